@@ -1,0 +1,173 @@
+#include "ContentLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "Component.h"
+#include "ContentError.h"
+#include "FieldCodec.h"
+#include "GameObject.h"
+#include "Registry.h"
+
+namespace wt {
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+// Resolves paths among one file's roots.
+class FileRefResolver : public RefResolver {
+public:
+    explicit FileRefResolver(const std::vector<std::shared_ptr<GameObject>>& roots) : roots_(roots) {}
+    GameObject* Resolve(std::string_view path) const override {
+        std::string_view first = path.substr(0, path.find('/'));
+        for (const auto& r : roots_) {
+            if (r->name() != first) continue;
+            if (first.size() == path.size()) return r.get();
+            Transform* t = r->transform().Find(path.substr(first.size() + 1));
+            return t ? &t->gameObject() : nullptr;
+        }
+        return nullptr;
+    }
+
+private:
+    const std::vector<std::shared_ptr<GameObject>>& roots_;
+};
+
+std::string Where(const std::string& file, const std::string& objectPath) {
+    return file + ": object '" + objectPath + "': ";
+}
+
+template <class T>
+void ReadOptional(const nlohmann::json& j, const char* key, T& out) {
+    if (!j.contains(key)) return;
+    try {
+        FieldCodec<T>::Read(out, j[key], FileRefResolver({}));
+    } catch (const ContentError& e) {
+        throw ContentError(std::string(key) + ": " + e.what());
+    }
+}
+
+void ApplyObjectFields(GameObject& o, const nlohmann::json& j) {
+    std::string tag = o.tag();
+    int layer = o.layer();
+    bool active = o.activeSelf();
+    Vector3 position = o.transform().localPosition();
+    Quaternion rotation = o.transform().localRotation();
+    Vector3 scale = o.transform().localScale();
+    ReadOptional(j, "tag", tag);
+    ReadOptional(j, "layer", layer);
+    ReadOptional(j, "active", active);
+    ReadOptional(j, "position", position);
+    ReadOptional(j, "rotation", rotation);
+    ReadOptional(j, "scale", scale);
+    o.SetTag(tag);
+    o.SetLayer(layer);
+    o.SetActive(active);
+    o.transform().SetLocalPosition(position);
+    o.transform().SetLocalRotation(rotation);
+    o.transform().SetLocalScale(scale);
+}
+
+} // namespace
+
+struct ContentLoader::Pending {
+    Component* component;
+    const nlohmann::json* fields;
+    std::string objectPath;
+};
+
+nlohmann::json ContentLoader::ReadFile(const std::string& path) const {
+    if (path.find("..") != std::string::npos)
+        throw ContentError(path + ": a content path may not leave the assets folder");
+    std::filesystem::path file = assetsDir_ / (path + ".json");
+    std::ifstream in(file);
+    if (!in) throw ContentError(path + ": no such content file (" + file.string() + ")");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(path + ": not valid JSON: " + e.what());
+    }
+}
+
+std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, const std::string& file,
+                                                      const std::string& parentPath,
+                                                      std::vector<Pending>& pending, int depth) const {
+    if (!j.is_object()) throw ContentError(file + ": an object must be a JSON object");
+    std::string name = j.value("name", std::string());
+    if (!j.contains("name") && !j.contains("template"))
+        throw ContentError(Where(file, parentPath + "?") + "has no name");
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+
+    std::shared_ptr<GameObject> object;
+    if (j.contains("template")) {
+        if (!j["template"].is_string()) throw ContentError(Where(file, path) + "template must be a path");
+        if (depth >= kMaxTemplateDepth) throw ContentError(Where(file, path) + "templates nest too deep");
+        std::string templatePath = j["template"].get<std::string>();
+        // A nested template is complete in itself: its own references, its own file in errors.
+        std::vector<Pending> inner;
+        object = CreateTree(ReadFile(templatePath), templatePath, "", inner, depth + 1);
+        ApplyFields(inner, {object}, templatePath);
+        if (j.contains("name")) object->SetName(name);
+        path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+    } else {
+        object = GameObject::CreateDetached(name);
+    }
+
+    try {
+        ApplyObjectFields(*object, j);
+    } catch (const ContentError& e) {
+        throw ContentError(Where(file, path) + e.what());
+    }
+
+    if (j.contains("components")) {
+        if (!j["components"].is_array()) throw ContentError(Where(file, path) + "components must be a list");
+        for (const auto& cj : j["components"]) {
+            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+                throw ContentError(Where(file, path) + "a component needs a \"type\"");
+            std::string type = cj["type"].get<std::string>();
+            const TypeInfo* info = Registry::Find(type);
+            if (!info || !info->create)
+                throw ContentError(Where(file, path) + "unknown component '" + type + "'");
+            Component* c = object->AddComponent(info->create());
+            pending.push_back({c, &cj, path});
+        }
+    }
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) throw ContentError(Where(file, path) + "children must be a list");
+        for (const auto& child : j["children"]) {
+            auto built = CreateTree(child, file, path, pending, depth);
+            built->SetParent(object.get(), false);
+        }
+    }
+    return object;
+}
+
+std::vector<std::shared_ptr<GameObject>> ContentLoader::Build(const nlohmann::json& objects,
+                                                              const std::string& file) const {
+    if (!objects.is_array()) throw ContentError(file + ": \"objects\" must be a list");
+    std::vector<std::shared_ptr<GameObject>> roots;
+    std::vector<Pending> pending;
+    for (const auto& j : objects) roots.push_back(CreateTree(j, file, "", pending, 0));
+    ApplyFields(pending, roots, file);
+    return roots;
+}
+
+void ContentLoader::ApplyFields(const std::vector<Pending>& pending,
+                                const std::vector<std::shared_ptr<GameObject>>& roots,
+                                const std::string& file) {
+    FileRefResolver refs(roots);
+    for (const Pending& p : pending) {
+        for (const auto& [key, value] : p.fields->items()) {
+            if (key == "type") continue;
+            try {
+                Registry::SetField(*p.component, key, value, refs);
+            } catch (const ContentError& e) {
+                throw ContentError(Where(file, p.objectPath) + e.what());
+            }
+        }
+    }
+}
+
+} // namespace wt

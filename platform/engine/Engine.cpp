@@ -1,0 +1,218 @@
+#include "Engine.h"
+
+#include <cassert>
+
+#include "Application.h"
+#include "Component.h"
+#include "Debug.h"
+#include "GameObject.h"
+#include "Input.h"
+#include "PreferenceStore.h"
+#include "SceneManager.h"
+
+namespace wt {
+namespace {
+Engine* gCurrent = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+// Rough bytes of script heap per object and component, for the collector model.
+constexpr std::size_t kObjectBytes = 512;
+constexpr std::size_t kComponentBytes = 256;
+
+std::size_t HeapBytes(const GameObject& o) {
+    std::size_t bytes = kObjectBytes + o.components().size() * kComponentBytes;
+    for (const auto& c : o.children()) bytes += HeapBytes(*c);
+    return bytes;
+}
+} // namespace
+
+Engine::Engine(Options options) : options_(std::move(options)) {
+    previous_ = gCurrent;
+    gCurrent = this;
+    prefs_ = std::make_unique<PreferenceStore>(options_.dataDir / "prefs.db");
+    input_ = std::make_unique<Input>();
+    application_ = std::make_unique<Application>(options_.dataDir, options_.headless);
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    Engine* outer = gCurrent;
+    gCurrent = this;
+    scenes_->UnloadAll();
+    systems_.clear();
+    heap_.Collect();
+    prefs_->Commit();
+    gCurrent = outer == this ? previous_ : outer;
+}
+
+Engine& Engine::current() {
+    assert(gCurrent && "no engine is running");
+    return *gCurrent;
+}
+
+bool Engine::exists() { return gCurrent != nullptr; }
+
+void Engine::AddSystem(std::shared_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
+
+void Engine::Step() { Step(options_.frameTime); }
+
+void Engine::Step(double realDeltaTime) {
+    TimeState& t = time_;
+    ++t.frameCount;
+    t.unscaledDeltaTime = realDeltaTime;
+    t.deltaTime = realDeltaTime * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += realDeltaTime;
+
+    input_->BeginFrame();
+    scheduler_.StepInvokes(t.time);
+    scheduler_.StepSequences(t.frameCount, t.time, t.unscaledTime);
+    RunStarts();
+    ForEachUpdating([](Component& c) { c.Update(); });
+    RunFixedSteps();
+    ForEachUpdating([](Component& c) { c.LateUpdate(); });
+    scheduler_.StepEndOfFrame(t.frameCount);
+    for (const auto& s : systems_) s->Render();
+    ProcessDestroys();
+    scenes_->EndFrame();
+    for (const auto& s : systems_) s->EndFrame();
+    if (prefs_->HasPendingChanges()) prefs_->Commit();
+}
+
+void Engine::RunStarts() {
+    // Start may enable more components; they start in this same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        auto object = pendingStart_[i].lock();
+        auto* c = static_cast<Component*>(object.get());
+        if (!c || c->destroyed() || c->started_ || !c->onEnabled_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.clear();
+}
+
+template <class F>
+void Engine::ForEachUpdating(F step) {
+    ++walking_;
+    const std::size_t count = updates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = updates_[i];
+        if (c && c->started_) step(*c);
+    }
+    if (--walking_ == 0 && holes_ > 0) CompactUpdates();
+}
+
+void Engine::RunFixedSteps() {
+    TimeState& t = time_;
+    fixedAccumulator_ += t.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        ForEachUpdating([](Component& c) { c.FixedUpdate(); });
+        for (const auto& s : systems_) s->FixedStep(t.fixedDeltaTime);
+        fixedAccumulator_ -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0; // a long stall: drop the backlog
+    const double alpha = t.fixedDeltaTime > 0 ? fixedAccumulator_ / t.fixedDeltaTime : 0;
+    for (const auto& s : systems_) s->AfterFixedSteps(alpha);
+}
+
+void Engine::Enabled(Component& c) {
+    c.onEnabled_ = true;
+    c.updateSlot_ = static_cast<int>(updates_.size());
+    updates_.push_back(&c);
+    if (!c.started_) pendingStart_.push_back(c.weak_from_this());
+    c.OnEnable();
+}
+
+void Engine::Disabled(Component& c) {
+    c.onEnabled_ = false;
+    if (c.updateSlot_ >= 0) {
+        updates_[c.updateSlot_] = nullptr;
+        c.updateSlot_ = -1;
+        ++holes_;
+        if (walking_ == 0) CompactUpdates();
+    }
+    c.OnDisable();
+}
+
+void Engine::CompactUpdates() {
+    std::size_t out = 0;
+    for (Component* c : updates_) {
+        if (!c) continue;
+        c->updateSlot_ = static_cast<int>(out);
+        updates_[out++] = c;
+    }
+    updates_.resize(out);
+    holes_ = 0;
+}
+
+void Engine::Destroy(GameObject& object) { pendingDestroy_.push_back(object.weak_from_this()); }
+void Engine::Destroy(Component& component) { pendingDestroy_.push_back(component.weak_from_this()); }
+
+void Engine::ProcessDestroys() {
+    // OnDestroy may destroy more objects: drain until quiet.
+    while (!pendingDestroy_.empty()) {
+        std::vector<std::weak_ptr<Object>> batch;
+        batch.swap(pendingDestroy_);
+        for (const auto& weak : batch) {
+            std::shared_ptr<Object> o = weak.lock();
+            if (!o || o->destroyed()) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o.get()))
+                DestroyImmediate(*go);
+            else if (auto* c = dynamic_cast<Component*>(o.get()))
+                DestroyImmediate(*c);
+        }
+    }
+}
+
+void Engine::DestroyImmediate(GameObject& object) {
+    if (object.destroyed()) return;
+    object.Sleep();
+    DestroyTree(object);
+    std::size_t bytes = HeapBytes(object);
+    heap_.Keep(object.TakeFromParent(), bytes);
+}
+
+void Engine::DestroyTree(GameObject& object) {
+    object.MarkDestroyed();
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        std::shared_ptr<Component> c = object.components_[i];
+        DestroyComponentNow(*c);
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        std::shared_ptr<GameObject> child = object.children_[i];
+        DestroyTree(*child);
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    if (c.destroyed()) return;
+    if (c.onEnabled_) Disabled(c);
+    scheduler_.StopAll(c);
+    scheduler_.CancelInvoke(c, {});
+    if (c.awakened_) c.OnDestroy();
+    c.MarkDestroyed();
+}
+
+void Engine::DestroyImmediate(Component& component) {
+    if (component.destroyed()) return;
+    DestroyComponentNow(component);
+    auto& list = component.gameObject_->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() != &component) continue;
+        heap_.Keep(std::move(*it), kComponentBytes);
+        list.erase(it);
+        break;
+    }
+}
+
+void Destroy(GameObject* object) {
+    if (object) Engine::current().Destroy(*object);
+}
+
+void Destroy(Component* component) {
+    if (component) Engine::current().Destroy(*component);
+}
+
+} // namespace wt

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "EngineSystem.h"
+#include "HeapCollector.h"
+#include "SequenceScheduler.h"
+#include "TimeState.h"
+
+namespace wt {
+
+class Component;
+class GameObject;
+class Object;
+class SceneManager;
+class PreferenceStore;
+class Input;
+class Application;
+
+// One running game: time, the object lifecycle, the frame loop and the
+// subsystems. Static facades (Time, SceneManager, PlayerPrefs, Input,
+// Application) reach the current engine.
+class Engine {
+public:
+    struct Options {
+        std::filesystem::path dataDir;
+        std::filesystem::path assetsDir;
+        double frameTime = 1.0 / 60.0; // headless frame time
+        bool headless = true;
+    };
+
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    // One frame of the fixed frame time, or of the given real time in a window.
+    void Step();
+    void Step(double realDeltaTime);
+
+    const Options& options() const { return options_; }
+    TimeState& time() { return time_; }
+    SequenceScheduler& scheduler() { return scheduler_; }
+    HeapCollector& heap() { return heap_; }
+    SceneManager& scenes() { return *scenes_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Input& input() { return *input_; }
+    Application& application() { return *application_; }
+
+    void AddSystem(std::shared_ptr<EngineSystem> system);
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Destruction takes effect at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+
+    std::size_t updateCount() const { return updates_.size() - holes_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Enabled(Component& c);  // joined the enabled-and-active set
+    void Disabled(Component& c); // left it
+    void RunStarts();
+    template <class F>
+    void ForEachUpdating(F step);
+    void RunFixedSteps();
+    void ProcessDestroys();
+    void DestroyTree(GameObject& object);
+    void DestroyComponentNow(Component& c);
+    void CompactUpdates();
+
+    Options options_;
+    TimeState time_;
+    SequenceScheduler scheduler_;
+    HeapCollector heap_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::shared_ptr<EngineSystem>> systems_;
+    std::vector<Component*> updates_;
+    std::size_t holes_ = 0;
+    int walking_ = 0; // busy guard for updates_
+    std::vector<std::weak_ptr<Object>> pendingStart_;
+    std::vector<std::weak_ptr<Object>> pendingDestroy_;
+    double fixedAccumulator_ = 0;
+    Engine* previous_ = nullptr;
+};
+
+// The game's own spelling of the engine calls.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+
+} // namespace wt

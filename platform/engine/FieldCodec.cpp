@@ -1,0 +1,58 @@
+#include "FieldCodec.h"
+
+#include "GameObject.h"
+#include "Registry.h"
+
+namespace wt {
+namespace codec {
+
+void Fail(const std::string& expected, const nlohmann::json& got) {
+    throw ContentError("expected " + expected + ", got " + got.dump());
+}
+
+std::vector<float> Floats(const nlohmann::json& j, std::size_t min, std::size_t max, const char* what) {
+    if (!j.is_array() || j.size() < min || j.size() > max) Fail(what, j);
+    std::vector<float> out;
+    for (const auto& e : j) {
+        if (!e.is_number()) Fail(what, j);
+        out.push_back(e.get<float>());
+    }
+    return out;
+}
+
+GameObject* ResolveObject(const nlohmann::json& j, const RefResolver& refs) {
+    if (j.is_null()) return nullptr;
+    if (!j.is_string()) Fail("an object path", j);
+    GameObject* o = refs.Resolve(j.get<std::string>());
+    if (!o) throw ContentError("no object at '" + j.get<std::string>() + "'");
+    return o;
+}
+
+nlohmann::json WriteRecord(const TypeInfo& info, const void* self) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const FieldInfo& f : info.fields) out[f.name] = f.get(self);
+    return out;
+}
+
+void ReadRecord(const TypeInfo& info, void* self, const nlohmann::json& j, const RefResolver& refs) {
+    if (!j.is_object()) Fail("an object", j);
+    for (const auto& [key, value] : j.items()) {
+        const FieldInfo* f = info.FindField(key);
+        if (!f) throw ContentError("no field '" + key + "'");
+        try {
+            f->set(self, value, refs);
+        } catch (const ContentError& e) {
+            throw ContentError(key + ": " + e.what());
+        }
+    }
+}
+
+} // namespace codec
+
+std::string RefPath(const Object* target) {
+    if (auto* o = dynamic_cast<const GameObject*>(target)) return ObjectPath(*o);
+    if (auto* c = dynamic_cast<const Component*>(target)) return ObjectPath(c->gameObject());
+    return {};
+}
+
+} // namespace wt

@@ -1,0 +1,343 @@
+#include "PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <system_error>
+
+#include "Debug.h"
+
+namespace wt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another instance of the game may hold the write lock briefly; waiting longer would stall a frame.
+constexpr int kBusyTimeoutMs = 100;
+
+// The type column holds the index of the value's alternative in PreferenceStore::Value.
+enum TypeCode : int { kInt = 0, kFloat = 1, kString = 2 };
+
+const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += suffix;
+    return result;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool IsFree(const fs::path& base) {
+    if (Exists(base)) return false;
+    for (const char* companion : kCompanions)
+        if (Exists(WithSuffix(base, companion))) return false;
+    return true;
+}
+
+fs::path FirstFreeAside(const fs::path& path) {
+    for (int n = 1;; ++n) {
+        fs::path candidate = WithSuffix(path, ".damaged-" + std::to_string(n));
+        if (IsFree(candidate)) return candidate;
+    }
+}
+
+// Errors that say the file is in use or memory ran out, not that it is damaged.
+bool IsTransient(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const std::variant<int, float, std::string>& value) {
+    if (const int* i = std::get_if<int>(&value))
+        sqlite3_bind_int(statement, index, *i);
+    else if (const float* f = std::get_if<float>(&value))
+        sqlite3_bind_double(statement, index, *f);
+    else
+        BindText(statement, index, std::get<std::string>(value));
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    int bytes = sqlite3_column_bytes(statement, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)) : std::string();
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
+    std::error_code ec;
+    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+    std::string why;
+    Outcome outcome = Open(why);
+    if (outcome == Outcome::Damaged && MoveDamagedAside(why)) outcome = Open(why);
+    if (outcome != Outcome::Ok) FallBackToMemory(why);
+}
+
+PreferenceStore::~PreferenceStore() {
+    Commit();
+    Close();
+}
+
+template <typename T> T PreferenceStore::Get(std::string_view key, T defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get(key, defaultValue);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Get(key, std::string(defaultValue));
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        // Games set the same options every frame; only real changes reach the disk.
+        if (it->second == value) return;
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    dirty_.emplace(key);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_.emplace(key);
+}
+
+void PreferenceStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_.clear();
+    cleared_ = true;
+}
+
+bool PreferenceStore::HasPendingChanges() const { return cleared_ || !dirty_.empty(); }
+
+const std::filesystem::path& PreferenceStore::path() const { return path_; }
+
+bool PreferenceStore::Commit() {
+    if (!HasPendingChanges()) return true;
+    if (!db_) return false;
+    if (WriteTransaction()) {
+        dirty_.clear();
+        cleared_ = false;
+        return true;
+    }
+    std::string error = LastError();
+    if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+    Debug::LogError("PreferenceStore: could not save " + path_.string() + ": " + error);
+    return false;
+}
+
+bool PreferenceStore::WriteTransaction() {
+    if (!Run(begin_)) return false;
+    if (cleared_ && !Run(clear_)) return false;
+    for (const std::string& key : dirty_)
+        if (!WriteKey(key)) return false;
+    return Run(commit_);
+}
+
+bool PreferenceStore::WriteKey(const std::string& key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        BindText(delete_, 1, key);
+        return Run(delete_);
+    }
+    BindText(upsert_, 1, key);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(it->second.index()));
+    BindValue(upsert_, 3, it->second);
+    return Run(upsert_);
+}
+
+bool PreferenceStore::Run(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    // Bindings point into strings that may not outlive this call.
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
+std::string PreferenceStore::LastError() const {
+    return db_ ? sqlite3_errmsg(db_) : "no database";
+}
+
+PreferenceStore::Outcome PreferenceStore::Open(std::string& why) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    if (!db_) {
+        why = "open: out of memory";
+        return Outcome::Failed;
+    }
+    // A failed open must leave a damaged file and its WAL as they were, for moving them aside.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+    Outcome outcome = Outcome::Damaged;
+    if (rc == SQLITE_OK)
+        outcome = Configure(why);
+    else
+        why = "open: " + LastError();
+    if (outcome == Outcome::Ok) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
+        return outcome;
+    }
+    if (outcome == Outcome::Damaged && (IsTransient(sqlite3_errcode(db_)) || !Exists(path_)))
+        outcome = Outcome::Failed;
+    Close();
+    values_.clear();
+    dirty_.clear();
+    return outcome;
+}
+
+PreferenceStore::Outcome PreferenceStore::Configure(std::string& why) {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // WAL keeps committed transactions across a process kill; NORMAL only risks the last one on power loss.
+    const char* pragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+    if (sqlite3_exec(db_, pragmas, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        why = "setup: " + LastError();
+        return Outcome::Damaged;
+    }
+    bool ok = CheckIntegrity(why) && CreateTable(why) && HasExpectedShape(why) && PrepareStatements(why) &&
+              LoadAll(why);
+    return ok ? Outcome::Ok : Outcome::Damaged;
+}
+
+bool PreferenceStore::CheckIntegrity(std::string& why) {
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check);
+    std::string result = rc == SQLITE_ROW ? ColumnText(check, 0) : LastError();
+    sqlite3_finalize(check);
+    if (rc == SQLITE_ROW && result == "ok") return true;
+    why = "integrity check: " + result;
+    return false;
+}
+
+bool PreferenceStore::CreateTable(std::string& why) {
+    const char* sql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    why = "create table: " + LastError();
+    return false;
+}
+
+bool PreferenceStore::HasExpectedShape(std::string& why) {
+    static const char* const kColumns[] = {"key", "type", "value"};
+    sqlite3_stmt* info = nullptr;
+    bool ok = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr) == SQLITE_OK;
+    int count = 0;
+    while (ok && sqlite3_step(info) == SQLITE_ROW) {
+        bool primary = sqlite3_column_int(info, 5) != 0;
+        ok = count < 3 && ColumnText(info, 1) == kColumns[count] && primary == (count == 0);
+        ++count;
+    }
+    ok = ok && count == 3;
+    sqlite3_finalize(info);
+    if (!ok) why = "table prefs has an unexpected shape";
+    return ok;
+}
+
+bool PreferenceStore::PrepareStatements(std::string& why) {
+    struct Entry {
+        sqlite3_stmt** statement;
+        const char* sql;
+    };
+    const Entry entries[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsert_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&clear_, "DELETE FROM prefs"},
+    };
+    for (const Entry& entry : entries) {
+        if (sqlite3_prepare_v3(db_, entry.sql, -1, SQLITE_PREPARE_PERSISTENT, entry.statement, nullptr) != SQLITE_OK) {
+            why = std::string("prepare: ") + LastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PreferenceStore::LoadAll(std::string& why) {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) LoadRow(select);
+    }
+    sqlite3_finalize(select);
+    if (rc == SQLITE_DONE) return true;
+    why = "load: " + LastError();
+    return false;
+}
+
+void PreferenceStore::LoadRow(sqlite3_stmt* row) {
+    std::string key = ColumnText(row, 0);
+    int storage = sqlite3_column_type(row, 2);
+    int type = sqlite3_column_int(row, 1);
+    sqlite3_int64 integer = sqlite3_column_int64(row, 2);
+    if (type == kInt && storage == SQLITE_INTEGER && integer >= INT_MIN && integer <= INT_MAX)
+        values_.emplace(key, static_cast<int>(integer));
+    else if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER))
+        values_.emplace(key, static_cast<float>(sqlite3_column_double(row, 2)));
+    else if (type == kString && storage == SQLITE_TEXT)
+        values_.emplace(key, ColumnText(row, 2));
+    else
+        dirty_.insert(key);   // a row this store cannot have written; drop it at the next commit
+}
+
+void PreferenceStore::Close() {
+    for (sqlite3_stmt** statement : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &clear_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool PreferenceStore::MoveDamagedAside(const std::string& why) {
+    fs::path aside = FirstFreeAside(path_);
+    std::error_code ec;
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        Debug::LogError("PreferenceStore: could not move damaged " + path_.string() + " to " + aside.string() +
+                        ": " + ec.message());
+        return false;
+    }
+    for (const char* companion : kCompanions) {
+        fs::path from = WithSuffix(path_, companion);
+        if (Exists(from)) fs::rename(from, WithSuffix(aside, companion), ec);
+    }
+    Debug::LogWarning("PreferenceStore: damaged preferences " + path_.string() + " moved to " + aside.string() +
+                      " (" + why + "); starting with defaults");
+    return true;
+}
+
+void PreferenceStore::FallBackToMemory(const std::string& why) {
+    Debug::LogError("PreferenceStore: cannot use " + path_.string() + " (" + why +
+                    "); preferences are kept in memory only");
+}
+
+} // namespace wt

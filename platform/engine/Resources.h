@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "Quaternion.h"
+#include "Vector3.h"
+
+namespace wt {
+
+class GameObject;
+
+// An object template read from "<assets>/<path>.json".
+struct Template {
+    std::string path;
+    nlohmann::json root;
+};
+
+class Resources {
+public:
+    // The template at path, read once and cached; null (error logged) when missing or bad.
+    static std::shared_ptr<const Template> Load(std::string_view path);
+    static void UnloadUnusedAssets();
+};
+
+// A live copy of the template: in the active scene, or under parent. Null (error logged)
+// when the template's content is bad; nothing of a failed copy stays behind.
+GameObject* Instantiate(const Template& original, GameObject* parent = nullptr);
+GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation,
+                        GameObject* parent = nullptr);
+
+} // namespace wt

@@ -1,0 +1,155 @@
+#include "SceneManager.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ContentError.h"
+#include "ContentLoader.h"
+#include "Debug.h"
+#include "Engine.h"
+#include "GameObject.h"
+
+namespace wt {
+namespace {
+constexpr float kProgressPerFrame = 0.3f;
+constexpr float kHeldProgress = 0.9f;
+} // namespace
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine),
+      active_(std::make_unique<Scene>("Untitled", -1)),
+      survivors_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    const auto& assets = engine.options().assetsDir;
+    if (assets.empty() || !std::filesystem::exists(assets / "Scenes.json")) return;
+    try {
+        nlohmann::json list = ContentLoader(assets).ReadFile("Scenes");
+        for (const auto& name : list.at("scenes")) buildList_.push_back(name.get<std::string>());
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Scenes.json: ") + e.what());
+    }
+}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::LoadScene(std::string_view name) { Engine::current().scenes().Request(name); }
+
+void SceneManager::LoadScene(int buildIndex) {
+    SceneManager& s = Engine::current().scenes();
+    s.Request(s.NameOf(buildIndex));
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    return Engine::current().scenes().RequestAsync(name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    SceneManager& s = Engine::current().scenes();
+    return s.RequestAsync(s.NameOf(buildIndex));
+}
+
+Scene& SceneManager::GetActiveScene() { return Engine::current().scenes().active(); }
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+    if (object) Engine::current().scenes().MoveToSurvivors(*object);
+}
+
+Scene* SceneManager::Find(std::string_view name) {
+    if (active_->name() == name) return active_.get();
+    if (survivors_->name() == name) return survivors_.get();
+    return nullptr;
+}
+
+int SceneManager::BuildIndexOf(std::string_view name) const {
+    auto it = std::find(buildList_.begin(), buildList_.end(), name);
+    return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
+}
+
+std::string SceneManager::NameOf(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        Debug::LogError("No scene with build index " + std::to_string(buildIndex));
+        return {};
+    }
+    return buildList_[buildIndex];
+}
+
+void SceneManager::MoveToSurvivors(GameObject& object) {
+    if (object.scene() == survivors_.get()) return;
+    std::shared_ptr<GameObject> keep = object.TakeFromParent();
+    survivors_->AddRoot(std::move(keep));
+}
+
+bool SceneManager::Build(AsyncOperation& op) {
+    if (op.sceneName.empty()) return false;
+    try {
+        ContentLoader loader(engine_.options().assetsDir);
+        std::string file = "Scenes/" + op.sceneName;
+        nlohmann::json scene = loader.ReadFile(file);
+        if (!scene.is_object() || !scene.contains("objects"))
+            throw ContentError(file + ": a scene needs an \"objects\" list");
+        op.built = loader.Build(scene["objects"], file);
+        return true;
+    } catch (const ContentError& e) {
+        Debug::LogError("Scene '" + op.sceneName + "' failed to load: " + e.what());
+        op.failed = true;
+        return false;
+    }
+}
+
+void SceneManager::Activate(AsyncOperation& op) {
+    std::vector<std::shared_ptr<GameObject>> old = active_->roots();
+    for (const auto& root : old) engine_.DestroyImmediate(*root);
+    // The old scene object goes only now: destroyed roots pointed at it until here.
+    active_ = std::make_unique<Scene>(op.sceneName, BuildIndexOf(op.sceneName));
+    for (auto& root : op.built) active_->AddRoot(root);
+    op.built.clear();
+    op.progress = 1;
+    op.isDone = true;
+}
+
+bool SceneManager::LoadNow(std::string_view name) {
+    AsyncOperation op;
+    op.sceneName = std::string(name);
+    if (!Build(op)) return false;
+    Activate(op);
+    return true;
+}
+
+void SceneManager::Request(std::string_view name) {
+    if (!name.empty()) pendingLoad_ = std::string(name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(std::string_view name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = std::string(name);
+    op->buildIndex = BuildIndexOf(name);
+    loads_.push_back(op);
+    return op;
+}
+
+void SceneManager::EndFrame() {
+    if (!pendingLoad_.empty()) LoadNow(std::exchange(pendingLoad_, {}));
+    if (loads_.empty()) return;
+    AsyncOperation& op = *loads_.front();
+    if (op.progress < kHeldProgress) {
+        op.progress = std::min(kHeldProgress, op.progress + kProgressPerFrame);
+        if (op.progress >= kHeldProgress && !Build(op)) {
+            op.isDone = true;
+            loads_.erase(loads_.begin());
+        }
+        return;
+    }
+    if (!op.allowSceneActivation) return;
+    std::shared_ptr<AsyncOperation> keep = loads_.front();
+    loads_.erase(loads_.begin());
+    Activate(*keep);
+}
+
+void SceneManager::UnloadAll() {
+    loads_.clear();
+    for (Scene* scene : {active_.get(), survivors_.get()}) {
+        std::vector<std::shared_ptr<GameObject>> roots = scene->roots();
+        for (const auto& root : roots) engine_.DestroyImmediate(*root);
+    }
+}
+
+} // namespace wt

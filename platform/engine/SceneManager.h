@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AsyncOperation.h"
+#include "Scene.h"
+
+namespace wt {
+
+class Engine;
+class GameObject;
+
+// The loaded scenes: the active one and the pseudo-scene of objects that survive
+// loads. The build list ("<assets>/Scenes.json": {"scenes": [...]}) gives each
+// scene its index; scene files are "<assets>/Scenes/<name>.json".
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
+
+    // The game's calls. A blocking load takes effect at the end of the frame.
+    static void LoadScene(std::string_view name);
+    static void LoadScene(int buildIndex);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    static Scene& GetActiveScene();
+    static void DontDestroyOnLoad(GameObject* object);
+
+    Scene& active() { return *active_; }
+    Scene& dontDestroyOnLoad() { return *survivors_; }
+    Scene* Find(std::string_view name);
+    const std::vector<std::string>& buildList() const { return buildList_; }
+    int BuildIndexOf(std::string_view name) const;
+
+    // Loads now, replacing the active scene; false (error logged) on bad content,
+    // in which case the current scene stays.
+    bool LoadNow(std::string_view name);
+    void Request(std::string_view name);
+    std::shared_ptr<AsyncOperation> RequestAsync(std::string_view name);
+    void MoveToSurvivors(GameObject& object);
+
+    void EndFrame();
+    void UnloadAll();
+
+private:
+    bool Build(AsyncOperation& op);
+    void Activate(AsyncOperation& op);
+    std::string NameOf(int buildIndex) const;
+
+    Engine& engine_;
+    std::vector<std::string> buildList_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> survivors_;
+    std::string pendingLoad_;
+    std::vector<std::shared_ptr<AsyncOperation>> loads_;
+};
+
+} // namespace wt

@@ -1,0 +1,84 @@
+#include "Transform.h"
+
+#include "GameObject.h"
+
+namespace wt {
+namespace {
+Vector3 Inverse(Vector3 s) {
+    auto inv = [](float v) { return v != 0 ? 1.0f / v : 0.0f; };
+    return {inv(s.x), inv(s.y), inv(s.z)};
+}
+} // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+int Transform::childCount() const { return static_cast<int>(owner_.children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    const auto& c = owner_.children();
+    if (index < 0 || index >= static_cast<int>(c.size())) return nullptr;
+    return &c[index]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const GameObject* at = &owner_;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        GameObject* next = at->FindChild(path.substr(0, slash));
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(&at->transform());
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    owner_.SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+Vector3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::rotation() const {
+    Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    Transform* p = parent();
+    localRotation_ = p ? p->rotation().inverse() * world : world;
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return Vector3::Scale(Inverse(lossyScale()), rotation().inverse() * (world - position()));
+}
+
+void Transform::LookAt(Vector3 target) {
+    SetRotation(Quaternion::LookRotation(target - position()));
+}
+
+} // namespace wt

@@ -1,0 +1,330 @@
+#include "engine/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Debug.h"
+
+namespace wt {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+
+// A second connection, as another process would see the file.
+Connection OpenRaw(const fs::path& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    return Connection(db, &sqlite3_close_v2);
+}
+
+void Exec(sqlite3* db, const char* sql) {
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+}
+
+sqlite3_int64 DataVersion(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &statement, nullptr);
+    sqlite3_step(statement);
+    sqlite3_int64 version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "wt-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        db_ = dir_ / "save" / "prefs.db";
+        listener_ = Debug::AddListener([this](const std::string& line, LogType type) {
+            logs_.emplace_back(line, type);
+        });
+    }
+
+    void TearDown() override {
+        Debug::RemoveListener(listener_);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::vector<std::string> Logged(LogType type) const {
+        std::vector<std::string> lines;
+        for (const auto& [line, t] : logs_)
+            if (t == type) lines.push_back(line);
+        return lines;
+    }
+
+    fs::path dir_;
+    fs::path db_;
+    int listener_ = 0;
+    std::vector<std::pair<std::string, LogType>> logs_;
+};
+
+TEST_F(PreferenceStoreTest, AbsentKeysReadAsTheGivenDefault) {
+    PreferenceStore prefs(db_);
+    EXPECT_EQ(prefs.GetInt("missing"), 0);
+    EXPECT_EQ(prefs.GetInt("missing", -7), -7);
+    EXPECT_EQ(prefs.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(prefs.GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(prefs.GetString("missing"), "");
+    EXPECT_EQ(prefs.GetString("missing", "fallback"), "fallback");
+    EXPECT_FALSE(prefs.HasKey("missing"));
+    EXPECT_FALSE(prefs.HasPendingChanges());
+    EXPECT_TRUE(fs::exists(db_)) << "the missing parent directory is created";
+}
+
+TEST_F(PreferenceStoreTest, ReadingWithAnotherTypeGivesTheDefault) {
+    PreferenceStore prefs(db_);
+    prefs.SetInt("i", 5);
+    prefs.SetFloat("f", 1.5f);
+    prefs.SetString("s", "12");
+    EXPECT_EQ(prefs.GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(prefs.GetString("i", "d"), "d");
+    EXPECT_EQ(prefs.GetInt("f", -1), -1);
+    EXPECT_EQ(prefs.GetString("f", "d"), "d");
+    EXPECT_EQ(prefs.GetInt("s", -1), -1);
+    EXPECT_EQ(prefs.GetFloat("s", -1.0f), -1.0f);
+
+    // Setting with another type replaces the type, also across a reopen.
+    prefs.SetFloat("i", 0.25f);
+    EXPECT_EQ(prefs.GetInt("i", -1), -1);
+    ASSERT_TRUE(prefs.Commit());
+    PreferenceStore reopened(db_);
+    EXPECT_EQ(reopened.GetFloat("i"), 0.25f);
+    EXPECT_EQ(reopened.GetInt("i", -1), -1);
+    EXPECT_EQ(reopened.GetInt("f", -1), -1);
+}
+
+TEST_F(PreferenceStoreTest, ValuesSurviveReopenWhetherCommittedOrLeftToTheDestructor) {
+    const std::string withNul("a\0b", 3);
+    {
+        PreferenceStore prefs(db_);
+        prefs.SetInt("max", INT_MAX);
+        prefs.SetInt("min", INT_MIN);
+        prefs.SetFloat("third", 1.0f / 3.0f);
+        prefs.SetString("nul", withNul);
+        ASSERT_TRUE(prefs.Commit());
+        EXPECT_FALSE(prefs.HasPendingChanges());
+        prefs.SetFloat("tiny", -1e-30f);
+        prefs.SetString("utf8", "h\xC3\xA9llo \xE2\x9C\x93");
+        prefs.SetString("empty", "");
+        EXPECT_TRUE(prefs.HasPendingChanges());
+    }
+    PreferenceStore prefs(db_);
+    EXPECT_EQ(prefs.GetInt("max"), INT_MAX);
+    EXPECT_EQ(prefs.GetInt("min"), INT_MIN);
+    EXPECT_EQ(prefs.GetFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(prefs.GetString("nul"), withNul);
+    EXPECT_EQ(prefs.GetFloat("tiny"), -1e-30f);
+    EXPECT_EQ(prefs.GetString("utf8"), "h\xC3\xA9llo \xE2\x9C\x93");
+    EXPECT_TRUE(prefs.HasKey("empty"));
+    EXPECT_EQ(prefs.GetString("empty", "d"), "");
+    EXPECT_FALSE(prefs.HasPendingChanges());
+}
+
+TEST_F(PreferenceStoreTest, DeletionsPersist) {
+    {
+        PreferenceStore prefs(db_);
+        for (const char* key : {"a", "b", "c"}) prefs.SetInt(key, 1);
+        ASSERT_TRUE(prefs.Commit());
+        prefs.DeleteKey("b");
+        prefs.DeleteKey("never-set");
+        EXPECT_FALSE(prefs.HasKey("b"));
+        EXPECT_TRUE(prefs.HasKey("a"));
+    }
+    {
+        PreferenceStore prefs(db_);
+        EXPECT_FALSE(prefs.HasKey("b"));
+        EXPECT_TRUE(prefs.HasKey("a"));
+        EXPECT_TRUE(prefs.HasKey("c"));
+        prefs.DeleteAll();
+        EXPECT_FALSE(prefs.HasKey("a"));
+        EXPECT_TRUE(prefs.HasPendingChanges());
+        prefs.SetInt("after", 2);   // a set after DeleteAll() must outlive the clear
+    }
+    PreferenceStore prefs(db_);
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_FALSE(prefs.HasKey("c"));
+    EXPECT_EQ(prefs.GetInt("after"), 2);
+}
+
+TEST_F(PreferenceStoreTest, CommitWithoutChangesLeavesTheFileAlone) {
+    PreferenceStore prefs(db_);
+    prefs.SetInt("volume", 7);
+    ASSERT_TRUE(prefs.Commit());
+    Connection observer = OpenRaw(db_);
+    sqlite3_int64 before = DataVersion(observer.get());
+
+    EXPECT_TRUE(prefs.Commit());
+    prefs.SetInt("volume", 7);   // the same value again is no change
+    EXPECT_FALSE(prefs.HasPendingChanges());
+    EXPECT_TRUE(prefs.Commit());
+    EXPECT_EQ(DataVersion(observer.get()), before);
+
+    // Not even an empty transaction: it would wait for, and fail on, another writer's lock.
+    Exec(observer.get(), "BEGIN IMMEDIATE");
+    EXPECT_TRUE(prefs.Commit());
+    Exec(observer.get(), "ROLLBACK");
+    EXPECT_TRUE(logs_.empty());
+
+    prefs.SetInt("volume", 8);
+    EXPECT_TRUE(prefs.Commit());
+    EXPECT_NE(DataVersion(observer.get()), before) << "the observer must see a real commit";
+}
+
+TEST_F(PreferenceStoreTest, CommitWritesOnlyTheKeysThatChanged) {
+    PreferenceStore prefs(db_);
+    prefs.SetInt("untouched", 1);
+    prefs.SetInt("changed", 1);
+    ASSERT_TRUE(prefs.Commit());
+    Connection other = OpenRaw(db_);
+    Exec(other.get(), "UPDATE prefs SET value = 99 WHERE key = 'untouched'");
+
+    prefs.SetInt("changed", 2);
+    ASSERT_TRUE(prefs.Commit());
+    PreferenceStore reopened(db_);
+    EXPECT_EQ(reopened.GetInt("untouched"), 99);
+    EXPECT_EQ(reopened.GetInt("changed"), 2);
+}
+
+TEST_F(PreferenceStoreTest, KeysAreTextNotSql) {
+    const std::vector<std::string> keys = {
+        "'", "\"", "it's", "a\"b\"c", "x'); DROP TABLE prefs; --", "; DELETE FROM prefs;", "%_*", "", "key",
+    };
+    {
+        PreferenceStore prefs(db_);
+        for (std::size_t i = 0; i < keys.size(); ++i) prefs.SetInt(keys[i], static_cast<int>(i) + 1);
+    }
+    PreferenceStore prefs(db_);
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(prefs.GetInt(keys[i]), static_cast<int>(i) + 1) << keys[i];
+    prefs.DeleteKey("'");
+    ASSERT_TRUE(prefs.Commit());
+    PreferenceStore reopened(db_);
+    EXPECT_FALSE(reopened.HasKey("'"));
+    EXPECT_TRUE(reopened.HasKey("it's"));
+}
+
+TEST_F(PreferenceStoreTest, FailedCommitKeepsChangesPending) {
+    PreferenceStore prefs(db_);
+    Connection other = OpenRaw(db_);
+    Exec(other.get(), "BEGIN IMMEDIATE");   // another writer holds the lock
+    prefs.SetString("name", "Ranger");
+    EXPECT_FALSE(prefs.Commit());
+    EXPECT_TRUE(prefs.HasPendingChanges());
+    EXPECT_EQ(prefs.GetString("name"), "Ranger");
+    EXPECT_EQ(Logged(LogType::Error).size(), 1u);
+
+    Exec(other.get(), "ROLLBACK");
+    EXPECT_TRUE(prefs.Commit());
+    EXPECT_FALSE(prefs.HasPendingChanges());
+    PreferenceStore reopened(db_);
+    EXPECT_EQ(reopened.GetString("name"), "Ranger");
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path& db);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+// Damage replaces whatever the store left behind, as a bad disk or a stray tool would.
+void Replace(const fs::path& db) {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fs::path(db) += suffix);
+}
+
+void WriteGarbage(const fs::path& db) {
+    Replace(db);
+    WriteFile(db, std::string(4096, '\x5a') + "not a database");
+    WriteFile(fs::path(db) += "-wal", "garbage wal");
+}
+
+void CreateWrongTable(const fs::path& db) {
+    Replace(db);
+    Connection raw = OpenRaw(db);
+    Exec(raw.get(), "CREATE TABLE prefs(name TEXT, amount REAL)");
+}
+
+void CreateKeyWithoutPrimaryKey(const fs::path& db) {
+    Replace(db);
+    Connection raw = OpenRaw(db);
+    Exec(raw.get(), "CREATE TABLE prefs(key TEXT, type INTEGER, value)");
+}
+
+class DamagedPreferenceStoreTest : public PreferenceStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedPreferenceStoreTest, DamagedFileIsMovedAsideAndPlayGoesOn) {
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        {
+            PreferenceStore prefs(db_);
+            prefs.SetInt("progress", n);
+        }
+        GetParam().apply(db_);
+        logs_.clear();
+
+        PreferenceStore prefs(db_);
+        fs::path aside = fs::path(db_) += ".damaged-" + std::to_string(n);
+        EXPECT_TRUE(fs::exists(aside));
+        std::vector<std::string> warnings = Logged(LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(db_.string()), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(aside.string()), std::string::npos) << warnings[0];
+        EXPECT_TRUE(Logged(LogType::Error).empty());
+
+        EXPECT_FALSE(prefs.HasKey("progress"));
+        prefs.SetInt("fresh", n);
+        ASSERT_TRUE(prefs.Commit());
+        PreferenceStore reopened(db_);
+        EXPECT_EQ(reopened.GetInt("fresh"), n);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedPreferenceStoreTest,
+                         ::testing::Values(Damage{"Garbage", WriteGarbage}, Damage{"WrongColumns", CreateWrongTable},
+                                           Damage{"NoPrimaryKey", CreateKeyWithoutPrimaryKey}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, DamagedWalMovesWithTheDatabase) {
+    fs::create_directories(db_.parent_path());
+    WriteGarbage(db_);
+    PreferenceStore prefs(db_);
+    fs::path asideWal = fs::path(db_) += ".damaged-1-wal";
+    ASSERT_TRUE(fs::exists(asideWal));
+    EXPECT_EQ(fs::file_size(asideWal), std::string_view("garbage wal").size());
+}
+
+TEST_F(PreferenceStoreTest, UnusableLocationKeepsPreferencesInMemory) {
+    WriteFile(dir_ / "file", "x");
+    const fs::path impossible = dir_ / "file" / "prefs.db";
+    {
+        PreferenceStore prefs(impossible);
+        EXPECT_EQ(Logged(LogType::Error).size(), 1u);
+        EXPECT_TRUE(Logged(LogType::Warning).empty());
+        prefs.SetInt("volume", 3);
+        EXPECT_EQ(prefs.GetInt("volume"), 3);
+        EXPECT_FALSE(prefs.Commit());
+        EXPECT_TRUE(prefs.HasPendingChanges());
+        EXPECT_EQ(prefs.path(), impossible);
+    }
+    EXPECT_FALSE(fs::exists(impossible));
+}
+
+} // namespace
+} // namespace wt
