@@ -89,7 +89,8 @@ bool SceneManager::Build(AsyncOperation& op) {
         op.built = loader.Build(scene["objects"], file);
         return true;
     } catch (const ContentError& e) {
-        Debug::LogError("Scene '" + op.sceneName + "' failed to load: " + e.what());
+        lastError_ = "Scene '" + op.sceneName + "' failed to load: " + e.what();
+        Debug::LogError(lastError_);
         op.failed = true;
         return false;
     }

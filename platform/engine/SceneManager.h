@@ -41,6 +41,7 @@ public:
     void Request(std::string_view name);
     std::shared_ptr<AsyncOperation> RequestAsync(std::string_view name);
     void MoveToSurvivors(GameObject& object);
+    const std::string& lastError() const { return lastError_; }
 
     void EndFrame();
     void UnloadAll();
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> survivors_;
     std::string pendingLoad_;
+    std::string lastError_;
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
 };
 

@@ -284,8 +284,11 @@ TEST_P(DamagedPreferenceStoreTest, DamagedFileIsMovedAsideAndPlayGoesOn) {
         EXPECT_TRUE(fs::exists(aside));
         std::vector<std::string> warnings = Logged(LogType::Warning);
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find(db_.string()), std::string::npos) << warnings[0];
-        EXPECT_NE(warnings[0].find(aside.string()), std::string::npos) << warnings[0];
+        std::string line = warnings[0];
+        std::size_t asideAt = line.find(aside.string());
+        ASSERT_NE(asideAt, std::string::npos) << line;
+        line.erase(asideAt, aside.string().size());   // the aside path contains the original
+        EXPECT_NE(line.find(db_.string()), std::string::npos) << warnings[0];
         EXPECT_TRUE(Logged(LogType::Error).empty());
 
         EXPECT_FALSE(prefs.HasKey("progress"));

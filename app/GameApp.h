@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace wt {
+
+// The wildtrail program: options, settings, the engine and its frame loop.
+class GameApp {
+public:
+    struct Options {
+        bool headless = false;
+        bool driver = false;
+        std::filesystem::path dataDir;
+        std::filesystem::path settingsFile;
+        std::optional<std::uint64_t> seed;
+    };
+
+    // Parses the command line; returns the exit status when the run ends here (help, version, bad option).
+    static std::optional<int> Parse(int argc, char** argv, Options& out);
+    static std::filesystem::path DefaultDataDir();
+    static std::filesystem::path AssetsDir();
+
+    explicit GameApp(Options options) : options_(std::move(options)) {}
+    // 0 when the game ended normally, 1 with a message on stderr for a content or settings error.
+    int Run();
+
+private:
+    Options options_;
+};
+
+} // namespace wt

@@ -1,0 +1,196 @@
+#include "driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
+#include "engine/Input.h"
+#include "engine/Registry.h"
+#include "engine/SceneManager.h"
+
+namespace wt {
+namespace {
+
+using nlohmann::json;
+
+class Counter : public Component {
+public:
+    int count = 0;
+    std::string label;
+    void Add(int n) { count += n; }
+    void Reset() { count = 0; }
+    static void Describe(TypeBuilder<Counter>& t) {
+        t.Field("count", &Counter::count).Field("label", &Counter::label);
+        t.Method("Add", &Counter::Add).Method("Reset", &Counter::Reset);
+    }
+};
+
+const char* kScene = R"({"objects": [
+  {"name": "Canvas", "children": [
+    {"name": "Title", "tag": "Label", "components": [{"type": "Text", "text": "Wildtrail"}]},
+    {"name": "Play", "components": [
+      {"type": "Button", "onClick": [{"target": "Score", "component": "Counter", "method": "Add", "arg": 5}]}]},
+    {"name": "Locked", "components": [{"type": "Button", "interactable": false}]},
+    {"name": "Hidden", "active": false, "components": [{"type": "Button"}]}
+  ]},
+  {"name": "Score", "components": [{"type": "Counter", "label": "coins"}]}
+]})";
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEngineTypes();
+        Registry::Register<Counter>("Counter");
+        root_ = std::filesystem::temp_directory_path() /
+                ("wt-driver-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root_ / "assets/Scenes");
+        std::ofstream(root_ / "assets/Scenes/Main.json") << kScene;
+        std::ofstream(root_ / "assets/Scenes.json") << R"({"scenes": ["Main"]})";
+        engine_ = std::make_unique<Engine>(Engine::Options{root_ / "data", root_ / "assets", 1.0 / 60.0, true});
+        ASSERT_TRUE(engine_->scenes().LoadNow("Main"));
+        driver_ = std::make_unique<Driver>(*engine_);
+    }
+    void TearDown() override {
+        driver_.reset();
+        engine_.reset();
+        std::filesystem::remove_all(root_);
+    }
+    json Send(const json& command) { return json::parse(driver_->Handle(command.dump())); }
+    Counter& Score() { return *engine_->scenes().active().Find("Score")->GetComponent<Counter>(); }
+
+    std::filesystem::path root_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Driver> driver_;
+};
+
+TEST_F(DriverTest, AdvanceCountsFramesAndSeconds) {
+    json a = Send({{"cmd", "advance"}, {"frames", 3}});
+    EXPECT_EQ(a["ok"], true);
+    EXPECT_EQ(a["frame"], 3);
+    json b = Send({{"cmd", "advance"}, {"seconds", 1.0}});
+    EXPECT_EQ(b["frame"], 63);
+    EXPECT_NEAR(b["time"].get<double>(), 63.0 / 60.0, 1e-9);
+    EXPECT_EQ(b["timeScale"], 1.0);
+}
+
+TEST_F(DriverTest, FindTreeGetAndText) {
+    json f = Send({{"cmd", "find"}, {"path", "Main/Canvas/Title"}});
+    EXPECT_EQ(f["exists"], true);
+    EXPECT_EQ(f["tag"], "Label");
+    EXPECT_EQ(f["components"], json::array({"Text"}));
+    EXPECT_EQ(Send({{"cmd", "find"}, {"path", "Main/Canvas/Nope"}})["exists"], false);
+    json hidden = Send({{"cmd", "find"}, {"path", "Main/Canvas/Hidden"}});
+    EXPECT_EQ(hidden["active"], false);
+    EXPECT_EQ(hidden["activeInHierarchy"], false);
+
+    json tree = Send({{"cmd", "tree"}, {"path", "Main"}});
+    ASSERT_EQ(tree["objects"].size(), 6u);
+    EXPECT_EQ(tree["objects"][1]["path"], "Main/Canvas/Title");
+
+    EXPECT_EQ(Send({{"cmd", "text"}, {"path", "Main/Canvas/Title"}})["text"], "Wildtrail");
+    EXPECT_EQ(Send({{"cmd", "get"}, {"path", "Main/Score"}, {"component", "Counter"}, {"field", "label"}})["value"],
+              "coins");
+    json target = Send({{"cmd", "get"}, {"path", "Main/Canvas/Play"}, {"component", "Button"}, {"field", "onClick"}});
+    EXPECT_EQ(target["value"][0]["target"], "Main/Score");
+    EXPECT_EQ(Send({{"cmd", "scene"}}), json({{"ok", true}, {"name", "Main"}, {"buildIndex", 0}}));
+}
+
+TEST_F(DriverTest, ClickRunsBindingsAndIsRefusedWhenNotPressable) {
+    EXPECT_EQ(Send({{"cmd", "click"}, {"path", "Main/Canvas/Play"}})["ok"], true);
+    EXPECT_EQ(Score().count, 5);
+    for (const char* path : {"Main/Canvas/Locked", "Main/Canvas/Hidden"}) {
+        json r = Send({{"cmd", "click"}, {"path", path}});
+        EXPECT_EQ(r["ok"], false) << path;
+        EXPECT_TRUE(r.contains("error"));
+    }
+    EXPECT_EQ(Score().count, 5);
+}
+
+TEST_F(DriverTest, CallRunsBindableOperations) {
+    EXPECT_EQ(Send({{"cmd", "call"}, {"path", "Main/Score"}, {"component", "Counter"}, {"method", "Add"}, {"arg", 7}})["ok"],
+              true);
+    EXPECT_EQ(Score().count, 7);
+    EXPECT_EQ(Send({{"cmd", "call"}, {"path", "Main/Score"}, {"component", "Counter"}, {"method", "Reset"}})["ok"], true);
+    EXPECT_EQ(Score().count, 0);
+}
+
+TEST_F(DriverTest, PrefsRoundTripWithTypes) {
+    EXPECT_EQ(Send({{"cmd", "prefs.get"}, {"key", "TotalCash"}, {"type", "int"}}),
+              json({{"ok", true}, {"value", 0}, {"exists", false}}));
+    EXPECT_EQ(Send({{"cmd", "prefs.set"}, {"key", "TotalCash"}, {"type", "int"}, {"value", 1234}})["ok"], true);
+    EXPECT_EQ(Send({{"cmd", "prefs.get"}, {"key", "TotalCash"}, {"type", "int"}})["value"], 1234);
+    Send({{"cmd", "prefs.set"}, {"key", "Volume"}, {"type", "float"}, {"value", 0.5}});
+    EXPECT_EQ(Send({{"cmd", "prefs.get"}, {"key", "Volume"}, {"type", "float"}})["value"], 0.5);
+    Send({{"cmd", "prefs.set"}, {"key", "Name"}, {"type", "string"}, {"value", "girl"}});
+    EXPECT_EQ(Send({{"cmd", "prefs.get"}, {"key", "Name"}, {"type", "string"}})["value"], "girl");
+}
+
+TEST_F(DriverTest, LogSinceMark) {
+    json first = Send({{"cmd", "log"}, {"since", 0}});
+    std::uint64_t mark = first["next"];
+    Debug::Log("the jeep starts");
+    json later = Send({{"cmd", "log"}, {"since", mark}});
+    EXPECT_EQ(later["lines"], json::array({"the jeep starts"}));
+    EXPECT_EQ(later["next"], mark + 1);
+}
+
+TEST_F(DriverTest, BadCommandsGetErrorsAndPlayGoesOn) {
+    const std::vector<std::string> bad = {
+        "not json",
+        R"([1,2])",
+        R"({"cmd": "fly"})",
+        R"({"cmd": "advance"})",
+        R"({"cmd": "advance", "frames": "ten"})",
+        R"({"cmd": "advance", "frames": -1})",
+        R"({"cmd": "find"})",
+        R"({"cmd": "get", "path": "Main/Nowhere", "component": "Counter", "field": "count"})",
+        R"({"cmd": "get", "path": "Main/Score", "component": "Jeep", "field": "count"})",
+        R"({"cmd": "get", "path": "Main/Score", "component": "Counter", "field": "speed"})",
+        R"({"cmd": "call", "path": "Main/Score", "component": "Counter", "method": "Add", "arg": "five"})",
+        R"({"cmd": "call", "path": "Main/Score", "component": "Counter", "method": "Add"})",
+        R"({"cmd": "call", "path": "Main/Score", "component": "Counter", "method": "Fly"})",
+        R"({"cmd": "prefs.set", "key": "TotalCash", "type": "int", "value": "lots"})",
+        R"({"cmd": "prefs.get", "key": "TotalCash", "type": "double"})",
+        R"({"cmd": "tree", "path": "NoScene"})",
+        R"({"cmd": "log", "since": -4})",
+    };
+    for (const std::string& line : bad) {
+        json r = json::parse(driver_->Handle(line));
+        EXPECT_EQ(r["ok"], false) << line;
+        EXPECT_TRUE(r["error"].is_string()) << line;
+    }
+    EXPECT_EQ(Score().count, 0);
+    EXPECT_EQ(Send({{"cmd", "advance"}, {"frames", 1}})["ok"], true);
+}
+
+TEST_F(DriverTest, RunServesUntilQuitAndKeysReachInput) {
+    std::istringstream in(R"({"cmd":"key","key":"P"})"
+                          "\n\n"
+                          R"({"cmd":"advance","frames":1})"
+                          "\n"
+                          R"({"cmd":"quit"})"
+                          "\n"
+                          R"({"cmd":"advance","frames":1})"
+                          "\n");
+    std::ostringstream out;
+    driver_->Run(in, out);
+    std::istringstream answers(out.str());
+    std::string line;
+    int count = 0;
+    while (std::getline(answers, line)) {
+        EXPECT_EQ(json::parse(line)["ok"], true) << line;
+        ++count;
+    }
+    EXPECT_EQ(count, 3); // nothing is served after quit
+    EXPECT_EQ(engine_->time().frameCount, 1u);
+    EXPECT_TRUE(engine_->input().down("P"));
+}
+
+} // namespace
+} // namespace wt
