@@ -38,7 +38,15 @@ void AddTree(const GameObject& o, json& out) {
         if (!child->destroyed()) AddTree(*child, out);
 }
 
-std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+// Answers lead with "ok" so a reader sees the outcome first.
+std::string Answer(bool ok, const json& fields) {
+    nlohmann::ordered_json out;
+    out["ok"] = ok;
+    for (auto& [key, value] : fields.items()) out[key] = value;
+    return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string Refusal(const std::string& error) { return Answer(false, {{"error", error}}); }
 
 } // namespace
 
@@ -75,24 +83,21 @@ std::string Driver::Handle(std::string_view line) {
     try {
         command = json::parse(line);
     } catch (const json::parse_error& e) {
-        return Dump({{"ok", false}, {"error", std::string("bad JSON: ") + e.what()}});
+        return Refusal(std::string("bad JSON: ") + e.what());
     }
     if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string())
-        return Dump({{"ok", false}, {"error", "a command is an object with a \"cmd\""}});
+        return Refusal("a command is an object with a \"cmd\"");
     std::string name = command["cmd"].get<std::string>();
     auto it = commands_.find(name);
-    if (it == commands_.end()) return Dump({{"ok", false}, {"error", "unknown command '" + name + "'"}});
+    if (it == commands_.end()) return Refusal("unknown command '" + name + "'");
     try {
-        json answer = it->second(command);
-        json out = {{"ok", true}};
-        for (auto& [key, value] : answer.items()) out[key] = value;
-        return Dump(out);
+        return Answer(true, it->second(command));
     } catch (const DriverError& e) {
-        return Dump({{"ok", false}, {"error", e.what()}});
+        return Refusal(e.what());
     } catch (const ContentError& e) {
-        return Dump({{"ok", false}, {"error", e.what()}});
+        return Refusal(e.what());
     } catch (const json::exception& e) {
-        return Dump({{"ok", false}, {"error", e.what()}});
+        return Refusal(e.what());
     }
 }
 

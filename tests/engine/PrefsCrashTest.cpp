@@ -1,3 +1,5 @@
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +37,21 @@ void SaveFrame(PreferenceStore& prefs, int frame) {
     prefs.SetString("s", StringFor(frame));
 }
 
-// Runs until killed; reports a frame only after its commit returned.
+// A game component that saves progress in every Update, as gameplay code does.
+class FrameSaver : public Component {
+public:
+    int frame = 0;
+    void Update() override { SaveFrame(Engine::current().prefs(), frame); }
+};
+
+// Runs engine frames until killed; reports a frame only after the engine's end-of-frame commit.
 [[noreturn]] void RunWriter(const fs::path& db, int firstFrame, int reportFd) {
-    PreferenceStore prefs(db);
+    Engine engine({db.parent_path(), {}, 1.0 / 60.0, true});
+    FrameSaver* saver = GameObject::Create("Saver")->AddComponent<FrameSaver>();
     for (int frame = firstFrame;; ++frame) {
-        SaveFrame(prefs, frame);
-        if (!prefs.Commit()) _exit(2);
+        saver->frame = frame;
+        engine.Step();
+        if (engine.prefs().HasPendingChanges()) _exit(2);
         if (write(reportFd, &frame, sizeof frame) != static_cast<ssize_t>(sizeof frame)) _exit(3);
     }
 }

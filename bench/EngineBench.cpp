@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Sequence.h"
+
+namespace wt {
+namespace {
+
+// A component with an empty per-frame step: the cost is the engine's walk alone.
+class Idle : public Component {
+public:
+    void Update() override {}
+    void OnRaise() { ++raised; }
+    int raised = 0;
+};
+
+// An engine on a throwaway data folder, removed with it.
+struct BenchEngine {
+    std::filesystem::path dir;
+    std::unique_ptr<Engine> engine;
+
+    BenchEngine() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wildtrail-bench-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path();
+        Debug::SetStderr(false);
+        Engine::Options options;
+        options.dataDir = dir;
+        engine = std::make_unique<Engine>(options);
+    }
+    ~BenchEngine() {
+        engine.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+std::vector<Idle*> MakeIdle(int count) {
+    std::vector<Idle*> out;
+    for (int i = 0; i < count; ++i) out.push_back(GameObject::Create("Idle")->AddComponent<Idle>());
+    return out;
+}
+
+Sequence WaitForever() { co_await WaitForSeconds(1e9); }
+
+void BM_FrameWith10kComponents(benchmark::State& state) {
+    BenchEngine world;
+    MakeIdle(10000);
+    world.engine->Step(); // their Start
+    for (auto _ : state) world.engine->Step();
+}
+BENCHMARK(BM_FrameWith10kComponents)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWith1000WaitingSequences(benchmark::State& state) {
+    BenchEngine world;
+    for (Idle* c : MakeIdle(10))
+        for (int i = 0; i < 100; ++i) c->StartCoroutine(WaitForever());
+    world.engine->Step();
+    for (auto _ : state) world.engine->Step();
+}
+BENCHMARK(BM_FrameWith1000WaitingSequences)->Unit(benchmark::kMicrosecond);
+
+void BM_RaiseEventWith100Handlers(benchmark::State& state) {
+    BenchEngine world;
+    Event<> event;
+    std::vector<Idle*> handlers = MakeIdle(100);
+    for (Idle* c : handlers) event.Add(c, &Idle::OnRaise);
+    for (auto _ : state) event.Invoke();
+    benchmark::DoNotOptimize(handlers.front()->raised);
+}
+BENCHMARK(BM_RaiseEventWith100Handlers)->Unit(benchmark::kNanosecond);
+
+void BM_FrameWriting20Prefs(benchmark::State& state) {
+    BenchEngine world;
+    std::vector<std::string> keys;
+    for (int i = 0; i < 20; ++i) keys.push_back("bench.key" + std::to_string(i));
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (const std::string& key : keys) PlayerPrefs::SetInt(key, frame);
+        world.engine->Step(); // commits at the end of the frame
+    }
+}
+BENCHMARK(BM_FrameWriting20Prefs)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace wt

@@ -1,0 +1,300 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Probe.h"
+#include "TestWorld.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace wt {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class LifecycleTest : public TestWorld {
+protected:
+    // The trace one frame leaves.
+    Lines Frame() {
+        Probe::ClearTrace();
+        Step();
+        return Probe::trace();
+    }
+    // The trace an action leaves, outside any frame.
+    Lines During(const std::function<void()>& action) {
+        Probe::ClearTrace();
+        action();
+        return Probe::trace();
+    }
+};
+
+TEST_F(LifecycleTest, AwakeRunsOnceWhenTheObjectIsFirstActiveEvenForADisabledComponent) {
+    auto detached = MakeDetached("A");
+    auto* probe = detached->AddComponent<Probe>();
+    probe->SetEnabled(false);
+    detached->SetActive(false);
+    GameObject* a = Attach(detached);
+    Step();
+    EXPECT_EQ(probe->Count("Awake"), 0) << "an inactive object does not wake";
+
+    EXPECT_EQ(During([&] { a->SetActive(true); }), Lines{"A.Awake"});
+    a->SetActive(false);
+    a->SetActive(true);
+    probe->SetEnabled(true);
+    probe->SetEnabled(false);
+    probe->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(probe->Count("Awake"), 1);
+}
+
+TEST_F(LifecycleTest, OnEnableRunsEachTimeTheComponentBecomesEnabledAndActive) {
+    GameObject* a = MakeObject("A");
+    Probe* probe = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"added to a live object", [&] { probe = a->AddComponent<Probe>(); }, {"A.Awake", "A.OnEnable"}},
+        {"disabled", [&] { probe->SetEnabled(false); }, {"A.OnDisable"}},
+        {"enabled again", [&] { probe->SetEnabled(true); }, {"A.OnEnable"}},
+        {"enabled twice", [&] { probe->SetEnabled(true); }, {}},
+        {"object deactivated", [&] { a->SetActive(false); }, {"A.OnDisable"}},
+        {"enabled while inactive",
+         [&] {
+             probe->SetEnabled(false);
+             probe->SetEnabled(true);
+         },
+         {}},
+        {"object activated", [&] { a->SetActive(true); }, {"A.OnEnable"}},
+        {"deactivated and activated",
+         [&] {
+             a->SetActive(false);
+             a->SetActive(true);
+         },
+         {"A.OnDisable", "A.OnEnable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(During(c.act), c.expected);
+        Step();
+    }
+    EXPECT_EQ(probe->Count("OnEnable"), 4);
+}
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateAlsoWhenEnabledLater) {
+    auto* a = MakeObjectWith<Probe>("A");
+    auto* b = MakeObjectWith<Probe>("B");
+    b->SetEnabled(false);
+    auto* c = MakeObjectWith<Probe>("C");
+    c->SetEnabled(false);
+    EXPECT_EQ(a->Count("Start"), 0) << "Start waits for the next frame";
+
+    EXPECT_EQ(Frame(), (Lines{"A.Start", "A.Update", "A.LateUpdate"}));
+    b->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Lines{"B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+
+    // Enabled in the middle of a frame: no Update before its Start in the next one.
+    a->onUpdate = [&](Probe& self) {
+        c->SetEnabled(true);
+        self.onUpdate = nullptr;
+    };
+    EXPECT_EQ(Frame(), (Lines{"A.Update", "C.OnEnable", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+    EXPECT_EQ(Frame(), (Lines{"C.Start", "A.Update", "B.Update", "C.Update", "A.LateUpdate",
+                              "B.LateUpdate", "C.LateUpdate"}));
+
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    a->gameObject().SetActive(false);
+    a->gameObject().SetActive(true);
+    Step(2);
+    for (Probe* p : {a, b, c}) EXPECT_EQ(p->Count("Start"), 1) << p->gameObject().name();
+}
+
+TEST_F(LifecycleTest, OnDisableRunsWhenTheComponentStopsBeingEnabledAndActive) {
+    GameObject* parent = MakeObject("P");
+    auto* probe = MakeObjectWith<Probe>("A", parent);
+    Step();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"component disabled", [&] { probe->SetEnabled(false); }, {"A.OnDisable"}},
+        {"object deactivated while disabled", [&] { probe->gameObject().SetActive(false); }, {}},
+        {"re-enabled",
+         [&] {
+             probe->gameObject().SetActive(true);
+             probe->SetEnabled(true);
+         },
+         {"A.OnEnable"}},
+        {"own object deactivated", [&] { probe->gameObject().SetActive(false); }, {"A.OnDisable"}},
+        {"reactivated", [&] { probe->gameObject().SetActive(true); }, {"A.OnEnable"}},
+        {"parent deactivated", [&] { parent->SetActive(false); }, {"A.OnDisable"}},
+        {"own object deactivated under an inactive parent", [&] { probe->gameObject().SetActive(false); },
+         {}},
+        {"both reactivated",
+         [&] {
+             parent->SetActive(true);
+             probe->gameObject().SetActive(true);
+         },
+         {"A.OnEnable"}},
+        {"destroyed",
+         [&] {
+             Destroy(probe);
+             Step();
+         },
+         {"A.OnDisable", "A.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        During(c.act);
+        EXPECT_EQ(Probe::Transitions(), c.expected);
+    }
+}
+
+TEST_F(LifecycleTest, OnDestroyRunsOnlyAfterAwakeAndAtTheEndOfTheFrame) {
+    auto* live = MakeObjectWith<Probe>("Live");
+    auto sleeper = MakeDetached("Sleeper");
+    auto* neverAwake = sleeper->AddComponent<Probe>();
+    sleeper->SetActive(false);
+    Attach(sleeper);
+    auto* after = MakeObjectWith<Probe>("After");
+    Step();
+
+    live->onUpdate = [&](Probe& self) {
+        Destroy(&self);
+        Destroy(sleeper.get());
+        Destroy(&self); // twice is harmless
+    };
+    EXPECT_EQ(Frame(), (Lines{"Live.Update", "After.Update", "Live.LateUpdate", "After.LateUpdate",
+                              "Live.OnDisable", "Live.OnDestroy"}));
+    EXPECT_EQ(neverAwake->Count("OnDestroy"), 0);
+    EXPECT_EQ(neverAwake->Count("OnDisable"), 0);
+    EXPECT_EQ(live->Count("OnDestroy"), 1);
+    EXPECT_EQ(after->Count("OnDestroy"), 0);
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    auto* killer = MakeObjectWith<Probe>("Killer");
+    GameObject* victim = MakeObject("Victim");
+    victim->AddComponent<Probe>();
+    GameObject* child = MakeObject("Child", victim);
+    Ref<GameObject> victimRef(victim), childRef(child);
+    Step();
+
+    bool seenAfterDestroy = false;
+    killer->onUpdate = [&](Probe&) {
+        Destroy(victim);
+        seenAfterDestroy = victimRef && victim->GetComponent<Probe>() &&
+                           SceneManager::GetActiveScene().Find("Victim/Child") == child;
+    };
+    killer->onLateUpdate = [&](Probe&) { seenAfterDestroy = seenAfterDestroy && victimRef && childRef; };
+    EXPECT_EQ(Frame(), (Lines{"Killer.Update", "Victim.Update", "Killer.LateUpdate", "Victim.LateUpdate",
+                              "Victim.OnDisable", "Victim.OnDestroy"}));
+    EXPECT_TRUE(seenAfterDestroy) << "the object lives on until the frame ends";
+    EXPECT_FALSE(victimRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(SceneManager::GetActiveScene().Find("Victim"), nullptr);
+    killer->onUpdate = nullptr;
+    EXPECT_EQ(Frame(), (Lines{"Killer.Update", "Killer.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ChildActivationFollowsItsParents) {
+    auto detached = MakeDetached("P");
+    detached->AddComponent<Probe>();
+    detached->SetActive(false);
+    GameObject* parent = Attach(detached);
+    GameObject* child = MakeObject("C", parent);
+    child->AddComponent<Probe>();
+    GameObject* grandchild = MakeObject("G", child);
+    grandchild->AddComponent<Probe>();
+    grandchild->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(Probe::trace().empty());
+
+    // Parents wake first; an object inactive itself stays asleep.
+    EXPECT_EQ(During([&] { parent->SetActive(true); }),
+              (Lines{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
+    EXPECT_TRUE(child->activeInHierarchy());
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+
+    EXPECT_EQ(During([&] { parent->SetActive(false); }), (Lines{"P.OnDisable", "C.OnDisable"}));
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    // Moving under another parent takes that parent's state.
+    GameObject* live = MakeObject("Live");
+    EXPECT_EQ(During([&] { child->SetParent(live); }), Lines{"C.OnEnable"});
+    EXPECT_EQ(During([&] { grandchild->SetActive(true); }), (Lines{"G.Awake", "G.OnEnable"}));
+    EXPECT_EQ(During([&] { child->SetParent(parent); }), (Lines{"C.OnDisable", "G.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, ComponentsAddedToALiveObjectWakeAtOnce) {
+    GameObject* a = MakeObject("A");
+    auto* adder = a->AddComponent<Probe>();
+    adder->label = "Adder";
+    Step();
+
+    Probe* added = nullptr;
+    adder->onUpdate = [&](Probe&) {
+        added = a->AddComponent<Probe>();
+        EXPECT_EQ(added->Count("Awake"), 1);
+        EXPECT_EQ(added->Count("OnEnable"), 1);
+        adder->onUpdate = nullptr;
+    };
+    EXPECT_EQ(Frame(), (Lines{"Adder.Update", "A.Awake", "A.OnEnable", "Adder.LateUpdate"}));
+    EXPECT_EQ(Frame(), (Lines{"A.Start", "Adder.Update", "A.Update", "Adder.LateUpdate", "A.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AComponentDeactivatingItsOwnObjectInUpdate) {
+    GameObject* o = MakeObject("O");
+    auto* first = o->AddComponent<Probe>();
+    auto* second = o->AddComponent<Probe>();
+    first->label = "X";
+    second->label = "Y";
+    MakeObjectWith<Probe>("Z");
+    Step();
+
+    first->onUpdate = [&](Probe&) { o->SetActive(false); };
+    EXPECT_EQ(Frame(), (Lines{"X.Update", "X.OnDisable", "Y.OnDisable", "Z.Update", "Z.LateUpdate"}));
+    EXPECT_EQ(Frame(), (Lines{"Z.Update", "Z.LateUpdate"}));
+
+    first->onUpdate = nullptr;
+    EXPECT_EQ(During([&] { o->SetActive(true); }), (Lines{"X.OnEnable", "Y.OnEnable"}));
+    EXPECT_EQ(Frame().size(), 6u) << "no second Awake or Start";
+}
+
+TEST_F(LifecycleTest, UpdateOrderStaysStableAsComponentsLeave) {
+    std::vector<Probe*> probes;
+    for (const char* name : {"A", "B", "C", "D", "E"}) probes.push_back(MakeObjectWith<Probe>(name));
+    Step();
+    auto updates = [&] {
+        Lines out;
+        for (const std::string& line : Frame())
+            if (line.ends_with(".Update")) out.push_back(line.substr(0, line.find('.')));
+        return out;
+    };
+    EXPECT_EQ(updates(), (Lines{"A", "B", "C", "D", "E"}));
+
+    // Leaving during the walk: the rest of this frame runs as before.
+    probes[1]->onUpdate = [&](Probe& self) {
+        probes[2]->SetEnabled(false);
+        self.onUpdate = nullptr;
+    };
+    EXPECT_EQ(updates(), (Lines{"A", "B", "D", "E"}));
+    probes[0]->SetEnabled(false);
+    EXPECT_EQ(updates(), (Lines{"B", "D", "E"}));
+    probes[2]->SetEnabled(true);
+    probes[0]->SetEnabled(true);
+    const Lines settled = updates();
+    EXPECT_EQ(settled.size(), 5u);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(updates(), settled);
+}
+
+} // namespace
+} // namespace wt

@@ -1,0 +1,157 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Probe.h"
+#include "TestWorld.h"
+#include "engine/AsyncOperation.h"
+#include "engine/Ref.h"
+#include "engine/Registry.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace wt {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A scene of one object with a Probe labelled after the scene.
+std::string OneProbeScene(const std::string& name) {
+    return R"({"objects": [{"name": ")" + name + R"(Root", "components": [{"type": "Probe", "label": ")" + name +
+           R"("}]}]})";
+}
+
+class SceneTest : public TestWorld {
+protected:
+    SceneTest() {
+        Registry::Register<Probe>("Probe");
+        WriteAsset("Scenes", R"({"scenes": ["Splash", "Menu", "Garage"]})");
+        for (const char* name : {"Splash", "Menu", "Garage", "Extra"}) WriteAsset(std::string("Scenes/") + name, OneProbeScene(name));
+        WriteAsset("Scenes/Broken", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+        RestartEngine(); // the build list is read at start-up
+        EXPECT_TRUE(engine().scenes().LoadNow("Splash"));
+        Step();
+        Probe::ClearTrace();
+    }
+
+    static Scene& Active() { return SceneManager::GetActiveScene(); }
+};
+
+TEST_F(SceneTest, ScenesTakeTheirBuildIndexFromTheBuildList) {
+    EXPECT_EQ(engine().scenes().buildList(), (Lines{"Splash", "Menu", "Garage"}));
+    EXPECT_EQ(Active().buildIndex(), 0);
+    struct Case {
+        std::function<void()> load;
+        const char* name;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {[] { SceneManager::LoadScene(2); }, "Garage", 2},
+        {[] { SceneManager::LoadScene("Menu"); }, "Menu", 1},
+        {[] { SceneManager::LoadScene("Extra"); }, "Extra", -1},
+        {[] { SceneManager::LoadScene(0); }, "Splash", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.load();
+        Step();
+        EXPECT_EQ(Active().name(), c.name);
+        EXPECT_EQ(Active().buildIndex(), c.index);
+    }
+
+    SceneManager::LoadScene(7);
+    Step();
+    EXPECT_TRUE(LogContains("No scene with build index 7", LogType::Error));
+    EXPECT_EQ(Active().name(), "Splash");
+}
+
+TEST_F(SceneTest, ABlockingLoadTakesEffectAtTheEndOfTheFrame) {
+    Ref<GameObject> old(Active().Find("SplashRoot"));
+    SceneManager::LoadScene("Menu");
+    EXPECT_EQ(Active().name(), "Splash");
+    EXPECT_TRUE(old);
+
+    Step();
+    EXPECT_EQ(Probe::trace(), (Lines{"Splash.Update", "Splash.LateUpdate", "Splash.OnDisable", "Splash.OnDestroy",
+                                     "Menu.Awake", "Menu.OnEnable"}));
+    EXPECT_EQ(Active().name(), "Menu");
+    EXPECT_FALSE(old) << "unloading destroys the old scene's objects";
+    EXPECT_EQ(Active().roots().size(), 1u);
+    Probe::ClearTrace();
+    Step();
+    EXPECT_EQ(Probe::trace(), (Lines{"Menu.Start", "Menu.Update", "Menu.LateUpdate"}));
+}
+
+TEST_F(SceneTest, AnAsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync("Garage");
+    op->allowSceneActivation = false;
+    EXPECT_EQ(op->buildIndex, 2);
+    std::vector<float> progress;
+    for (int i = 0; i < 6; ++i) {
+        Step();
+        progress.push_back(op->progress);
+        EXPECT_FALSE(op->isDone);
+    }
+    EXPECT_EQ(progress, (std::vector<float>{0.3f, 0.6f, 0.9f, 0.9f, 0.9f, 0.9f}));
+    EXPECT_EQ(Active().name(), "Splash");
+    EXPECT_TRUE(Active().Find("SplashRoot"));
+    EXPECT_EQ(Probe::Transitions(), Lines{}) << "the new scene does not wake while held";
+
+    op->allowSceneActivation = true;
+    Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 1);
+    EXPECT_EQ(Active().name(), "Garage");
+    EXPECT_EQ(Active().Find("SplashRoot"), nullptr);
+}
+
+TEST_F(SceneTest, ObjectsMarkedToSurviveOutliveLoads) {
+    GameObject* keeper = MakeObject("Keeper");
+    auto* probe = keeper->AddComponent<Probe>();
+    MakeObject("Child", keeper);
+    SceneManager::DontDestroyOnLoad(keeper);
+    Ref<GameObject> ref(keeper);
+    Probe::ClearTrace();
+
+    SceneManager::LoadScene("Menu");
+    Step();
+    auto op = SceneManager::LoadSceneAsync("Garage");
+    Step(5);
+    ASSERT_TRUE(op->isDone);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(keeper->scene(), &engine().scenes().dontDestroyOnLoad());
+    EXPECT_EQ(keeper->scene()->name(), "DontDestroyOnLoad");
+    EXPECT_TRUE(keeper->FindChild("Child"));
+    EXPECT_TRUE(keeper->activeInHierarchy());
+    EXPECT_EQ(probe->Count("OnDisable"), 0) << "surviving does not blink the object";
+    EXPECT_EQ(probe->Count("OnEnable"), 1);
+}
+
+TEST_F(SceneTest, AContentErrorLeavesTheCurrentSceneInPlace) {
+    Ref<GameObject> root(Active().Find("SplashRoot"));
+    SceneManager::LoadScene("Broken");
+    Step();
+    EXPECT_TRUE(LogContains("Scene 'Broken' failed to load: Scenes/Broken: object 'X': unknown component 'Nope'",
+                            LogType::Error));
+    EXPECT_EQ(Active().name(), "Splash");
+    EXPECT_TRUE(root);
+
+    ClearLog();
+    auto op = SceneManager::LoadSceneAsync("Broken");
+    Step(5);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(op->failed);
+    EXPECT_TRUE(LogContains("Scene 'Broken' failed to load", LogType::Error));
+    EXPECT_EQ(Active().name(), "Splash");
+    EXPECT_TRUE(root);
+
+    SceneManager::LoadScene("NoSuchScene");
+    Step();
+    EXPECT_TRUE(LogContains("Scenes/NoSuchScene: no such content file", LogType::Error));
+    EXPECT_EQ(Active().name(), "Splash");
+    EXPECT_EQ(Probe::Transitions(), Lines{});
+}
+
+} // namespace
+} // namespace wt
