@@ -16,6 +16,26 @@
 #include "engine/EngineTypes.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+// --- rendering: window, offscreen photos, screenshot command ---
+#include "render/RenderCommands.h"
+#include "render/RenderSystem.h"
+#include "render/RenderTypes.h"
+// --- end rendering ---
+// --- remote switches and device tier: services, config, ads ---
+#include "ads/AdConstants.h"
+#include "ads/AdsTypes.h"
+#include "config/ConfigTypes.h"
+#include "config/SwitchesCommands.h"
+#include "services/ServiceSetup.h"
+// --- end remote switches and device tier ---
+// --- gameplay: game types, sound, run summary, autopilot ---
+#include "Autopilot.h"
+#include "DrivingControlsLink.h"
+#include "RunStats.h"
+#include "audio/SoundSystem.h"
+#include "game/GameData.h"
+#include "game/GameTypes.h"
+// --- end gameplay ---
 
 namespace wt {
 namespace {
@@ -57,6 +77,11 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
     cli.add_option("--settings", out.settingsFile, "Build settings file (JSON)")->check(CLI::ExistingFile);
     std::uint64_t seed = 0;
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random stream");
+    // --- gameplay: autopilot ---
+    cli.add_flag("--autoplay", out.autoplay, "The autopilot plays the levels as a player would");
+    cli.add_option("--levels", out.levels, "Levels the autopilot plays, N or A-B (0-4)")->check(
+        [](const std::string& text) { return Autopilot::ParseLevels(text) ? "" : "expected N or A-B within 0-4"; });
+    // --- end gameplay ---
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -82,10 +107,17 @@ std::filesystem::path GameApp::AssetsDir() {
     return WT_ASSETS_DIR;
 }
 
+std::filesystem::path GameApp::SettingsFile() const {
+    if (!options_.settingsFile.empty()) return options_.settingsFile;
+    // Without --settings, the shipped defaults (test ids, no secrets) when the assets have them.
+    std::filesystem::path shipped = AssetsDir() / "settings.default.json";
+    return std::filesystem::exists(shipped) ? shipped : std::filesystem::path();
+}
+
 int GameApp::Run() {
     Settings settings;
     try {
-        settings = Settings::Load(options_.settingsFile);
+        settings = Settings::Load(SettingsFile());
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
@@ -99,20 +131,63 @@ int GameApp::Run() {
     std::signal(SIGTERM, OnSignal);
     Random::InitState(options_.seed ? *options_.seed : std::random_device{}());
     RegisterEngineTypes();
+    RegisterRenderTypes(); // rendering
+    // --- remote switches and device tier: services, config, ads ---
+    ServiceSetup::Installed services;
+    try {
+        services = ServiceSetup::Install(settings.values(),
+                                         [settings](std::string_view key) { return settings.GetString(key); });
+    } catch (const std::invalid_argument& e) {
+        return Fail(e.what());
+    }
+    AdConstants::packageName = settings.GetString("crossPromotionPackage");
+    RegisterConfigTypes();
+    RegisterAdsTypes();
+    // --- end remote switches and device tier ---
+    RegisterGameTypes(); // gameplay
 
     Engine engine({dataDir, AssetsDir(), kFrameTime, options_.headless});
+    // --- rendering: a window drawn every frame, or headless an offscreen renderer that draws only when asked ---
+    RenderSystem& render =
+        RenderSystem::Install(engine, options_.headless ? Renderer::Mode::Offscreen : Renderer::Mode::Window);
+    // --- end rendering ---
+    // --- gameplay: sound, run summary, on-screen controls, autopilot ---
+    engine.AddSystem(std::make_shared<SoundSystem>(!options_.headless));
+    auto stats = std::make_shared<RunStats>();
+    engine.AddSystem(stats);
+    if (!options_.headless) engine.AddSystem(std::make_shared<DrivingControlsLink>());
+    std::shared_ptr<Autopilot> autopilot;
+    if (options_.autoplay) {
+        autopilot = std::make_shared<Autopilot>(*Autopilot::ParseLevels(options_.levels), *stats);
+        engine.AddSystem(autopilot);
+        autopilot->Begin();
+    }
+    // --- end gameplay ---
     SceneManager& scenes = engine.scenes();
-    if (!scenes.buildList().empty() && !scenes.LoadNow(scenes.buildList().front()))
+    if (autopilot) { // gameplay: until the front end leads there, the autopilot starts in the gameplay scene
+        GameData::CurrentLevelNo(Autopilot::ParseLevels(options_.levels)->first);
+        if (!scenes.LoadNow("Gameplay")) return Fail("content error: " + scenes.lastError());
+    } else if (!scenes.buildList().empty() && !scenes.LoadNow(scenes.buildList().front())) {
         return Fail("content error: " + scenes.lastError());
+    }
+    const auto wallStart = std::chrono::steady_clock::now(); // gameplay: run summary
 
     if (options_.driver) {
         Driver driver(engine);
+        AddRenderCommands(driver, render.renderer()); // rendering
+        AddSwitchesCommands(driver, services.remoteConfig, services.device); // remote switches and device tier
         driver.Run(std::cin, std::cout);
     } else {
         RunLoop(engine, options_.headless);
     }
     const TimeState& t = engine.time();
     std::cerr << "wildtrail: " << t.frameCount << " frames, " << t.unscaledTime << " s played\n";
+    // --- gameplay: run summary (stdout is the protocol in driver mode) ---
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    stats->Print(options_.driver ? std::cerr : std::cout, wall);
+    if (autopilot && !autopilot->failure().empty()) return Fail(autopilot->failure());
+    if (autopilot && !autopilot->done()) return Fail("autopilot: the run was stopped before its levels were played");
+    // --- end gameplay ---
     return 0;
 }
 

@@ -16,6 +16,8 @@ public:
         std::filesystem::path dataDir;
         std::filesystem::path settingsFile;
         std::optional<std::uint64_t> seed;
+        bool autoplay = false;      // gameplay: the autopilot plays
+        std::string levels = "0-4"; // gameplay: the levels it plays
     };
 
     // Parses the command line; returns the exit status when the run ends here (help, version, bad option).
@@ -28,6 +30,9 @@ public:
     int Run();
 
 private:
+    // --settings, else the shipped default settings.
+    std::filesystem::path SettingsFile() const;
+
     Options options_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ struct BenchEngine {
 
     BenchEngine() {
         std::string pattern = (std::filesystem::temp_directory_path() / "wildtrail-bench-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
+        dir = pattern;
         Debug::SetStderr(false);
         Engine::Options options;
         options.dataDir = dir;

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+#include "PcmClip.h"
 
 namespace wt {
 
@@ -22,6 +26,31 @@ struct Envelope {
     }
     // Seconds the note sounds in all.
     float Span(float held) const { return held + release; }
+
+    // A straight stretch of the envelope: its level at the start, the change per
+    // frame, and the frames until the next corner.
+    struct Segment {
+        float level;
+        float slope;
+        std::size_t frames;
+    };
+    // The stretch from a frame on, for a note held for `held` seconds; music steps
+    // along these instead of evaluating At every sample.
+    Segment SegmentFrom(std::size_t frame, float held) const {
+        float corners[] = {attack, attack + decay, held, held + release};
+        std::sort(std::begin(corners), std::end(corners)); // a short note releases before it decays
+        const float now = static_cast<float>(frame) / PcmClip::kRate;
+        float next = corners[3] + 1.0f;
+        for (float c : corners)
+            if (c > now + 0.5f / PcmClip::kRate) {
+                next = c;
+                break;
+            }
+        const std::size_t frames = std::max<std::size_t>(1, FramesFor(next - now));
+        const float level = At(now, held);
+        const float end = At(now + static_cast<float>(frames) / PcmClip::kRate, held);
+        return {level, (end - level) / static_cast<float>(frames), frames};
+    }
 
 private:
     float Held(float t) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,6 +22,15 @@ struct PcmClip {
 // Whole frames covering the given seconds at the clip rate.
 constexpr std::size_t FramesFor(double seconds) {
     return seconds > 0 ? static_cast<std::size_t>(seconds * PcmClip::kRate + 0.5) : 0;
+}
+
+// Scales the samples so that the loudest one reaches the given peak.
+inline void NormalizePeak(std::vector<float>& samples, float peak) {
+    float loudest = 0;
+    for (float s : samples) loudest = std::max(loudest, std::abs(s));
+    if (loudest <= 0) return;
+    const float scale = peak / loudest;
+    for (float& s : samples) s *= scale;
 }
 
 } // namespace wt

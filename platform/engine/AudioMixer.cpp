@@ -20,12 +20,12 @@ void AudioMixer::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused)
-        pausedAt_ = Time::time();
+        pausedAt_ = Time::unscaledTime();
     else
-        pausedTotal_ += Time::time() - pausedAt_;
+        pausedTotal_ += Time::unscaledTime() - pausedAt_;
 }
 
-double AudioMixer::clock() const { return (paused_ ? pausedAt_ : Time::time()) - pausedTotal_; }
+double AudioMixer::clock() const { return (paused_ ? pausedAt_ : Time::unscaledTime()) - pausedTotal_; }
 
 void AudioMixer::Add(AudioSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);

@@ -46,6 +46,7 @@ void AudioSource::Play() {
     }
     UnPause();
     playing_ = true;
+    ++playCount_;
     startedAt_ = Clock();
 }
 
@@ -72,7 +73,7 @@ void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     UnPause();
     DropFinishedOneShots();
     if (oneShots_.size() >= kMaxOneShots) oneShots_.erase(oneShots_.begin()); // the oldest gives way
-    oneShots_.push_back({oneShot, UnitFloat(volumeScale), Clock()});
+    oneShots_.push_back({oneShot, UnitFloat(volumeScale), Clock(), ++oneShotSerial_});
 }
 
 bool AudioSource::ClipSounding() const {

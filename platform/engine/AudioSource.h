@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "AudioClip.h"
@@ -10,8 +11,9 @@
 namespace wt {
 
 // A sound emitter. No sound is made here: the backend mixes what the sources say
-// they are playing. Headless, a clip plays for its length on the audio clock (game
-// time less the master pause) unless it loops; pitch is left to the backend.
+// they are playing. A clip plays for its length on the audio clock (unscaled time
+// less the master pause, so sound goes on while the game is paused) unless it
+// loops; pitch is left to the backend.
 // Disabling stops the source; playOnAwake plays the clip on every enable.
 class AudioSource : public Component {
 public:
@@ -20,6 +22,7 @@ public:
         AudioClip clip;
         float volumeScale;
         double startedAt; // on this source's clock
+        std::uint64_t serial; // tells apart one-shots started at the same moment
     };
 
     AudioClip clip;
@@ -41,6 +44,10 @@ public:
     // The clip or a one-shot is sounding (not while paused).
     bool isPlaying() const;
     bool isPaused() const { return paused_; }
+    // The main clip (not a one-shot) is sounding.
+    bool clipPlaying() const { return !paused_ && ClipSounding(); }
+    // Counts Play calls, so a backend can tell a replay from a clip that goes on.
+    std::uint64_t playCount() const { return playCount_; }
     // Seconds into the clip; 0 when it is not playing.
     double time() const;
     // What the listener hears: the source's volume under the master volume, 0 when muted.
@@ -60,6 +67,8 @@ private:
     void DropFinishedOneShots();
 
     bool playing_ = false;
+    std::uint64_t playCount_ = 0;
+    std::uint64_t oneShotSerial_ = 0;
     bool paused_ = false;
     double startedAt_ = 0;
     double pausedAt_ = 0;    // mixer clock when the pause began

@@ -43,6 +43,11 @@ void Component::Invoke(std::string_view method, float delay) {
         Debug::LogError("Invoke: " + typeName() + " has no operation '" + std::string(method) + "'");
         return;
     }
+    // A delayed call has no argument to give; a bad one would throw out of the frame.
+    if (m->arg != ArgKind::None) {
+        Debug::LogError("Invoke: " + typeName() + "." + std::string(method) + " takes an argument");
+        return;
+    }
     Invoke(std::string(method), delay, [this, m] { m->call(*this, nlohmann::json(), nullptr); });
 }
 

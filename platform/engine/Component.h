@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Object.h"
 #include "Sequence.h"
@@ -12,6 +15,17 @@ namespace wt {
 class GameObject;
 class Transform;
 class Collider;
+
+// The per-frame steps a class overrides; the engine walks a component only for those.
+enum FrameStep : std::uint8_t {
+    kUpdateStep = 1,
+    kFixedUpdateStep = 2,
+    kLateUpdateStep = 4,
+    kAllFrameSteps = kUpdateStep | kFixedUpdateStep | kLateUpdateStep,
+};
+
+template <class T>
+std::shared_ptr<T> MakeComponent();
 
 // The base of every game class. Steps are called by the engine in this order:
 // Awake once when the object is first active; OnEnable each time the component
@@ -65,8 +79,11 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class SequenceScheduler;
+    template <class T>
+    friend std::shared_ptr<T> MakeComponent();
 
     GameObject* gameObject_ = nullptr;
+    std::uint8_t frameSteps_ = kAllFrameSteps; // all of them unless the class is known
     bool enabled_ = true;
     bool awakened_ = false;
     bool started_ = false;
@@ -83,5 +100,29 @@ namespace wt {
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
+}
+
+namespace detail {
+// A class that does not override a step names Component's own; an override the
+// engine cannot see (private, overloaded) counts as overridden.
+template <class T>
+concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <class T>
+concept InheritsFixedUpdate =
+    requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+template <class T>
+concept InheritsLateUpdate =
+    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+} // namespace detail
+
+// A new component that knows which frame steps its class overrides.
+template <class T>
+std::shared_ptr<T> MakeComponent() {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_shared<T>();
+    c->frameSteps_ = (detail::InheritsUpdate<T> ? 0 : kUpdateStep) |
+                     (detail::InheritsFixedUpdate<T> ? 0 : kFixedUpdateStep) |
+                     (detail::InheritsLateUpdate<T> ? 0 : kLateUpdateStep);
+    return c;
 }
 } // namespace wt

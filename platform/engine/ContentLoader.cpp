@@ -105,9 +105,16 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
         if (!j["template"].is_string()) throw ContentError(Where(file, path) + "template must be a path");
         if (depth >= kMaxTemplateDepth) throw ContentError(Where(file, path) + "templates nest too deep");
         std::string templatePath = j["template"].get<std::string>();
+        // Pending fields point into this JSON: it must outlive ApplyFields.
+        nlohmann::json templateJson;
+        try {
+            templateJson = ReadFile(templatePath);
+        } catch (const ContentError& e) {
+            throw ContentError(Where(file, path) + e.what());
+        }
         // A nested template is complete in itself: its own references, its own file in errors.
         std::vector<Pending> inner;
-        object = CreateTree(ReadFile(templatePath), templatePath, "", inner, depth + 1);
+        object = CreateTree(templateJson, templatePath, "", inner, depth + 1);
         ApplyFields(inner, {object}, templatePath);
         if (j.contains("name")) object->SetName(name);
         path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();

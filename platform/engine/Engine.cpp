@@ -64,17 +64,17 @@ void Engine::Step(double realDeltaTime) {
     t.unscaledTime += realDeltaTime;
 
     input_->BeginFrame();
-    scheduler_.StepInvokes(t.time);
+    scheduler_.StepInvokes(t.frameCount, t.time, t.unscaledTime);
     scheduler_.StepSequences(t.frameCount, t.time, t.unscaledTime);
     RunStarts();
-    ForEachUpdating([](Component& c) { c.Update(); });
+    ForEachUpdating(kUpdateStep, [](Component& c) { c.Update(); });
     RunFixedSteps();
-    ForEachUpdating([](Component& c) { c.LateUpdate(); });
+    ForEachUpdating(kLateUpdateStep, [](Component& c) { c.LateUpdate(); });
     scheduler_.StepEndOfFrame(t.frameCount);
-    for (const auto& s : systems_) s->Render();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     ProcessDestroys();
     scenes_->EndFrame();
-    for (const auto& s : systems_) s->EndFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
     if (prefs_->HasPendingChanges()) prefs_->Commit();
 }
 
@@ -85,18 +85,20 @@ void Engine::RunStarts() {
         auto* c = static_cast<Component*>(object.get());
         if (!c || c->destroyed() || c->started_ || !c->onEnabled_) continue;
         c->started_ = true;
+        if (c->updateSlot_ >= 0) updates_[c->updateSlot_].steps = c->frameSteps_;
         c->Start();
     }
     pendingStart_.clear();
 }
 
 template <class F>
-void Engine::ForEachUpdating(F step) {
+void Engine::ForEachUpdating(std::uint8_t frameStep, F step) {
     ++walking_;
+    // Only the list is read for components that skip this step: no walk through their memory.
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updates_[i];
-        if (c && c->started_) step(*c);
+        const UpdateEntry e = updates_[i];
+        if (e.steps & frameStep) step(*e.component);
     }
     if (--walking_ == 0 && holes_ > 0) CompactUpdates();
 }
@@ -106,21 +108,22 @@ void Engine::RunFixedSteps() {
     fixedAccumulator_ += t.deltaTime;
     int steps = 0;
     while (fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-        ForEachUpdating([](Component& c) { c.FixedUpdate(); });
-        for (const auto& s : systems_) s->FixedStep(t.fixedDeltaTime);
+        ForEachUpdating(kFixedUpdateStep, [](Component& c) { c.FixedUpdate(); });
+        // By index: a step may add a system (one made on first use).
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(t.fixedDeltaTime);
         fixedAccumulator_ -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         ++steps;
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0; // a long stall: drop the backlog
     const double alpha = t.fixedDeltaTime > 0 ? fixedAccumulator_ / t.fixedDeltaTime : 0;
-    for (const auto& s : systems_) s->AfterFixedSteps(alpha);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedSteps(alpha);
 }
 
 void Engine::Enabled(Component& c) {
     c.onEnabled_ = true;
     c.updateSlot_ = static_cast<int>(updates_.size());
-    updates_.push_back(&c);
+    updates_.push_back({&c, c.started_ ? c.frameSteps_ : std::uint8_t{0}});
     if (!c.started_) pendingStart_.push_back(c.weak_from_this());
     c.OnEnable();
 }
@@ -128,20 +131,21 @@ void Engine::Enabled(Component& c) {
 void Engine::Disabled(Component& c) {
     c.onEnabled_ = false;
     if (c.updateSlot_ >= 0) {
-        updates_[c.updateSlot_] = nullptr;
+        updates_[c.updateSlot_] = {nullptr, 0};
         c.updateSlot_ = -1;
         ++holes_;
-        if (walking_ == 0) CompactUpdates();
+        // Compacting on every removal would make destroying many objects quadratic.
+        if (walking_ == 0 && holes_ * 2 > updates_.size()) CompactUpdates();
     }
     c.OnDisable();
 }
 
 void Engine::CompactUpdates() {
     std::size_t out = 0;
-    for (Component* c : updates_) {
-        if (!c) continue;
-        c->updateSlot_ = static_cast<int>(out);
-        updates_[out++] = c;
+    for (const UpdateEntry& e : updates_) {
+        if (!e.component) continue;
+        e.component->updateSlot_ = static_cast<int>(out);
+        updates_[out++] = e;
     }
     updates_.resize(out);
     holes_ = 0;

@@ -70,6 +70,12 @@ public:
     std::size_t updateCount() const { return updates_.size() - holes_; }
 
 private:
+    // One enabled-and-active component; steps holds its overridden frame steps once it has started.
+    struct UpdateEntry {
+        Component* component;
+        std::uint8_t steps;
+    };
+
     friend class GameObject;
     friend class Component;
 
@@ -77,7 +83,7 @@ private:
     void Disabled(Component& c); // left it
     void RunStarts();
     template <class F>
-    void ForEachUpdating(F step);
+    void ForEachUpdating(std::uint8_t frameStep, F step);
     void RunFixedSteps();
     void ProcessDestroys();
     void DestroyTree(GameObject& object);
@@ -93,7 +99,7 @@ private:
     std::unique_ptr<Application> application_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::shared_ptr<EngineSystem>> systems_;
-    std::vector<Component*> updates_;
+    std::vector<UpdateEntry> updates_;
     std::size_t holes_ = 0;
     int walking_ = 0; // busy guard for updates_
     std::vector<std::weak_ptr<Object>> pendingStart_;

@@ -27,7 +27,7 @@ public:
         static_assert(std::is_base_of_v<C, Owner>);
         Push(owner, KeyOf(method), [owner, method](Args... a) { (owner->*method)(a...); });
     }
-    void Add(void (*function)(Args...)) { Push(nullptr, KeyOf(function), function); }
+    void Add(void (*function)(Args...)) { Push<void>(nullptr, KeyOf(function), function); }
     // A closure owned by owner; RemoveAll(owner) takes it away.
     template <class Owner>
     void Add(Owner* owner, std::function<void(Args...)> call) {

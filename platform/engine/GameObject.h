@@ -94,7 +94,7 @@ namespace wt {
 
 template <class T>
 T* GameObject::AddComponent() {
-    return static_cast<T*>(AddComponent(std::make_shared<T>()));
+    return static_cast<T*>(AddComponent(MakeComponent<T>()));
 }
 
 template <class T>

@@ -29,7 +29,7 @@ public:
 
     void SetFillAmount(float amount) { fillAmount = amount; }
     // The part of the sprite that is drawn: the fill amount only counts when Filled.
-    float shownFraction() const { return type == ImageType::Filled ? float(fillAmount) : 1.0f; }
+    float shownFraction() const { return type == ImageType::Filled ? static_cast<float>(fillAmount) : 1.0f; }
 };
 
 } // namespace wt

@@ -13,6 +13,8 @@ namespace wt {
 
 class Component;
 class RefResolver;
+template <class T>
+std::shared_ptr<T> MakeComponent();
 
 enum class ArgKind { None, Int, Float, Bool, String, Object };
 
@@ -83,7 +85,7 @@ const TypeInfo& Registry::Register(std::string name) {
     auto info = std::make_unique<TypeInfo>();
     info->name = std::move(name);
     info->type = typeid(T);
-    if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::make_shared<T>(); };
+    if constexpr (!std::is_abstract_v<T>) info->create = [] { return MakeComponent<T>(); };
     info->cast = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
     TypeBuilder<T> builder(*info);
     T::Describe(builder);

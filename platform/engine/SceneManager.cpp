@@ -13,6 +13,16 @@ namespace wt {
 namespace {
 constexpr float kProgressPerFrame = 0.3f;
 constexpr float kHeldProgress = 0.9f;
+constexpr int kMaxUnloadPasses = 8;
+
+// OnDestroy may spawn objects into the scene that is going: they go with it, or they
+// would be freed later without their lifecycle while the engine still walks them.
+void DestroyRoots(Engine& engine, Scene& scene) {
+    for (int pass = 0; pass < kMaxUnloadPasses && !scene.roots().empty(); ++pass) {
+        std::vector<std::shared_ptr<GameObject>> roots = scene.roots();
+        for (const auto& root : roots) engine.DestroyImmediate(*root);
+    }
+}
 } // namespace
 
 SceneManager::SceneManager(Engine& engine)
@@ -79,7 +89,10 @@ void SceneManager::MoveToSurvivors(GameObject& object) {
 }
 
 bool SceneManager::Build(AsyncOperation& op) {
-    if (op.sceneName.empty()) return false;
+    if (op.sceneName.empty()) { // a bad build index, logged when it was asked for
+        op.failed = true;
+        return false;
+    }
     try {
         ContentLoader loader(engine_.options().assetsDir);
         std::string file = "Scenes/" + op.sceneName;
@@ -97,8 +110,7 @@ bool SceneManager::Build(AsyncOperation& op) {
 }
 
 void SceneManager::Activate(AsyncOperation& op) {
-    std::vector<std::shared_ptr<GameObject>> old = active_->roots();
-    for (const auto& root : old) engine_.DestroyImmediate(*root);
+    DestroyRoots(engine_, *active_);
     // The old scene object goes only now: destroyed roots pointed at it until here.
     active_ = std::make_unique<Scene>(op.sceneName, BuildIndexOf(op.sceneName));
     for (auto& root : op.built) active_->AddRoot(root);
@@ -148,8 +160,7 @@ void SceneManager::EndFrame() {
 void SceneManager::UnloadAll() {
     loads_.clear();
     for (Scene* scene : {active_.get(), survivors_.get()}) {
-        std::vector<std::shared_ptr<GameObject>> roots = scene->roots();
-        for (const auto& root : roots) engine_.DestroyImmediate(*root);
+        DestroyRoots(engine_, *scene);
     }
 }
 

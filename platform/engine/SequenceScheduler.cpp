@@ -89,10 +89,11 @@ void SequenceScheduler::StepSequences(std::uint64_t f, double t, double ut) {
     time = t;
     unscaledTime = ut;
     stepping_ = true;
-    // Sequences started during this pass were run to their first wait already.
+    // Sequences started during this pass were run to their first wait already. Runners
+    // leave the list only in Compact, so a plain pointer stays valid while the list grows.
     const std::size_t count = runners_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<SequenceRunner> r = runners_[i];
+        SequenceRunner* r = runners_[i].get();
         if (!r->root || r->done || r->stopped) continue;
         if (!OwnerAlive(r->ownerLife, r->owner)) {
             r->stopped = true;
@@ -109,7 +110,7 @@ void SequenceScheduler::StepEndOfFrame(std::uint64_t f) {
     stepping_ = true;
     const std::size_t count = runners_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<SequenceRunner> r = runners_[i];
+        SequenceRunner* r = runners_[i].get();
         if (!r->root || r->done || r->stopped) continue;
         if (r->wait.kind == Wait::Kind::EndOfFrame && r->suspendFrame <= f) Resume(*r);
     }
@@ -143,7 +144,10 @@ bool SequenceScheduler::IsInvoking(const Component& owner, std::string_view name
     });
 }
 
-void SequenceScheduler::StepInvokes(double t) {
+void SequenceScheduler::StepInvokes(std::uint64_t f, double t, double ut) {
+    // Sequences started from a delayed call must count from this frame.
+    frame = f;
+    unscaledTime = ut;
     time = t;
     const std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {

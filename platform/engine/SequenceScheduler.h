@@ -28,7 +28,7 @@ public:
     bool IsInvoking(const Component& owner, std::string_view name) const;
 
     // Frame phases: delayed calls and ordinary waits, then the end-of-frame waits.
-    void StepInvokes(double time);
+    void StepInvokes(std::uint64_t frame, double time, double unscaledTime);
     void StepSequences(std::uint64_t frame, double time, double unscaledTime);
     void StepEndOfFrame(std::uint64_t frame);
 

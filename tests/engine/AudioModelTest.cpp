@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(AudioModelTest, ClipPlaysForItsLengthInGameTimeUnlessItLoops) {
+TEST_F(AudioModelTest, ClipPlaysForItsLengthInUnscaledTimeUnlessItLoops) {
     AudioSource* horn = MakeSource("Horn");
     AudioSource* engineLoop = MakeSource("Engine", {"engine", 0.5f});
     engineLoop->loop = true;
@@ -40,17 +40,13 @@ TEST_F(AudioModelTest, ClipPlaysForItsLengthInGameTimeUnlessItLoops) {
     Step(59);
     EXPECT_TRUE(horn->isPlaying());
     EXPECT_NEAR(horn->time(), 59.0 / 60, 1e-9);
-    Time::SetTimeScale(0); // a paused game holds the sound where it is
-    Step(100);
-    EXPECT_TRUE(horn->isPlaying());
-    EXPECT_NEAR(horn->time(), 59.0 / 60, 1e-9);
-    Time::SetTimeScale(1);
+    EXPECT_NEAR(engineLoop->time(), 59.0 / 60 - 0.5, 1e-9); // in its second turn
+    Time::SetTimeScale(0); // sound goes on in a paused game: menus click, music plays
     Step();
     EXPECT_FALSE(horn->isPlaying());
     EXPECT_DOUBLE_EQ(horn->time(), 0);
 
     EXPECT_TRUE(engineLoop->isPlaying());
-    EXPECT_NEAR(engineLoop->time(), 0, 1e-6); // 60 frames: two full turns of a half-second loop
     engineLoop->Stop();
     EXPECT_FALSE(engineLoop->isPlaying());
 }
@@ -64,6 +60,7 @@ TEST_F(AudioModelTest, PauseAndTheMasterPauseHoldThePosition) {
     music->Pause();
     EXPECT_FALSE(music->isPlaying());
     Step(30);
+    EXPECT_NEAR(music->time(), 0.25, 1e-9);
     music->UnPause();
     EXPECT_NEAR(music->time(), 0.25, 1e-9);
 
@@ -71,11 +68,10 @@ TEST_F(AudioModelTest, PauseAndTheMasterPauseHoldThePosition) {
     Step(120);
     EXPECT_NEAR(horn->time(), 0.75, 1e-9); // held through the master pause, even past its length
     AudioListener::SetPause(false);
-    Step(15);
-    EXPECT_NEAR(horn->time(), 1.0 - 0.0, 1e-9 + 0.25); // still inside its clip
-    EXPECT_TRUE(horn->isPlaying());
-    EXPECT_NEAR(music->time(), 0.5, 1e-9);
-    Step(15);
+    Step(9);
+    EXPECT_NEAR(horn->time(), 0.9, 1e-9);
+    EXPECT_NEAR(music->time(), 0.4, 1e-9); // its own pause and the master pause both count
+    Step(6);
     EXPECT_FALSE(horn->isPlaying());
 }
 

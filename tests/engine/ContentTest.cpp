@@ -104,7 +104,7 @@ constexpr const char* kForest = R"({"objects": [
                  {"target": "Later", "component": "ContentTestRig", "method": "Say", "arg": "hi"},
                  {"target": "Rig", "component": "ContentTestRig", "method": "Ping"}]}],
    "children": [{"name": "Child", "active": false, "position": [0, 1, 0]}]},
-  {"name": "Later", "components": [{"type": "ContentTestRig", "partner": "Rig"}],
+  {"name": "Later", "components": [{"type": "ContentTestRig", "partner": "Rig", "enabled": false}],
    "children": [{"name": "Leaf"}]},
   {"name": "Crate2", "template": "Props/Crate", "position": [9, 0, 0]}
 ]})";
@@ -176,6 +176,8 @@ TEST_F(ContentTest, ASceneFileBuildsObjectsWithEveryKindOfField) {
     EXPECT_FLOAT_EQ(rig->gears[1].ratio, 2);
     EXPECT_TRUE(rig->partnerSetAtAwake && laterRig->partnerSetAtAwake)
         << "fields are in place before anything in the file wakes";
+    EXPECT_FALSE(laterRig->enabled());
+    EXPECT_FALSE(laterRig->isActiveAndEnabled());
 
     // Fields read back as the driver sees them.
     nlohmann::json value;
@@ -208,10 +210,12 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
     const int awakened = Rig::awakened;
     WriteAsset("Props/Bad", R"({"name": "Bad", "children": [{"name": "Wheel",
         "components": [{"type": "NoSuchThing"}]}]})");
+    WriteAsset("Props/Loop", R"({"name": "Loop", "children": [{"name": "Again", "template": "Props/Loop"}]})");
 
     auto nested = [](const std::string& inner) {
         return R"({"objects": [
             {"name": "Ok", "components": [{"type": "ContentTestRig"}, {"type": "Probe"}]},
+            {"name": "Plain"},
             {"name": "A", "components": [{"type": "ContentTestRig"}], "children": [{"name": "B",
               "components": [{"type": "ContentTestRig"}, )" +
                inner + "]}]}]}";
@@ -235,13 +239,20 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
          {"Scenes/Broken: object 'A/B'", "field 'counts'", "[1]"}},
         {"dangling reference", nested(R"({"type": "ContentTestRig", "target": "A/Nowhere"})"),
          {"Scenes/Broken: object 'A/B'", "no object at 'A/Nowhere'"}},
+        {"reference to a missing component", nested(R"({"type": "ContentTestRig", "partner": "Plain"})"),
+         {"Scenes/Broken: object 'A/B'", "field 'partner'", "object 'Plain' has no such component"}},
+        {"unknown field of a record", nested(R"({"type": "ContentTestRig", "gear": {"teeth": 3}})"),
+         {"Scenes/Broken: object 'A/B'", "field 'gear'", "no field 'teeth'"}},
+        {"template including itself",
+         R"({"objects": [{"name": "A", "children": [{"name": "L", "template": "Props/Loop"}]}]})",
+         {"Scene 'Broken'", "Props/Loop: object 'Loop/Again'", "nest too deep"}},
         {"binding to an unknown operation",
          nested(R"({"type": "ContentTestRig", "onDone": {"target": "Ok", "component": "ContentTestRig",
                     "method": "Fly"}})"),
          {"Scenes/Broken: object 'A/B'", "no operation 'Fly'"}},
         {"error inside a nested template",
          R"({"objects": [{"name": "A", "children": [{"template": "Props/Bad"}]}]})",
-         {"Props/Bad: object 'Bad/Wheel'", "unknown component 'NoSuchThing'"}},
+         {"Scene 'Broken'", "Props/Bad: object 'Bad/Wheel'", "unknown component 'NoSuchThing'"}},
         {"not JSON", "{\"objects\": [", {"Scenes/Broken", "not valid JSON"}},
         {"no objects list", R"({"things": []})", {"Scenes/Broken", "\"objects\""}},
     };

@@ -5,6 +5,8 @@
 #include "Probe.h"
 #include "TestWorld.h"
 #include "engine/Ref.h"
+#include "engine/Registry.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
@@ -12,6 +14,27 @@ namespace wt {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// Per-frame steps overridden in the ways game classes do: privately, and through a base.
+class StepCounter : public Component {
+public:
+    int updates = 0, fixedUpdates = 0, lateUpdates = 0;
+};
+
+class PrivateLate : public StepCounter {
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+class FixedBase : public StepCounter {
+public:
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+
+class UpdateOnFixedBase : public FixedBase {
+public:
+    void Update() override { ++updates; }
+    static void Describe(TypeBuilder<UpdateOnFixedBase>&) {}
+};
 
 class LifecycleTest : public TestWorld {
 protected:
@@ -267,6 +290,33 @@ TEST_F(LifecycleTest, AComponentDeactivatingItsOwnObjectInUpdate) {
     first->onUpdate = nullptr;
     EXPECT_EQ(During([&] { o->SetActive(true); }), (Lines{"X.OnEnable", "Y.OnEnable"}));
     EXPECT_EQ(Frame().size(), 6u) << "no second Awake or Start";
+}
+
+TEST_F(LifecycleTest, EveryOverriddenFrameStepRunsWhicheverWayTheComponentWasMade) {
+    Registry::Register<UpdateOnFixedBase>("LifecycleTestUpdateOnFixedBase");
+    WriteAsset("Props/Stepper", R"({"name": "Stepper", "components": [{"type": "LifecycleTestUpdateOnFixedBase"}]})");
+    auto stepper = Resources::Load("Props/Stepper");
+    ASSERT_TRUE(stepper);
+    struct Case {
+        const char* what;
+        StepCounter* counter;
+        int updates, fixedUpdates, lateUpdates;
+    };
+    const std::vector<Case> cases = {
+        {"a private override", MakeObjectWith<PrivateLate>("A"), 0, 0, 60},
+        {"overrides in a class and its base", MakeObjectWith<UpdateOnFixedBase>("B"), 60, 50, 0},
+        {"made from content", Instantiate(*stepper)->GetComponent<UpdateOnFixedBase>(), 60, 50, 0},
+        {"handed over ready-made",
+         static_cast<StepCounter*>(MakeObject("D")->AddComponent(std::make_shared<UpdateOnFixedBase>())), 60, 50,
+         0},
+    };
+    StepSeconds(1); // 60 frames, 50 fixed steps of 0.02 s
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.counter->updates, c.updates);
+        EXPECT_EQ(c.counter->fixedUpdates, c.fixedUpdates);
+        EXPECT_EQ(c.counter->lateUpdates, c.lateUpdates);
+    }
 }
 
 TEST_F(LifecycleTest, UpdateOrderStaysStableAsComponentsLeave) {

@@ -64,6 +64,11 @@ TEST_F(SceneTest, ScenesTakeTheirBuildIndexFromTheBuildList) {
     Step();
     EXPECT_TRUE(LogContains("No scene with build index 7", LogType::Error));
     EXPECT_EQ(Active().name(), "Splash");
+    auto op = SceneManager::LoadSceneAsync(-1);
+    Step(5);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(op->failed);
+    EXPECT_EQ(Active().name(), "Splash");
 }
 
 TEST_F(SceneTest, ABlockingLoadTakesEffectAtTheEndOfTheFrame) {
@@ -81,6 +86,18 @@ TEST_F(SceneTest, ABlockingLoadTakesEffectAtTheEndOfTheFrame) {
     Probe::ClearTrace();
     Step();
     EXPECT_EQ(Probe::trace(), (Lines{"Menu.Start", "Menu.Update", "Menu.LateUpdate"}));
+}
+
+TEST_F(SceneTest, ObjectsSpawnedWhileTheOldSceneUnloadsGoWithIt) {
+    auto* old = Active().Find("SplashRoot")->GetComponent<Probe>();
+    old->onDestroy = [](Probe&) { GameObject::Create("Debris")->AddComponent<Probe>(); };
+    SceneManager::LoadScene("Menu");
+    Step();
+    EXPECT_EQ(Active().name(), "Menu");
+    EXPECT_EQ(Active().Find("Debris"), nullptr);
+    EXPECT_EQ(Probe::Transitions(), (Lines{"Splash.OnDisable", "Splash.OnDestroy", "Debris.Awake", "Debris.OnEnable",
+                                           "Debris.OnDisable", "Debris.OnDestroy", "Menu.Awake", "Menu.OnEnable"}));
+    Step(2); // nothing of the old scene is walked any more
 }
 
 TEST_F(SceneTest, AnAsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

@@ -20,22 +20,21 @@ class Pinger : public Component {
 public:
     int pings = 0;
     void Ping() { ++pings; }
-    static void Describe(TypeBuilder<Pinger>& t) { t.Method("Ping", &Pinger::Ping); }
+    void PingTimes(int n) { pings += n; }
+    static void Describe(TypeBuilder<Pinger>& t) {
+        t.Method("Ping", &Pinger::Ping).Method("PingTimes", &Pinger::PingTimes);
+    }
 };
 
-// What a sequence leaves behind: how far its body got and whether its frame is gone.
+// How far a sequence got. Its coroutine frame holds a copy of the pointer, so
+// use_count() == 1 tells that the frame is gone.
 struct Progress {
     std::uint64_t resumedAt = 0; // frame of the resumption, 0 while waiting
-    bool frameFreed = false;
 };
 
-// A guard living in the coroutine frame: reports when the frame is destroyed.
-std::shared_ptr<void> FrameGuard(std::shared_ptr<Progress> p) {
-    return std::shared_ptr<void>(nullptr, [p](void*) { p->frameFreed = true; });
-}
+bool FrameFreed(const std::shared_ptr<Progress>& p) { return p.use_count() == 1; }
 
 Sequence WaitOnce(WaitAwaiter wait, std::shared_ptr<Progress> p) {
-    auto guard = FrameGuard(p);
     co_await wait;
     p->resumedAt = Time::frameCount();
 }
@@ -217,7 +216,7 @@ TEST_F(SequenceTest, DeactivationStopsSequencesForGoodButDisablingTheComponentDo
         SequenceHandle h = owner_->StartCoroutine(WaitOnce(wait(), p));
         owner_->gameObject().SetActive(false);
         EXPECT_FALSE(h.running());
-        EXPECT_TRUE(p->frameFreed);
+        EXPECT_TRUE(FrameFreed(p));
         owner_->gameObject().SetActive(true);
         Step(60);
         EXPECT_EQ(p->resumedAt, 0u) << "a stopped sequence never resumes";
@@ -241,7 +240,7 @@ TEST_F(SequenceTest, DestroyingTheComponentStopsItsSequences) {
     sibling->StartCoroutine(WaitOnce(WaitForSeconds(0.1), late));
     Destroy(sibling);
     Step();
-    EXPECT_TRUE(late->frameFreed);
+    EXPECT_TRUE(FrameFreed(late));
     Step(20);
     EXPECT_EQ(late->resumedAt, 0u);
 }
@@ -253,7 +252,7 @@ TEST_F(SequenceTest, StartingOnAnInactiveObjectIsRefusedWithAnError) {
     auto p = std::make_shared<Progress>();
     SequenceHandle h = probe->StartCoroutine(WaitOnce(NextFrame(), p));
     EXPECT_FALSE(h);
-    EXPECT_TRUE(p->frameFreed) << "the refused sequence is dropped, not kept for later";
+    EXPECT_TRUE(FrameFreed(p)) << "the refused sequence is dropped, not kept for later";
     EXPECT_TRUE(LogContains("Coroutine couldn't be started because the game object 'Sleeper' is inactive!",
                             LogType::Error));
     sleeper->SetActive(true);
@@ -280,8 +279,29 @@ TEST_F(SequenceTest, DelayedCallsRunInGameTime) {
     Step(6);
     EXPECT_EQ(pinger->pings, 2);
 
+    // Refused up front: a delayed call has no argument to give.
     pinger->Invoke("NoSuchOperation", 0);
     EXPECT_TRUE(LogContains("has no operation 'NoSuchOperation'", LogType::Error));
+    pinger->Invoke("PingTimes", 0);
+    EXPECT_TRUE(LogContains("PingTimes", LogType::Error));
+    EXPECT_FALSE(pinger->IsInvoking("PingTimes"));
+    Step();
+    EXPECT_EQ(pinger->pings, 2);
+}
+
+TEST_F(SequenceTest, ASequenceStartedFromADelayedCallCountsFromThatFrame) {
+    auto* pinger = MakeObjectWith<Pinger>("Pinger");
+    auto p = std::make_shared<Progress>();
+    std::uint64_t startedAt = 0;
+    pinger->Invoke("start", 0.1f, [&] {
+        startedAt = Time::frameCount();
+        pinger->StartCoroutine(WaitOnce(NextFrame(), p));
+    });
+    Step(6);
+    ASSERT_NE(startedAt, 0u);
+    EXPECT_EQ(p->resumedAt, 0u);
+    Step();
+    EXPECT_EQ(p->resumedAt, startedAt + 1);
 }
 
 TEST_F(SequenceTest, RepeatingCallsAndCancelling) {

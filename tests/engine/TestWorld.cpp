@@ -4,15 +4,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "Probe.h"
+#include "engine/EngineTypes.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-
-#if __has_include("engine/EngineTypes.h")
-#include "engine/EngineTypes.h"
-#define WT_HAVE_ENGINE_TYPES 1
-#endif
 
 namespace wt {
 namespace {
@@ -44,9 +41,7 @@ TestWorld::TestWorld() : root_(MakeTempRoot()), dataDir_(root_ / "data"), assets
     });
     Probe::ClearTrace();
     Probe::ArmHooks(true);
-#ifdef WT_HAVE_ENGINE_TYPES
     RegisterEngineTypes();
-#endif
     RestartEngine();
 }
 

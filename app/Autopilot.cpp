@@ -1,0 +1,255 @@
+#include "Autopilot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "RunStats.h"
+#include "engine/Application.h"
+#include "engine/Binding.h"
+#include "engine/Button.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "game/AutopilotRoute.h"
+#include "game/GameData.h"
+#include "game/GameManager.h"
+#include "game/JeepController.h"
+#include "game/LevelComplete.h"
+#include "game/UIManager.h"
+#include "vehicle/ControlModeSelector.h"
+
+namespace wt {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kWheelBase = 2.7f;      // metres between the jeep's axles
+constexpr float kSteerLock = 35;        // the vehicle's lock at standstill, degrees
+constexpr float kSteerLockAtSpeed = 0.6f; // share of it lost at 120 km/h
+constexpr float kLookAheadBase = 7, kLookAheadPerMps = 0.55f;
+constexpr double kStuckSeconds = 3, kTippedSeconds = 1.2, kResetPause = 4;
+constexpr float kStuckKmh = 2;
+
+float Degrees(float radians) { return radians * 180 / kPi; }
+
+// Signed angle from the jeep's heading to a direction on the ground: right is positive.
+float BearingTo(const Transform& t, float dx, float dz) {
+    const Vector3 f = t.forward();
+    const Vector3 r = t.right();
+    return std::atan2(dx * r.x + dz * r.z, dx * f.x + dz * f.z);
+}
+
+void SetAxes(float throttle, float steer) {
+    Input& input = Engine::current().input();
+    input.SetAxis("Vertical", throttle);
+    input.SetAxis("Horizontal", steer);
+    input.SetAxis("Brake", 0);
+}
+
+bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+int ParseInt(std::string_view text) {
+    int value = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : -1;
+}
+
+} // namespace
+
+std::optional<Autopilot::Levels> Autopilot::ParseLevels(std::string_view text) {
+    const auto dash = text.find('-');
+    Levels l;
+    l.first = ParseInt(text.substr(0, dash));
+    l.last = dash == std::string_view::npos ? l.first : ParseInt(text.substr(dash + 1));
+    if (l.first < 0 || l.last < l.first || l.last > GameManager::kLastLevel) return std::nullopt;
+    return l;
+}
+
+Autopilot::Autopilot(Levels levels, const RunStats& stats) : levels_(levels), stats_(stats) {}
+
+void Autopilot::Begin() {
+    // A wheel-like control: the axis is the steering, with no easing of its own.
+    ControlModeSelector::Apply(ControlMode::SteeringWheel);
+    levelStartTime_ = Time::time();
+}
+
+void Autopilot::Finish(std::string failure) {
+    done_ = true;
+    failure_ = std::move(failure);
+    SetAxes(0, 0);
+    Application::Quit();
+}
+
+bool Autopilot::Press(Button* button) { return button && button->Click(); }
+
+Button* Autopilot::ButtonCalling(GameObject& root, std::string_view method) {
+    for (Button* b : root.GetComponentsInChildren<Button>())
+        for (const Binding& call : b->onClick)
+            if (call.method == method) return b;
+    return nullptr;
+}
+
+void Autopilot::EndFrame() {
+    if (done_) return;
+    if (stats_.levelsCompleted() > completedSeen_) {
+        completedSeen_ = stats_.levelsCompleted();
+        if (completedSeen_ >= levels_.count()) {
+            Finish();
+            return;
+        }
+    }
+    if (Time::time() - levelStartTime_ > kLevelTimeout) {
+        Finish("autopilot: level " + std::to_string(GameData::CurrentLevelNo()) + " was not completed within " +
+               std::to_string(static_cast<int>(kLevelTimeout)) + " game seconds");
+        return;
+    }
+    if (UIManager* ui = UIManager::instance.get(); ui && GameManager::instance)
+        PlayLevel(*ui);
+    else
+        SetAxes(0, 0);
+}
+
+void Autopilot::PlayLevel(UIManager& ui) {
+    GameManager& game = *GameManager::instance;
+    if (levelSeen_ != &game) { // a new run of a level: the scene was (re)loaded
+        levelSeen_ = &game;
+        levelStartTime_ = Time::time();
+        route_ = nullptr;
+        progress_ = 0;
+        switchedTo4x_ = false;
+        slowSince_ = tippedSince_ = -1;
+    }
+    if (Shown(ui.levelCompleteUI)) {
+        SetAxes(0, 0);
+        if (auto* screen = ui.levelCompleteUI->GetComponent<LevelComplete>(); screen && Shown(screen->completeButtons))
+            Press(ButtonCalling(*screen->completeButtons, "NextLevel"));
+        return;
+    }
+    if (Shown(ui.startEngineButton)) Press(ui.startEngineButton->GetComponent<Button>());
+    if (!switchedTo4x_ && (Shown(ui._4xHand) || Shown(ui._use4xPopup))) {
+        if (!game.isEngineUpgrade && Shown(ui._2xUpgrade)) Press(ui._2xUpgrade->GetComponent<Button>());
+        switchedTo4x_ = game.isEngineUpgrade;
+    }
+    JeepController* jeep = JeepController::instance.get();
+    VehicleController* vehicle = jeep ? jeep->vehicleController.get() : nullptr;
+    if (!vehicle || !vehicle->canControl || !vehicle->engineRunning || !Shown(ui.playerUI)) {
+        SetAxes(0, 0);
+        slowSince_ = tippedSince_ = -1;
+        return;
+    }
+    Drive(*jeep, *vehicle);
+    WatchForStuck(ui, *vehicle, jeep->gameObject());
+}
+
+AutopilotRoute* Autopilot::Route() {
+    if (!route_) {
+        for (const auto& root : SceneManager::GetActiveScene().roots()) {
+            if (auto* r = root->GetComponentInChildren<AutopilotRoute>(); r && r->size() >= 2) {
+                route_ = r;
+                break;
+            }
+        }
+    }
+    return route_.get();
+}
+
+std::size_t Autopilot::Locate(const AutopilotRoute& route, float x, float z, bool anywhere) const {
+    // Near where it was, unless the jeep jumped (a reset): then the nearest point anywhere.
+    const std::size_t lo = anywhere ? 0 : (progress_ > 3 ? progress_ - 3 : 0);
+    const std::size_t hi = anywhere ? route.size() : std::min(route.size(), progress_ + 12);
+    std::size_t best = lo;
+    float bestDistance = 1e30f;
+    for (std::size_t i = lo; i < hi; ++i) {
+        const Vector3 p = route.WorldPoint(i);
+        const float d = (p.x - x) * (p.x - x) + (p.z - z) * (p.z - z);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void Autopilot::Drive(JeepController& jeep, VehicleController& vehicle) {
+    AutopilotRoute* route = Route();
+    if (!route) {
+        SetAxes(0, 0);
+        return;
+    }
+    const Transform& t = jeep.transform();
+    const Vector3 p = t.position();
+    const bool jumped = std::hypot(p.x - lastX_, p.z - lastZ_) > 15;
+    lastX_ = p.x;
+    lastZ_ = p.z;
+    progress_ = Locate(*route, p.x, p.z, jumped);
+
+    const float kmh = vehicle.speed();
+    const float mps = std::max(0.0f, kmh) / 3.6f;
+    const float lookAhead = kLookAheadBase + kLookAheadPerMps * mps;
+
+    // The aim point: lookAhead metres along the route from the point nearest the jeep.
+    Vector3 aim = route->WorldPoint(progress_);
+    float walked = 0;
+    std::size_t i = progress_;
+    while (i + 1 < route->size() && walked < lookAhead) {
+        walked += Vector3::Distance(route->WorldPoint(i), route->WorldPoint(i + 1));
+        aim = route->WorldPoint(++i);
+    }
+    const float dx = aim.x - p.x, dz = aim.z - p.z;
+    const float alpha = BearingTo(t, dx, dz);
+    const float distance = std::max(1.0f, std::hypot(dx, dz));
+    // Pure pursuit: the wheel angle that puts the jeep on an arc through the aim point.
+    const float wheel = Degrees(std::atan(2 * kWheelBase * std::sin(alpha) / distance));
+    const float lock = kSteerLock * (1 - kSteerLockAtSpeed * std::min(mps * 3.6f / 120, 1.0f));
+    const float steer = std::clamp(wheel / lock, -1.0f, 1.0f);
+
+    // Slower through the bends ahead, and when the jeep points away from the road.
+    float bend = 0;
+    Vector3 prev = route->WorldPoint(progress_);
+    float prevHeading = 0;
+    bool first = true;
+    walked = 0;
+    for (std::size_t k = progress_ + 1; k < route->size() && walked < 30; ++k) {
+        const Vector3 q = route->WorldPoint(k);
+        const float heading = std::atan2(q.x - prev.x, q.z - prev.z);
+        if (!first) {
+            float turn = std::fabs(heading - prevHeading);
+            if (turn > kPi) turn = 2 * kPi - turn;
+            bend += turn;
+        }
+        first = false;
+        prevHeading = heading;
+        walked += Vector3::Distance(prev, q);
+        prev = q;
+    }
+    const float sharpness = std::clamp(std::max(Degrees(bend) / 70, std::fabs(Degrees(alpha)) / 45), 0.0f, 1.0f);
+    const float target = route->cruiseSpeed + (route->turnSpeed - route->cruiseSpeed) * sharpness;
+    float throttle;
+    if (kmh < target)
+        throttle = std::clamp(0.45f + 0.08f * (target - kmh), 0.0f, 1.0f);
+    else
+        throttle = std::clamp(-0.06f * (kmh - target), -1.0f, 0.0f);
+    SetAxes(throttle, steer);
+}
+
+void Autopilot::WatchForStuck(UIManager& ui, VehicleController& vehicle, GameObject& jeep) {
+    const double now = Time::time();
+    const bool slow = std::fabs(vehicle.speed()) < kStuckKmh;
+    const bool tipped = jeep.transform().up().y < 0.3f || jeep.transform().position().y < -20;
+    slowSince_ = slow ? (slowSince_ < 0 ? now : slowSince_) : -1;
+    tippedSince_ = tipped ? (tippedSince_ < 0 ? now : tippedSince_) : -1;
+    const bool stuck = (slowSince_ >= 0 && now - slowSince_ > kStuckSeconds) ||
+                       (tippedSince_ >= 0 && now - tippedSince_ > kTippedSeconds);
+    if (!stuck || now - lastReset_ < kResetPause) return;
+    if (Press(ui.redoButton.get())) {
+        Debug::Log("Autopilot: the jeep is stuck, pressing redo");
+        lastReset_ = now;
+        slowSince_ = tippedSince_ = -1;
+    }
+}
+
+} // namespace wt

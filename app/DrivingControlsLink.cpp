@@ -1,0 +1,15 @@
+#include "DrivingControlsLink.h"
+
+#include "engine/GameObject.h"
+#include "game/UIManager.h"
+#include "render/DrivingControls.h"
+
+namespace wt {
+
+void DrivingControlsLink::EndFrame() {
+    UIManager* ui = UIManager::instance.get();
+    const bool hud = ui && ui->playerUI && ui->playerUI->activeInHierarchy();
+    if (hud != DrivingControls::visible()) DrivingControls::SetVisible(hud);
+}
+
+} // namespace wt

@@ -1,0 +1,760 @@
+#!/usr/bin/env python3
+"""Writes the gameplay content: the gameplay scene, the jeep templates and the five
+level courses. The courses are laid out here as road control points and an elevation
+profile; the terrain, its paint, the checkpoints, coins, hint, finish and the
+autopilot's route all follow from the same road, so they always agree.
+
+Run from anywhere: python3 assets/tools/make_content.py
+"""
+
+import json
+import math
+import os
+import random
+
+ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# --- shared numbers -----------------------------------------------------------
+
+MAP = 300.0          # metres a side of every course's terrain
+RES = 101            # terrain grid points a side
+CELL = MAP / (RES - 1)
+ORIGIN = -MAP / 2    # the terrain's corner, in the level's space
+TERRAIN_TOP = 40.0   # the render terrain's height range
+ROAD_HALF = 5.0      # half the road's width
+SHOULDER = 9.0       # where the road blends into the hills
+LEVEL_COINS = [250, 300, 350, 400, 500]
+
+
+def r3(v):
+    return [round(float(x), 3) for x in v]
+
+
+def smoothstep(a, b, x):
+    t = min(1.0, max(0.0, (x - a) / (b - a)))
+    return t * t * (3 - 2 * t)
+
+
+def mix(a, b, t):
+    return [a[i] + (b[i] - a[i]) * t for i in range(3)]
+
+
+def yaw_of(dx, dz):
+    return math.degrees(math.atan2(dx, dz))
+
+
+def look(from_p, to_p):
+    dx, dy, dz = (to_p[0] - from_p[0], to_p[1] - from_p[1], to_p[2] - from_p[2])
+    flat = math.hypot(dx, dz)
+    return [round(math.degrees(math.atan2(-dy, flat)), 2), round(yaw_of(dx, dz), 2), 0]
+
+
+def obj(name, position=None, rotation=None, scale=None, components=None, children=None, active=True, tag=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = r3(position)
+    if rotation is not None:
+        o["rotation"] = r3(rotation)
+    if scale is not None:
+        o["scale"] = r3(scale)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def shape(name, mesh, color, position=(0, 0, 0), scale=(1, 1, 1), rotation=None, unlit=False, detail=False,
+          active=True, extra=None):
+    renderer = {"type": "MeshRenderer", "mesh": mesh, "color": r3(color)}
+    if unlit:
+        renderer["unlit"] = True
+    if detail:
+        renderer["detail"] = True
+    comps = [renderer] + (extra or [])
+    return obj(name, position, rotation, scale, comps, active=active)
+
+
+def call(target, component, method, arg=None):
+    b = {"target": target, "component": component, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def write(path, data):
+    full = os.path.join(ASSETS, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, separators=(",", ":"))
+        f.write("\n")
+
+
+# --- jeeps --------------------------------------------------------------------
+
+JEEPS = [
+    # name, body colour, trim colour, torque, ratio, drive type, mass, top speed, roof
+    ("Ranger", (0.28, 0.42, 0.22), (0.85, 0.78, 0.55), 150, 5.0, 1, 1500, 110, "bars"),
+    ("Dune", (0.83, 0.70, 0.45), (0.35, 0.25, 0.15), 170, 5.0, 1, 1450, 115, "canvas"),
+    ("Ember", (0.72, 0.16, 0.12), (0.15, 0.15, 0.15), 185, 5.5, 1, 1550, 120, "bars"),
+    ("Shadow", (0.12, 0.13, 0.15), (0.80, 0.62, 0.10), 200, 5.5, 2, 1650, 125, "hard"),
+    ("Glacier", (0.85, 0.88, 0.92), (0.15, 0.35, 0.65), 220, 6.0, 2, 1700, 130, "canvas"),
+]
+
+SKIN = (0.85, 0.65, 0.48)
+
+
+def rider(name, x, z, shirt, hat=None):
+    parts = [shape("Body", "Capsule", shirt, (0, 0.55, 0), (0.42, 0.32, 0.32)),
+             shape("Head", "Sphere", SKIN, (0, 1.0, 0), (0.32, 0.32, 0.32))]
+    if hat:
+        parts.append(shape("Hat", "Cylinder", hat, (0, 1.17, 0), (0.42, 0.08, 0.42)))
+    return obj(name, (x, 0.85, z), children=parts, active=False)
+
+
+def wheel_model(name):
+    return obj(name, children=[
+        shape("Tyre", "Cylinder", (0.08, 0.08, 0.08), rotation=(0, 0, 90), scale=(0.8, 0.32, 0.8)),
+        shape("Hub", "Cylinder", (0.7, 0.7, 0.7), rotation=(0, 0, 90), scale=(0.4, 0.34, 0.4))])
+
+
+def burst(name, color):
+    sparks = []
+    for i in range(8):
+        a = i * math.pi / 4
+        sparks.append(shape("Spark%d" % i, "Sphere", color, (math.cos(a) * 0.6, 1.4 + 0.3 * (i % 2), math.sin(a) * 0.6),
+                            (0.22, 0.22, 0.22), unlit=True, active=False))
+    return obj(name, components=[{"type": "ParticleEffect", "duration": 0.7, "spread": 4}], children=sparks)
+
+
+def jeep(n):
+    title, body, trim, torque, ratio, drive, mass, top, roof = JEEPS[n]
+    root = "Jeep_%d" % n
+    wheels = []
+    for name, x, z in (("FL", -0.85, 1.35), ("FR", 0.85, 1.35), ("RL", -0.85, -1.35), ("RR", 0.85, -1.35)):
+        wheels.append({"position": [x, 0.5, z], "radius": 0.4, "suspensionRestLength": 0.3, "steer": z > 0,
+                       "model": root + "/Wheels/" + name})
+    look_parts = [
+        shape("Chassis", "Box", body, (0, 0.85, 0), (1.8, 0.55, 3.9)),
+        shape("Hood", "Box", body, (0, 1.12, 1.25), (1.7, 0.12, 1.3)),
+        shape("Grille", "Box", trim, (0, 0.9, 1.97), (1.3, 0.35, 0.06)),
+        shape("LampL", "Sphere", (1.0, 0.95, 0.7), (-0.6, 0.98, 1.98), (0.22, 0.22, 0.1), unlit=True),
+        shape("LampR", "Sphere", (1.0, 0.95, 0.7), (0.6, 0.98, 1.98), (0.22, 0.22, 0.1), unlit=True),
+        shape("BumperF", "Box", trim, (0, 0.62, 2.02), (1.9, 0.16, 0.14)),
+        shape("BumperR", "Box", trim, (0, 0.62, -2.0), (1.9, 0.16, 0.14)),
+        shape("Windscreen", "Box", (0.55, 0.7, 0.8, 0.6), (0, 1.45, 0.55), (1.6, 0.6, 0.05), rotation=(-12, 0, 0)),
+        shape("SpareTyre", "Cylinder", (0.08, 0.08, 0.08), (0, 1.05, -2.12), (0.75, 0.22, 0.75), rotation=(90, 0, 0)),
+        shape("SeatFront", "Box", trim, (0, 1.2, -0.05), (1.4, 0.3, 0.5)),
+        shape("SeatBack", "Box", trim, (0, 1.2, -0.95), (1.4, 0.3, 0.5)),
+    ]
+    if roof == "bars":
+        for x in (-0.8, 0.8):
+            look_parts.append(shape("Bar%s" % ("L" if x < 0 else "R"), "Cylinder", trim, (x, 1.6, -0.6), (0.08, 0.75, 0.08)))
+        look_parts.append(shape("BarTop", "Box", trim, (0, 1.95, -0.6), (1.7, 0.08, 0.08)))
+    elif roof == "canvas":
+        look_parts.append(shape("Canvas", "Box", trim, (0, 1.9, -0.55), (1.75, 0.08, 2.2)))
+        for x in (-0.82, 0.82):
+            look_parts.append(shape("Post%s" % ("L" if x < 0 else "R"), "Cylinder", trim, (x, 1.5, -1.5), (0.06, 0.42, 0.06)))
+    else:
+        look_parts.append(shape("Roof", "Box", body, (0, 1.85, -0.55), (1.75, 0.5, 2.3)))
+    children = [
+        obj("Look", children=look_parts),
+        obj("Wheels", children=[wheel_model(w) for w in ("FL", "FR", "RL", "RR")]),
+        rider("Driver", -0.4, -0.05, (0.85, 0.75, 0.5), hat=(0.55, 0.45, 0.3)),
+        rider("Guide", 0.4, -0.05, (0.3, 0.45, 0.3)),
+        rider("Visitor", 0.0, -0.95, (0.2, 0.35, 0.7), hat=(0.9, 0.9, 0.9)),
+        burst("CheckpointBurst", (0.3, 1.0, 0.4)),
+        burst("CoinBurst", (1.0, 0.85, 0.2)),
+        obj("Tow", (0, 0, -7.5), active=False,
+            components=[{"type": "Rigidbody", "isKinematic": True, "mass": 1200},
+                        {"type": "BoxCollider", "size": [1.6, 0.9, 3.4], "center": [0, 0.9, 0]}],
+            children=[shape("Chain", "Cylinder", (0.5, 0.5, 0.5), (0, 0.7, 2.6), (0.06, 0.9, 0.06), rotation=(90, 0, 0)),
+                      shape("TowBody", "Box", (0.9, 0.9, 0.85), (0, 0.9, 0), (1.6, 0.7, 3.4)),
+                      shape("TowRoof", "Box", (0.25, 0.45, 0.7), (0, 1.5, -0.4), (1.5, 0.5, 1.6))]),
+    ]
+    return obj(root, tag="Player", components=[
+        {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, 0.45, 0], "interpolation": 1, "angularDrag": 0.3},
+        {"type": "BoxCollider", "size": [1.8, 0.8, 4.0], "center": [0, 0.9, 0], "friction": 0.4},
+        {"type": "VehicleController", "canControl": False, "engineRunning": False, "maxEngineTorque": torque,
+         "finalDriveRatio": ratio, "driveType": drive, "maxSpeed": top, "wheels": wheels},
+        {"type": "JeepController", "checkPointCollect": root + "/CheckpointBurst", "CointCollect": root + "/CoinBurst",
+         "tochainObject": root + "/Tow", "tochainObjectRigidbody": root + "/Tow",
+         "jeepCharacters": [root + "/Driver", root + "/Guide", root + "/Visitor"]},
+    ], children=children)
+
+
+# --- courses --------------------------------------------------------------------
+
+class Road:
+    """The road's centre line: control points smoothed into a curve, sampled every metre."""
+
+    def __init__(self, controls, profile):
+        pts = []
+        n = len(controls)
+        for i in range(n - 1):
+            p0 = controls[max(i - 1, 0)]
+            p1, p2 = controls[i], controls[i + 1]
+            p3 = controls[min(i + 2, n - 1)]
+            for k in range(20):
+                t = k / 20.0
+                pts.append([0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t +
+                                   (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t * t * t) for j in (0, 1)])
+        pts.append(list(controls[-1]))
+        # Resample at even spacing.
+        self.xz = [pts[0]]
+        self.s = [0.0]
+        carry = 0.0
+        for a, b in zip(pts, pts[1:]):
+            seg = math.hypot(b[0] - a[0], b[1] - a[1])
+            pos = 1.0 - carry
+            while pos <= seg:
+                t = pos / seg
+                self.xz.append([a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t])
+                self.s.append(self.s[-1] + 1.0)
+                pos += 1.0
+            carry = seg - (pos - 1.0)
+        self.length = self.s[-1]
+        self.profile = profile
+
+    def height(self, s):
+        return self.profile(s, self.length)
+
+    def at(self, s):
+        i = max(0, min(len(self.xz) - 2, int(s)))
+        x, z = self.xz[i]
+        nx, nz = self.xz[i + 1]
+        return [x, self.height(s), z], yaw_of(nx - x, nz - z)
+
+    def nearest(self, x, z):
+        best, best_i = 1e18, 0
+        for i in range(0, len(self.xz), 2):
+            px, pz = self.xz[i]
+            d = (px - x) ** 2 + (pz - z) ** 2
+            if d < best:
+                best, best_i = d, i
+        lo, hi = max(0, best_i - 2), min(len(self.xz) - 1, best_i + 2)
+        for i in range(lo, hi + 1):
+            px, pz = self.xz[i]
+            d = (px - x) ** 2 + (pz - z) ** 2
+            if d < best:
+                best, best_i = d, i
+        return math.sqrt(best), self.s[best_i]
+
+
+def climb_profile(base, climbs):
+    """Flat ground at `base` with smooth climbs (start, length, rise) and descents (negative rise)."""
+    def h(s, length):
+        y = base
+        for start, run, rise in climbs:
+            y += rise * smoothstep(start, start + run, s)
+        return y
+    return h
+
+
+COURSES = [
+    dict(title="Savanna Loop", seed=11, low=(0.55, 0.6, 0.28), high=(0.72, 0.62, 0.38), road=(0.62, 0.46, 0.3),
+         fog=(0.8, 0.78, 0.65), sky=(0.62, 0.78, 0.92), ambient=(0.5, 0.48, 0.42), hills=7.0,
+         controls=[(-120, -115), (-80, -118), (-40, -100), (-20, -60), (-45, -20), (-60, 25), (-30, 60), (20, 55),
+                   (50, 20), (80, 0), (105, 40), (100, 90), (70, 118)],
+         climbs=[(330, 70, 11.0), (480, 60, -6.0)], climb_at=330, trees="acacia", props="ranger"),
+    dict(title="Gorilla Forest", seed=23, low=(0.22, 0.42, 0.18), high=(0.35, 0.45, 0.25), road=(0.42, 0.32, 0.22),
+         fog=(0.55, 0.65, 0.55), sky=(0.5, 0.65, 0.6), ambient=(0.38, 0.45, 0.38), hills=10.0,
+         controls=[(120, -120), (90, -95), (100, -55), (70, -25), (30, -40), (0, -70), (-40, -55), (-60, -15),
+                   (-35, 20), (0, 35), (20, 70), (-10, 100), (-60, 110), (-110, 95)],
+         climbs=[(250, 70, 11.0), (420, 50, -5.0), (520, 50, 4.0)], climb_at=250, trees="jungle", props="gorillas"),
+    dict(title="Giraffe Plains", seed=37, low=(0.66, 0.62, 0.32), high=(0.78, 0.7, 0.46), road=(0.7, 0.55, 0.36),
+         fog=(0.85, 0.82, 0.7), sky=(0.7, 0.82, 0.95), ambient=(0.52, 0.5, 0.44), hills=5.0,
+         controls=[(-125, 100), (-80, 110), (-30, 95), (10, 105), (60, 90), (95, 55), (80, 10), (30, -5),
+                   (-20, -20), (-40, -60), (-10, -100), (50, -105), (110, -95)],
+         climbs=[(480, 75, 11.5)], climb_at=480, trees="acacia", props="giraffes"),
+    dict(title="Army Hills", seed=41, low=(0.45, 0.5, 0.3), high=(0.55, 0.5, 0.4), road=(0.5, 0.42, 0.32),
+         fog=(0.72, 0.72, 0.68), sky=(0.6, 0.7, 0.82), ambient=(0.45, 0.45, 0.42), hills=12.0,
+         controls=[(-110, -125), (-110, -85), (-80, -55), (-100, -15), (-80, 25), (-40, 20), (-5, -15), (35, -30),
+                   (70, -10), (85, 30), (60, 65), (20, 85), (30, 120)],
+         climbs=[(200, 45, -4.0), (380, 70, 12.0)], climb_at=380, trees="pine", props="army"),
+    dict(title="Memory Lake", seed=53, low=(0.4, 0.55, 0.3), high=(0.6, 0.6, 0.45), road=(0.6, 0.5, 0.38),
+         fog=(0.85, 0.75, 0.72), sky=(0.95, 0.72, 0.6), ambient=(0.55, 0.45, 0.42), hills=8.0,
+         controls=[(120, 110), (80, 120), (35, 110), (0, 80), (-40, 95), (-85, 75), (-110, 30), (-95, -20),
+                   (-60, -55), (-15, -75), (30, -60), (70, -85), (105, -110)],
+         climbs=[(180, 60, 3.0), (540, 75, 11.5)], climb_at=540, trees="mixed", props="lake"),
+]
+
+
+def base_height(c, x, z):
+    f = c["seed"] * 0.37
+    h = (math.sin(x * 0.021 + f) * math.cos(z * 0.017 - f) + 0.6 * math.sin((x + 1.7 * z) * 0.011 + 2 * f)
+         + 0.3 * math.cos((x - z) * 0.043 + f))
+    edge = max(abs(x), abs(z)) / (MAP / 2)
+    return 6.0 + c["hills"] * (h + 1.4) / 2.8 + 14.0 * smoothstep(0.8, 1.0, edge)
+
+
+def terrain(c, road):
+    heights, fractions, colors = [], [], []
+    for j in range(RES):
+        for i in range(RES):
+            x, z = ORIGIN + i * CELL, ORIGIN + j * CELL
+            d, s = road.nearest(x, z)
+            t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d)
+            h = road.height(s) * (1 - t) + base_height(c, x, z) * t
+            h = max(0.0, min(TERRAIN_TOP, h))
+            heights.append(round(h, 2))
+            fractions.append(round(h / TERRAIN_TOP, 4))
+            if c["props"] == "lake" and lake_depth(x, z) > 0 and d > ROAD_HALF + 4:
+                col = (0.35, 0.42, 0.3)
+            else:
+                g = mix(c["low"], c["high"], smoothstep(4, 24, h))
+                col = mix(c["road"], g, smoothstep(ROAD_HALF - 0.5, ROAD_HALF + 2.5, d))
+            colors.append([round(v, 3) for v in col])
+    return obj("Terrain", (ORIGIN, 0, ORIGIN), components=[
+        {"type": "Terrain", "resolution": RES, "size": [MAP, TERRAIN_TOP, MAP], "heights": fractions, "colors": colors},
+        {"type": "TerrainCollider", "heights": heights, "columns": RES, "rows": RES, "cellSize": CELL, "friction": 0.9}])
+
+
+def lake_depth(x, z):
+    return 1.0 - math.hypot((x - 10) / 55.0, (z - 10) / 40.0)
+
+
+def ground_at(c, road, x, z):
+    d, s = road.nearest(x, z)
+    t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d)
+    return road.height(s) * (1 - t) + base_height(c, x, z) * t, d
+
+
+def tree(kind, name, p, rng):
+    trunk = (0.42, 0.3, 0.2)
+    if kind == "acacia":
+        return obj(name, p, (0, rng.uniform(0, 360), 0), children=[
+            shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.35, 4.0, 0.35)),
+            shape("Crown", "Cylinder", (0.35, 0.5, 0.22), (0, 4.3, 0), (5.5, 0.7, 4.5)),
+            shape("Top", "Sphere", (0.4, 0.55, 0.25), (0.6, 4.8, 0.3), (3.0, 0.8, 2.5), detail=True)])
+    if kind == "pine":
+        return obj(name, p, children=[
+            shape("Trunk", "Cylinder", trunk, (0, 1.0, 0), (0.4, 2.0, 0.4)),
+            shape("Low", "Cone", (0.15, 0.35, 0.18), (0, 3.0, 0), (3.2, 3.5, 3.2)),
+            shape("High", "Cone", (0.18, 0.4, 0.2), (0, 5.2, 0), (2.2, 2.8, 2.2), detail=True)])
+    if kind == "jungle":
+        return obj(name, p, children=[
+            shape("Trunk", "Cylinder", trunk, (0, 3.0, 0), (0.55, 6.0, 0.55)),
+            shape("Crown", "Sphere", (0.12, 0.38, 0.14), (0, 7.0, 0), (5.0, 4.0, 5.0)),
+            shape("Side", "Sphere", (0.16, 0.45, 0.16), (1.6, 6.0, 0.8), (3.0, 2.6, 3.0), detail=True)])
+    return obj(name, p, children=[
+        shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.45, 4.0, 0.45)),
+        shape("Crown", "Sphere", (0.3, 0.5, 0.25), (0, 5.0, 0), (4.0, 3.5, 4.0))])
+
+
+def animal(kind, name, p, yaw):
+    if kind == "giraffe":
+        hide, spot = (0.9, 0.7, 0.35), (0.55, 0.35, 0.15)
+        parts = [shape("Body", "Box", hide, (0, 2.3, 0), (1.0, 1.0, 2.2)),
+                 shape("Neck", "Box", hide, (0, 3.8, 1.0), (0.4, 2.6, 0.4), rotation=(20, 0, 0)),
+                 shape("Head", "Box", spot, (0, 5.1, 1.5), (0.4, 0.4, 0.8)),
+                 shape("Spot", "Box", spot, (0.51, 2.4, 0.2), (0.02, 0.5, 0.6), detail=True)]
+        for x, z in ((-0.35, 0.8), (0.35, 0.8), (-0.35, -0.8), (0.35, -0.8)):
+            parts.append(shape("Leg", "Cylinder", hide, (x, 0.9, z), (0.18, 1.8, 0.18)))
+    elif kind == "gorilla":
+        fur = (0.12, 0.11, 0.11)
+        parts = [shape("Body", "Sphere", fur, (0, 1.1, 0), (1.4, 1.6, 1.1)),
+                 shape("Head", "Sphere", fur, (0, 2.1, 0.25), (0.7, 0.7, 0.7)),
+                 shape("Face", "Sphere", (0.3, 0.25, 0.22), (0, 2.05, 0.55), (0.4, 0.35, 0.2)),
+                 shape("ArmL", "Capsule", fur, (-0.8, 0.9, 0.3), (0.35, 0.6, 0.35), rotation=(20, 0, 10)),
+                 shape("ArmR", "Capsule", fur, (0.8, 0.9, 0.3), (0.35, 0.6, 0.35), rotation=(20, 0, -10))]
+    elif kind == "zebra":
+        parts = [shape("Body", "Box", (0.95, 0.95, 0.95), (0, 1.2, 0), (0.8, 0.8, 1.8)),
+                 shape("Stripe", "Box", (0.1, 0.1, 0.1), (0, 1.2, 0.2), (0.82, 0.82, 0.2)),
+                 shape("Stripe2", "Box", (0.1, 0.1, 0.1), (0, 1.2, -0.5), (0.82, 0.82, 0.2)),
+                 shape("Neck", "Box", (0.95, 0.95, 0.95), (0, 1.8, 0.9), (0.3, 1.0, 0.3), rotation=(30, 0, 0)),
+                 shape("Head", "Box", (0.1, 0.1, 0.1), (0, 2.2, 1.3), (0.3, 0.3, 0.6))]
+        for x, z in ((-0.3, 0.7), (0.3, 0.7), (-0.3, -0.7), (0.3, -0.7)):
+            parts.append(shape("Leg", "Cylinder", (0.9, 0.9, 0.9), (x, 0.4, z), (0.14, 0.8, 0.14)))
+    else:  # flamingo
+        pink = (0.98, 0.55, 0.62)
+        parts = [shape("Body", "Sphere", pink, (0, 1.2, 0), (0.45, 0.4, 0.7)),
+                 shape("Neck", "Cylinder", pink, (0, 1.6, 0.3), (0.08, 0.7, 0.08)),
+                 shape("Head", "Sphere", pink, (0, 1.95, 0.35), (0.16, 0.16, 0.22)),
+                 shape("Leg", "Cylinder", pink, (0, 0.5, 0), (0.05, 1.0, 0.05))]
+    return obj(name, p, (0, yaw, 0), children=parts)
+
+
+def checkpoint_gate(name, p, yaw, next_path, active):
+    posts = [shape("PostL", "Cylinder", (0.95, 0.95, 0.95), (-6.5, 2.0, 0), (0.4, 4.0, 0.4)),
+             shape("PostR", "Cylinder", (0.95, 0.95, 0.95), (6.5, 2.0, 0), (0.4, 4.0, 0.4)),
+             shape("Banner", "Box", (0.15, 0.75, 0.3), (0, 4.2, 0), (13.4, 0.9, 0.15)),
+             shape("Glow", "Box", (0.3, 1.0, 0.45, 0.35), (0, 1.5, 0), (12.6, 3.0, 0.1), unlit=True)]
+    comps = [{"type": "BoxCollider", "isTrigger": True, "size": [14, 6, 2], "center": [0, 2.5, 0]},
+             {"type": "EnableCheckpoint", "nextPoint": next_path}]
+    return obj(name, p, (0, yaw, 0), components=comps, children=posts, active=active, tag="checkPoint")
+
+
+def coin(name, p):
+    return obj(name, p, tag="Coins",
+               components=[{"type": "BoxCollider", "isTrigger": True, "size": [2.5, 2.5, 2.5], "center": [0, 1.2, 0]}],
+               children=[obj("Spin", (0, 1.2, 0), components=[{"type": "RotateFans", "rotationSpeed": 180, "rotationAxis": 1}],
+                             children=[shape("Face", "Cylinder", (1.0, 0.82, 0.15), rotation=(90, 0, 0), scale=(1.0, 0.12, 1.0)),
+                                       shape("Star", "Box", (1.0, 0.95, 0.5), (0, 0, 0.07), (0.35, 0.35, 0.02), unlit=True)])])
+
+
+def level(n):
+    c = COURSES[n]
+    root = "Level_%d" % n
+    rng = random.Random(c["seed"])
+    road = Road(c["controls"], climb_profile(6.0, c["climbs"]))
+    L = road.length
+    children = [terrain(c, road)]
+
+    # Checkpoints every ~110 m; the finish point comes into view with the last one.
+    cp_s = []
+    s = 95.0
+    while s < L - 60:
+        cp_s.append(s)
+        s += 110.0
+    gates = []
+    for k, s in enumerate(cp_s):
+        p, yaw = road.at(s)
+        nxt = root + ("/Checkpoints/Checkpoint_%d" % (k + 1) if k + 1 < len(cp_s) else "/FinishPoint")
+        gates.append(checkpoint_gate("Checkpoint_%d" % k, p, yaw, nxt, k == 0))
+    children.append(obj("Checkpoints", children=gates))
+
+    # Coins in threes along the road, clear of the gates and the hint.
+    coins = []
+    s = 40.0
+    while s < L - 30:
+        if all(abs(s - g) > 12 for g in cp_s) and abs(s - (c["climb_at"] - 25)) > 12:
+            for k in range(3):
+                p, _ = road.at(s + k * 5)
+                coins.append(coin("Coin_%d" % len(coins), p))
+        s += 38.0
+    children.append(obj("Coins", children=coins))
+
+    # The 4x hint before the steep climb.
+    p, yaw = road.at(c["climb_at"] - 25)
+    children.append(obj("Hint4x", p, (0, yaw, 0), tag="4x",
+                        components=[{"type": "BoxCollider", "isTrigger": True, "size": [14, 6, 2], "center": [0, 2.5, 0]}],
+                        children=[shape("Sign", "Box", (0.95, 0.55, 0.1), (6.8, 2.5, 0), (0.15, 1.2, 1.6)),
+                                  shape("Pole", "Cylinder", (0.5, 0.5, 0.5), (6.8, 1.0, 0), (0.12, 2.0, 0.12))]))
+
+    # The finish with its parking area, camera and welcome scenery.
+    fin_s = L - 12
+    fp, fyaw = road.at(fin_s)
+    children.append(obj("FinishPoint", fp, (0, fyaw, 0), tag="Finish", active=False, components=[
+        {"type": "BoxCollider", "isTrigger": True, "size": [12, 6, 3], "center": [0, 2.5, 0]},
+        {"type": "FinishPoint", "finishPointObjects": root + "/FinishObjects",
+         "finishPointCamera": root + "/FinishObjects/FinishCamera", "parkArea": root + "/ParkArea"}]))
+    park = [shape("Line%d" % i, "Box", (1.0, 0.85, 0.1), (x, 0.06, 0), (0.25, 0.05, 6.0), unlit=True)
+            for i, x in enumerate((-3.0, 3.0))]
+    park.append(shape("Stop", "Box", (1.0, 0.85, 0.1), (0, 0.06, 3.0), (6.2, 0.05, 0.25), unlit=True))
+    park.append(shape("P", "Box", (0.15, 0.35, 0.8), (5.5, 2.2, 2.5), (0.1, 1.6, 1.6)))
+    park.append(shape("PPole", "Cylinder", (0.6, 0.6, 0.6), (5.5, 0.9, 2.5), (0.12, 1.8, 0.12)))
+    children.append(obj("ParkArea", [fp[0], fp[1], fp[2]], (0, fyaw, 0), children=park))
+    yr = math.radians(fyaw)
+    fwd, right = (math.sin(yr), math.cos(yr)), (math.cos(yr), -math.sin(yr))
+    cam_p = [fp[0] + fwd[0] * 14 + right[0] * 7, fp[1] + 5, fp[2] + fwd[1] * 14 + right[1] * 7]
+    arch_p = [fp[0] + fwd[0] * 8, fp[1], fp[2] + fwd[1] * 8]
+    fin_children = [
+        obj("FinishCamera", cam_p, look(cam_p, [fp[0], fp[1] + 1, fp[2]]), components=[
+            {"type": "Camera", "fieldOfView": 55},
+            {"type": "CutSceneCameraEvent"},
+            {"type": "Timeline", "events": [{"time": 5.0, "call": call(root + "/FinishObjects/FinishCamera",
+                                                                      "CutSceneCameraEvent", "OnCamera1_End")}]}],
+            children=[shape("Confetti", "Sphere", (1.0, 0.4, 0.6), (0, -1.5, 4), (0.3, 0.3, 0.3), unlit=True)]),
+        obj("Arch", arch_p, (0, fyaw, 0), children=[
+            shape("ArchL", "Box", (0.55, 0.38, 0.22), (-7, 3, 0), (0.8, 6, 0.8)),
+            shape("ArchR", "Box", (0.55, 0.38, 0.22), (7, 3, 0), (0.8, 6, 0.8)),
+            shape("ArchTop", "Box", (0.55, 0.38, 0.22), (0, 6.2, 0), (15, 1.0, 1.0)),
+            shape("Sign", "Box", (0.95, 0.85, 0.2), (0, 6.2, -0.55), (9, 0.7, 0.1), unlit=True)]),
+        obj("Rangers", [fp[0] + right[0] * 6, fp[1], fp[2] + right[1] * 6], (0, fyaw - 90, 0), children=[
+            rider_static("Ranger1", (0, 0, 0), (0.55, 0.5, 0.3)), rider_static("Ranger2", (1.2, 0, 0.4), (0.5, 0.45, 0.28))]),
+    ]
+    children.append(obj("FinishObjects", active=False, children=fin_children))
+
+    # Trees and rocks away from the road.
+    kind = c["trees"]
+    trees, rocks = [], []
+    tries = 0
+    while len(trees) < 70 and tries < 4000:
+        tries += 1
+        x, z = rng.uniform(-140, 140), rng.uniform(-140, 140)
+        h, d = ground_at(c, road, x, z)
+        if d < 16 or (c["props"] == "lake" and lake_depth(x, z) > -0.1):
+            continue
+        k = kind if kind != "mixed" else rng.choice(["acacia", "pine", "round"])
+        trees.append(tree(k, "Tree_%d" % len(trees), (x, h - 0.2, z), rng))
+    while len(rocks) < 25:
+        x, z = rng.uniform(-140, 140), rng.uniform(-140, 140)
+        h, d = ground_at(c, road, x, z)
+        if d < 10 or (c["props"] == "lake" and lake_depth(x, z) > -0.1):
+            continue
+        sz = rng.uniform(0.8, 2.5)
+        rocks.append(shape("Rock_%d" % len(rocks), "Sphere", (0.5, 0.48, 0.45), (x, h + sz * 0.25, z),
+                           (sz * 1.4, sz * 0.8, sz), rotation=(0, rng.uniform(0, 360), 0)))
+    children.append(obj("Scenery", children=trees + rocks + props(c, road, rng)))
+
+    # The opening shot: a sweep over the start of the course.
+    sp, syaw = road.at(8)
+    ahead, _ = road.at(60)
+    path = [[sp[0] - 30, sp[1] + 28, sp[2] - 25], [sp[0] - 5, sp[1] + 18, sp[2] - 5], [ahead[0], ahead[1] + 10, ahead[2]]]
+    children.append(obj("OpeningShot", components=[{"type": "LevelOpeningShot"}], children=[
+        obj("OpeningCamera", path[0], components=[
+            {"type": "Camera", "fieldOfView": 60},
+            {"type": "CutSceneCameraEvent"},
+            {"type": "PathFollower", "points": [r3(q) for q in path], "speed": 22, "moveOnEnable": True},
+            {"type": "Timeline", "events": [{"time": 3.5, "call": call(root + "/OpeningShot/OpeningCamera",
+                                                                      "CutSceneCameraEvent", "OnCamera1_End")}]}])]))
+
+    # The route the autopilot follows, and the level's air.
+    route = []
+    s = 0.0
+    while s <= L:
+        p, _ = road.at(s)
+        route.append(r3(p))
+        s += 4.0
+    children.append(obj("Route", components=[{"type": "AutopilotRoute", "points": route, "cruiseSpeed": 42,
+                                               "turnSpeed": 22}]))
+    children.append(obj("Air", components=[{"type": "RenderSettings", "ambientLight": r3(c["ambient"]), "fog": True,
+                                             "fogColor": r3(c["fog"]), "fogStartDistance": 70, "fogEndDistance": 320}]))
+    spawn = [sp[0], sp[1] + 0.3, sp[2]]
+    return obj(root, children=children), spawn, syaw, L
+
+
+def rider_static(name, p, shirt):
+    return obj(name, p, children=[shape("Body", "Capsule", shirt, (0, 0.9, 0), (0.5, 0.45, 0.4)),
+                                  shape("Head", "Sphere", SKIN, (0, 1.75, 0), (0.38, 0.38, 0.38)),
+                                  shape("Hat", "Cylinder", (0.55, 0.45, 0.3), (0, 1.95, 0), (0.55, 0.08, 0.55))])
+
+
+def props(c, road, rng):
+    out = []
+    kind = c["props"]
+
+    def beside(s, off):
+        p, yaw = road.at(s)
+        yr = math.radians(yaw)
+        x, z = p[0] + math.cos(yr) * off, p[2] - math.sin(yr) * off
+        h, _ = ground_at(c, road, x, z)
+        return [x, h, z], yaw
+
+    if kind == "ranger":
+        p, yaw = beside(20, -16)
+        out.append(obj("RangerHut", p, (0, yaw, 0), children=[
+            shape("Walls", "Box", (0.7, 0.55, 0.35), (0, 1.5, 0), (5, 3, 4)),
+            shape("Roof", "Cone", (0.5, 0.3, 0.2), (0, 3.9, 0), (7, 1.8, 6)),
+            shape("Door", "Box", (0.35, 0.22, 0.12), (0, 1.0, 2.01), (1.0, 2.0, 0.05))]))
+        for k in range(5):
+            p, yaw = beside(150 + k * 9, 22 + rng.uniform(-3, 3))
+            out.append(animal("zebra", "Zebra_%d" % k, p, yaw + rng.uniform(60, 120)))
+    elif kind == "gorillas":
+        for k in range(4):
+            p, yaw = beside(120 + k * 90, rng.choice([-17, 17]))
+            out.append(animal("gorilla", "Gorilla_%d" % k, p, yaw + 180))
+        for k in range(30):
+            p, _ = beside(rng.uniform(10, road.length - 10), rng.choice([-1, 1]) * rng.uniform(8, 11))
+            out.append(shape("Bush_%d" % k, "Sphere", (0.15, 0.4, 0.15), [p[0], p[1] + 0.6, p[2]], (2.2, 1.4, 2.2), detail=True))
+    elif kind == "giraffes":
+        for k in range(6):
+            p, yaw = beside(200 + k * 14, 26 + rng.uniform(-4, 4))
+            out.append(animal("giraffe", "Giraffe_%d" % k, p, yaw + rng.uniform(-40, 40)))
+        p, yaw = beside(60, -18)
+        out.append(obj("WaterHole", [p[0], p[1] + 0.05, p[2]], children=[
+            shape("Water", "Cylinder", (0.25, 0.45, 0.7), scale=(10, 0.1, 7))]))
+    elif kind == "army":
+        p, yaw = beside(road.length * 0.55, -14)
+        out.append(obj("CheckPost", p, (0, yaw, 0), children=[
+            shape("Hut", "Box", (0.38, 0.42, 0.28), (0, 1.5, 0), (4, 3, 4)),
+            shape("Roof", "Box", (0.3, 0.33, 0.22), (0, 3.1, 0), (4.6, 0.3, 4.6)),
+            shape("Flag", "Box", (0.9, 0.5, 0.1), (2.6, 5.2, 0), (0.05, 0.8, 1.2)),
+            shape("Mast", "Cylinder", (0.7, 0.7, 0.7), (2.6, 3.0, 0), (0.1, 6.0, 0.1)),
+            shape("Sandbags", "Box", (0.62, 0.56, 0.4), (0, 0.5, 3), (5, 1, 1))]))
+        for k in range(3):
+            p, yaw = beside(road.length * 0.3 + k * 12, 20)
+            out.append(obj("Tent_%d" % k, p, (0, yaw, 0), children=[
+                shape("Canvas", "Cone", (0.35, 0.4, 0.25), (0, 1.4, 0), (5, 2.8, 5))]))
+    elif kind == "lake":
+        out.append(shape("Lake", "Cylinder", (0.2, 0.42, 0.68), (10, 4.2, 10), (110, 0.2, 80)))
+        for k in range(8):
+            a = k * 0.7
+            x, z = 10 + math.cos(a) * 50, 10 + math.sin(a) * 36
+            h, d = ground_at(c, road, x, z)
+            if d > 8:
+                out.append(animal("flamingo", "Flamingo_%d" % k, (x, max(h, 4.2), z), rng.uniform(0, 360)))
+        p, yaw = beside(road.length - 30, -15)
+        out.append(obj("Viewpoint", p, (0, yaw, 0), children=[
+            shape("Deck", "Box", (0.55, 0.4, 0.25), (0, 4, 0), (5, 0.3, 5)),
+            shape("Leg1", "Cylinder", (0.45, 0.32, 0.2), (-2, 2, -2), (0.3, 4, 0.3)),
+            shape("Leg2", "Cylinder", (0.45, 0.32, 0.2), (2, 2, -2), (0.3, 4, 0.3)),
+            shape("Leg3", "Cylinder", (0.45, 0.32, 0.2), (-2, 2, 2), (0.3, 4, 0.3)),
+            shape("Leg4", "Cylinder", (0.45, 0.32, 0.2), (2, 2, 2), (0.3, 4, 0.3))]))
+    # Park fence posts along the map's edge.
+    for k in range(48):
+        a = k / 48.0 * 2 * math.pi
+        x, z = math.cos(a) * 138, math.sin(a) * 138
+        x, z = max(-140, min(140, x * 1.2)), max(-140, min(140, z * 1.2))
+        h, _ = ground_at(c, road, x, z)
+        out.append(shape("Fence_%d" % k, "Cylinder", (0.5, 0.38, 0.25), (x, h + 0.8, z), (0.25, 1.6, 0.25), detail=True))
+    return out
+
+
+# --- the gameplay scene ------------------------------------------------------------
+
+def rect(amin, amax, pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos),
+            "sizeDelta": list(size), "pivot": list(pivot)}
+
+
+def label(name, text, amin, amax, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1), align=4, active=True):
+    return obj(name, active=active, components=[rect(amin, amax, pos, size),
+                                                {"type": "Text", "text": text, "fontSize": font, "color": list(color),
+                                                 "alignment": align}])
+
+
+def panel(name, color, amin=(0, 0), amax=(1, 1), pos=(0, 0), size=(0, 0), children=None, active=True, extra=None):
+    comps = [rect(amin, amax, pos, size), {"type": "Image", "color": list(color)}] + (extra or [])
+    return obj(name, active=active, components=comps, children=children)
+
+
+def button(name, text, clicks, amin, amax, pos, size, color=(0.15, 0.5, 0.25, 0.95), font=26, active=True, children=None):
+    return obj(name, active=active, components=[
+        rect(amin, amax, pos, size), {"type": "Image", "color": list(color)},
+        {"type": "Button", "onClick": clicks}],
+        children=[label("Label", text, (0, 0), (1, 1), size=(0, 0), font=font)] + (children or []))
+
+
+def fade_overlay():
+    events = []
+    steps = 10
+    for k in range(steps + 1):
+        events.append({"time": round(0.5 * k / steps, 3), "call": call("UI/FadeCanvas/Fade", "CanvasGroup", "SetAlpha", round(k / steps, 2))})
+    events.append({"time": 0.5, "call": call("UI/FadeCanvas/Fade", "FadeInOut", "OnFadeEvent")})
+    for k in range(1, steps + 1):
+        events.append({"time": round(0.5 + 0.5 * k / steps, 3), "call": call("UI/FadeCanvas/Fade", "CanvasGroup", "SetAlpha", round(1 - k / steps, 2))})
+    events.append({"time": 1.0, "call": call("UI/FadeCanvas/Fade", "FadeInOut", "OnComplete")})
+    return obj("Fade", active=False, components=[
+        rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0, 0, 0, 1]},
+        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"}, {"type": "Timeline", "events": events}])
+
+
+def gameplay_scene(spawns):
+    game = "Game"
+    gm = lambda m: call(game, "GameManager", m)
+    ui = lambda m: call("UI", "UIManager", m)
+    hud = panel("HUD", (0, 0, 0, 0), active=False, children=[
+        panel("LevelBadge", (0, 0, 0, 0.45), (0, 1), (0, 1), (110, -40), (190, 56), children=[
+            label("Caption", "LEVEL", (0, 0), (1, 1), (-30, 0), (0, 0), font=22),
+            label("Level", "1", (0, 0), (1, 1), (50, 0), (0, 0), font=30, color=(1, 0.85, 0.3))]),
+        button("Pause", "II", [ui("GamePause")], (1, 1), (1, 1), (-50, -45), (70, 70), color=(0.2, 0.2, 0.2, 0.8)),
+        button("Redo", "REDO", [gm("ResetCar")], (1, 1), (1, 1), (-150, -45), (110, 70), color=(0.6, 0.25, 0.15, 0.9),
+               children=[label("AdIcon", "AD", (1, 1), (1, 1), (-10, -10), (40, 24), font=14, color=(1, 1, 0), active=False)]),
+        button("Upgrade2x", "2x", [gm("UpgradeJeepEngine")], (1, 0.5), (1, 0.5), (-70, 60), (110, 90),
+               color=(0.35, 0.35, 0.35, 0.9), font=36),
+        button("Upgrade4x", "4x", [gm("UpgradeJeepEngine")], (1, 0.5), (1, 0.5), (-70, 60), (110, 90),
+               color=(0.9, 0.5, 0.1, 0.95), font=36, active=False),
+        obj("Hand", active=False, components=[rect((1, 0.5), (1, 0.5), (-200, 60), (150, 60)),
+                                              {"type": "Text", "text": "TAP  >>", "fontSize": 30, "color": [1, 0.9, 0.2],
+                                               "alignment": 4},
+                                              {"type": "HideObject", "timeToHide": 4}]),
+    ])
+    hud_canvas = obj("HudCanvas", components=[{"type": "Canvas", "sortingOrder": 0}, rect((0, 0), (1, 1), size=(0, 0))],
+                     children=[
+                         hud,
+                         button("StartEngine", "START ENGINE", [gm("EngineStart")], (0.5, 0), (0.5, 0), (0, 120), (320, 90),
+                                color=(0.75, 0.15, 0.1, 0.95), font=30, active=False),
+                         panel("Use4xPopup", (0.05, 0.05, 0.05, 0.8), (0.5, 0.7), (0.5, 0.7), (0, 0), (520, 110), active=False,
+                               extra=[{"type": "HideObject", "timeToHide": 3}],
+                               children=[label("Text", "Steep climb ahead!\nSwitch to 4x for more power", (0, 0), (1, 1),
+                                               size=(0, 0), font=26)]),
+                         panel("FuelLow", (0.6, 0.1, 0.05, 0.85), (0.5, 0.75), (0.5, 0.75), (0, 0), (420, 80), active=False,
+                               children=[label("Text", "FUEL IS LOW!", (0, 0), (1, 1), size=(0, 0), font=32)]),
+                     ])
+    complete = obj("LevelComplete", active=False, components=[
+        rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0.02, 0.08, 0.04, 0.85]},
+        {"type": "LevelComplete", "levelCoins": LEVEL_COINS,
+         "levelCoinsText": "UI/ScreenCanvas/LevelComplete/CompletePanel/LevelValue",
+         "bonusCoinsText": "UI/ScreenCanvas/LevelComplete/CompletePanel/BonusValue",
+         "totalCoinsText": "UI/ScreenCanvas/LevelComplete/CompletePanel/TotalValue",
+         "completePanel": "UI/ScreenCanvas/LevelComplete/CompletePanel",
+         "completeButtons": "UI/ScreenCanvas/LevelComplete/CompleteButtons"}],
+        children=[
+            label("Title", "LEVEL COMPLETE", (0.5, 1), (0.5, 1), (0, -90), (600, 80), font=48, color=(1, 0.85, 0.3)),
+            panel("CompletePanel", (0, 0, 0, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 40), (520, 240), active=False, children=[
+                label("LevelCaption", "LEVEL COINS", (0, 1), (0, 1), (140, -40), (240, 50), align=3),
+                label("LevelValue", "0", (1, 1), (1, 1), (-100, -40), (160, 50), font=30, align=5),
+                label("BonusCaption", "BONUS", (0, 1), (0, 1), (140, -110), (240, 50), align=3),
+                label("BonusValue", "0", (1, 1), (1, 1), (-100, -110), (160, 50), font=30, align=5),
+                label("TotalCaption", "TOTAL", (0, 1), (0, 1), (140, -180), (240, 50), font=28, align=3,
+                      color=(1, 0.85, 0.3)),
+                label("TotalValue", "0", (1, 1), (1, 1), (-100, -180), (160, 50), font=34, align=5, color=(1, 0.85, 0.3))]),
+            obj("CompleteButtons", active=False, components=[rect((0.5, 0), (0.5, 0), (0, 110), (700, 100))], children=[
+                button("Menu", "MENU", [gm("OnHome_Restart_AD"), gm("MainMenu")], (0, 0.5), (0, 0.5), (110, 0), (200, 80),
+                       color=(0.3, 0.3, 0.3, 0.95)),
+                button("Restart", "RESTART", [gm("OnHome_Restart_AD"), gm("RestartGame")], (0.5, 0.5), (0.5, 0.5), (0, 0),
+                       (200, 80), color=(0.3, 0.3, 0.3, 0.95)),
+                button("Next", "NEXT LEVEL", [gm("NextLevel")], (1, 0.5), (1, 0.5), (-110, 0), (200, 80))])])
+    pause = panel("PausePanel", (0, 0, 0, 0.7), active=False, children=[
+        label("Title", "PAUSED", (0.5, 0.5), (0.5, 0.5), (0, 150), (400, 80), font=52),
+        button("Resume", "RESUME", [ui("GameResume")], (0.5, 0.5), (0.5, 0.5), (0, 40), (280, 80)),
+        button("Restart", "RESTART", [gm("RestartGame")], (0.5, 0.5), (0.5, 0.5), (0, -60), (280, 80),
+               color=(0.3, 0.3, 0.3, 0.95)),
+        button("Menu", "MENU", [gm("MainMenu")], (0.5, 0.5), (0.5, 0.5), (0, -160), (280, 80), color=(0.3, 0.3, 0.3, 0.95))])
+    screens = obj("ScreenCanvas", components=[{"type": "Canvas", "sortingOrder": 5}, rect((0, 0), (1, 1), size=(0, 0))],
+                  children=[complete, pause])
+    fades = obj("FadeCanvas", components=[{"type": "Canvas", "sortingOrder": 10}, rect((0, 0), (1, 1), size=(0, 0))],
+                children=[fade_overlay()])
+
+    def loading(name, scene):
+        return panel(name, (0.05, 0.1, 0.06, 1), active=False, extra=[{"type": "LoadingScreenSwitch", "sceneName": scene}],
+                     children=[label("Text", "LOADING...", (0.5, 0.5), (0.5, 0.5), size=(400, 80), font=40)])
+    loads = obj("LoadingCanvas", components=[{"type": "Canvas", "sortingOrder": 20}, rect((0, 0), (1, 1), size=(0, 0))],
+                children=[loading("LoadingMenu", "Menu"), loading("LoadingGameplay", "Gameplay")])
+
+    base = "UI/"
+    ui_manager = {"type": "UIManager",
+                  "_2xUpgrade": base + "HudCanvas/HUD/Upgrade2x", "_4xUpgrade": base + "HudCanvas/HUD/Upgrade4x",
+                  "_4xHand": base + "HudCanvas/HUD/Hand", "_use4xPopup": base + "HudCanvas/Use4xPopup",
+                  "playerUI": base + "HudCanvas/HUD", "startEngineButton": base + "HudCanvas/StartEngine",
+                  "levelCompleteUI": base + "ScreenCanvas/LevelComplete", "feulIsLow": base + "HudCanvas/FuelLow",
+                  "loadingMenu": base + "LoadingCanvas/LoadingMenu",
+                  "loadingGamePlay": base + "LoadingCanvas/LoadingGameplay",
+                  "pausePanel": base + "ScreenCanvas/PausePanel", "levelCount": base + "HudCanvas/HUD/LevelBadge/Level",
+                  "fadeInout": base + "FadeCanvas/Fade", "red_adIcon": base + "HudCanvas/HUD/Redo/AdIcon",
+                  "redoButton": base + "HudCanvas/HUD/Redo"}
+    clip = lambda name, length: {"name": name, "length": length}
+    audio = obj("AudioManager", components=[
+        {"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.1},
+        {"type": "AudioManager", "audioSourceShorts": "AudioManager/Shorts", "musicAudioSource": "AudioManager",
+         "hornClip": clip("horn", 0.7), "engineStart": clip("engineStart", 1.8), "checkPoint": clip("checkpoint", 1.0),
+         "coinCollect": clip("coin", 0.4), "buttonClick": clip("buttonClick", 0.06), "menuMusic": clip("menuMusic", 20),
+         "musicClips": [clip("gameplayMusic1", 20), clip("gameplayMusic2", 20), clip("gameplayMusic3", 20)]}],
+        children=[obj("Shorts", components=[{"type": "AudioSource", "playOnAwake": False}])])
+    spawn_objs = [obj("Level%d" % i, p, (0, yaw, 0)) for i, (p, yaw) in enumerate(spawns)]
+    return {"objects": [
+        obj(game, components=[{"type": "GameManager", "vehicleCamera": "MainCamera",
+                               "playerSpawnPoints": ["Spawns/Level%d" % i for i in range(len(spawns))]}]),
+        obj("Spawns", children=spawn_objs),
+        obj("MainCamera", (0, 10, -10), components=[
+            {"type": "Camera", "fieldOfView": 60, "farClipPlane": 600}, {"type": "AudioListener"},
+            {"type": "VehicleCamera", "distance": 7, "height": 2.8, "lookHeight": 1.2}]),
+        obj("Sun", None, (50, -30, 0), components=[{"type": "Light", "intensity": 1.05}]),
+        obj("UI", components=[ui_manager], children=[hud_canvas, screens, fades, loads]),
+        audio,
+    ]}
+
+
+def main():
+    for n in range(len(JEEPS)):
+        write("Jeep/Jeep_%d" % n, jeep(n))
+    spawns = []
+    for n in range(len(COURSES)):
+        tmpl, spawn, yaw, length = level(n)
+        write("Levels/Level_%d" % n, tmpl)
+        spawns.append((spawn, yaw))
+        print("Level_%d %-15s road %4.0f m" % (n, COURSES[n]["title"], length))
+    write("Scenes/Gameplay", gameplay_scene(spawns))
+    menu = os.path.join(ASSETS, "Scenes", "Menu.json")
+    if not os.path.exists(menu):  # the front end's menu replaces this
+        write("Scenes/Menu", {"objects": [obj("MenuPlaceholder")]})
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace wt {
+
+// JSON that comes from outside (remote payloads): parsed without exceptions, refused when
+// it nests deeper than any payload of ours, and quoted safely in log lines.
+class JsonInput {
+public:
+    static constexpr int kMaxDepth = 32;
+
+    // The parsed value; nothing, with a warning that starts with `what`, when the text is
+    // not JSON or nests too deep.
+    static std::optional<nlohmann::json> Parse(std::string_view text, std::string_view what);
+    // Outside text for a log line: cut short, control characters replaced.
+    static std::string Quote(std::string_view text);
+
+private:
+    static bool NestsDeeperThan(std::string_view text, int limit);
+};
+
+} // namespace wt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/TypeBuilder.h"
+#include "engine/Vector3.h"
+
+namespace wt {
+
+// The line a good driver takes through a course, start to finish, for the autopilot.
+// Points are in the object's own space, so the route moves with its level.
+class AutopilotRoute : public Component {
+public:
+    std::vector<Vector3> points;
+    float cruiseSpeed = 45; // km/h on the straights
+    float turnSpeed = 20;   // km/h through the sharpest bends
+
+    static void Describe(TypeBuilder<AutopilotRoute>& t);
+
+    Vector3 WorldPoint(std::size_t index) const;
+    std::size_t size() const { return points.size(); }
+};
+
+} // namespace wt

@@ -1,0 +1,54 @@
+#include "DeAttachPoint.h"
+
+#include "ActiveState.h"
+#include "EventManager.h"
+#include "GameData.h"
+#include "GameManager.h"
+#include "JeepController.h"
+#include "UIManager.h"
+#include "engine/PlayerPrefs.h"
+
+namespace wt {
+
+void DeAttachPoint::Describe(TypeBuilder<DeAttachPoint>& t) {
+    t.Field("FinishPoint", &DeAttachPoint::FinishPoint);
+    t.Field("girlJeep", &DeAttachPoint::girlJeep);
+    t.Field("GirlAtStaArea", &DeAttachPoint::GirlAtStaArea);
+    t.Field("thankYou", &DeAttachPoint::thankYou);
+    t.Field("checkPointsAfterStayArea", &DeAttachPoint::checkPointsAfterStayArea);
+    t.Method("Start_DeAttachPointCutScene", &DeAttachPoint::Start_DeAttachPointCutScene);
+}
+
+void DeAttachPoint::OnEnable() { EventManager::onFadeIn.Add(this, &DeAttachPoint::Start_DeAttachPointCutScene); }
+
+void DeAttachPoint::OnDisable() { EventManager::onFadeIn.Remove(this, &DeAttachPoint::Start_DeAttachPointCutScene); }
+
+void DeAttachPoint::Start_DeAttachPointCutScene() { StartCoroutine(DropOff()); }
+
+Sequence DeAttachPoint::DropOff() {
+    JeepController* jeep = JeepController::instance.get();
+    SetActive(thankYou, true);
+    if (jeep) SetActive(jeep->tochainObject, false);
+    if (GameManager* game = GameManager::instance.get(); game && game->vehicleCamera)
+        game->vehicleCamera->SetDistance(kCameraDistance);
+    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->playerUI, false);
+    SetActive(FinishPoint, false);
+    SetActive(girlJeep, true);
+    SetActive(GirlAtStaArea, true);
+    co_await WaitForSeconds(kThankYouSeconds);
+
+    SetActive(thankYou, false);
+    if ((jeep = JeepController::instance.get()) && jeep->vehicleController) {
+        jeep->vehicleController->SetCanControl(true);
+        jeep->vehicleController->StartEngine();
+    }
+    SetActive(checkPointsAfterStayArea, true);
+    co_await WaitForSeconds(kHudDelay);
+
+    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->playerUI, true);
+    PlayerPrefs::SetInt(GameData::kHelpKey, 0);
+    EventManager::onFadeIn.Remove(this, &DeAttachPoint::Start_DeAttachPointCutScene);
+    gameObject().SetActive(false);
+}
+
+} // namespace wt

@@ -1,0 +1,65 @@
+#include "FinishPoint.h"
+
+#include "ActiveState.h"
+#include "AudioManager.h"
+#include "EventManager.h"
+#include "JeepController.h"
+#include "UIManager.h"
+#include "engine/GameObject.h"
+
+namespace wt {
+
+void FinishPoint::Describe(TypeBuilder<FinishPoint>& t) {
+    t.Field("finishPointObjects", &FinishPoint::finishPointObjects);
+    t.Field("finishPointCamera", &FinishPoint::finishPointCamera);
+    t.Field("parkArea", &FinishPoint::parkArea);
+    t.Method("StartFinishPoint_CutScene", &FinishPoint::StartFinishPoint_CutScene);
+    t.Method("OnCameraEnd", &FinishPoint::OnCameraEnd);
+    t.Method("LevelComplete", &FinishPoint::LevelComplete);
+    t.Method("ShowAdscreen", &FinishPoint::ShowAdscreen);
+}
+
+void FinishPoint::Start() { EventManager::onFadeIn.Add(this, &FinishPoint::StartFinishPoint_CutScene); }
+
+void FinishPoint::OnDisable() {
+    EventManager::onCameraEnd.Remove(this, &FinishPoint::OnCameraEnd);
+    EventManager::onCameraEnd.Clear();
+    EventManager::onFadeIn.Remove(this, &FinishPoint::StartFinishPoint_CutScene);
+}
+
+void FinishPoint::StartFinishPoint_CutScene() {
+    EventManager::onCameraEnd.Add(this, &FinishPoint::OnCameraEnd);
+    StartCoroutine(FinishSequence());
+}
+
+void FinishPoint::OnCameraEnd() { isCameraEnd = true; }
+
+Sequence FinishPoint::FinishSequence() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
+    SetActive(parkArea, false);
+    if (JeepController* jeep = JeepController::instance.get()) jeep->HideJeepCharacters();
+    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->playerUI, false);
+    SetActive(finishPointObjects, true);
+    co_await WaitForSeconds(kSceneryHold);
+
+    if (finishPointCamera && !finishPointCamera->children().empty())
+        finishPointCamera->children().front()->SetActive(false);
+    co_await WaitUntil([this] { return isCameraEnd; });
+
+    EventManager::onFadeIn.Add(this, &FinishPoint::LevelComplete);
+    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->fadeInout, true);
+    co_await WaitForSeconds(kSecondFadeHold);
+
+    SetActive(finishPointCamera, false);
+    EventManager::onCameraEnd.Clear();
+}
+
+void FinishPoint::LevelComplete() { StartCoroutine(ShowScreen()); }
+void FinishPoint::ShowAdscreen() { StartCoroutine(ShowScreen()); }
+
+Sequence FinishPoint::ShowScreen() {
+    co_await WaitForSeconds(kScreenDelay);
+    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->levelCompleteUI, true);
+}
+
+} // namespace wt

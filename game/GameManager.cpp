@@ -1,0 +1,184 @@
+#include "GameManager.h"
+
+#include "ActiveState.h"
+#include "AudioManager.h"
+#include "EventManager.h"
+#include "GameData.h"
+#include "JeepController.h"
+#include "UIManager.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "vehicle/ActiveVehicleRegistry.h"
+
+namespace wt {
+
+void GameManager::Describe(TypeBuilder<GameManager>& t) {
+    t.Field("vehicleCamera", &GameManager::vehicleCamera);
+    t.Field("playerSpawnPoints", &GameManager::playerSpawnPoints);
+    t.Field("currentPlayer", &GameManager::currentPlayer);
+    t.Field("isEngineUpgrade", &GameManager::isEngineUpgrade);
+    t.Field("isEngineStarted", &GameManager::isEngineStarted);
+    t.Field("playerRespawnPoint", &GameManager::playerRespawnPoint);
+    t.Field("isLevelStarted", &GameManager::isLevelStarted);
+    t.Field("isTesting", &GameManager::isTesting);
+    t.Field("testLevel", &GameManager::testLevel);
+    t.Method("EngineStart", &GameManager::EngineStart);
+    t.Method("OnEngineStart", &GameManager::OnEngineStart);
+    t.Method("LevelStart", &GameManager::LevelStart);
+    t.Method("UpgradeJeepEngine", &GameManager::UpgradeJeepEngine);
+    t.Method("Play_Music", &GameManager::Play_Music);
+    t.Method("RestartGame", &GameManager::RestartGame);
+    t.Method("NextLevel", &GameManager::NextLevel);
+    t.Method("MainMenu", &GameManager::MainMenu);
+    t.Method("ResetCar", &GameManager::ResetCar);
+    t.Method("ResetJeep", &GameManager::ResetJeep);
+    t.Method("EngineStart_AD", &GameManager::EngineStart_AD);
+    t.Method("NextLevel_RewardedAD", &GameManager::NextLevel_RewardedAD);
+    t.Method("OnHome_Restart_AD", &GameManager::OnHome_Restart_AD);
+    t.Method("CustomEvent", &GameManager::CustomEvent);
+}
+
+void GameManager::Awake() {
+    if (!instance) instance = this;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->StopMusic();
+}
+
+void GameManager::OnEnable() {
+    EventManager::onEngineStart.Add(this, &GameManager::OnEngineStart);
+    EventManager::onLevelStart.Add(this, &GameManager::LevelStart);
+}
+
+void GameManager::OnDisable() {
+    EventManager::onEngineStart.Remove(this, &GameManager::OnEngineStart);
+    EventManager::onLevelStart.Remove(this, &GameManager::LevelStart);
+}
+
+void GameManager::Start() {
+    // Stored on purpose: a build shipped in test mode always starts the test level.
+    if (isTesting) GameData::CurrentLevelNo(testLevel);
+    StartCoroutine(SpawnPlayer());
+}
+
+GameObject* GameManager::SpawnPointOf(int level) const {
+    if (level < 0 || level >= static_cast<int>(playerSpawnPoints.size())) return nullptr;
+    return playerSpawnPoints[level].get();
+}
+
+bool GameManager::SpawnLevel(int level) {
+    auto levelTemplate = Resources::Load("Levels/Level_" + std::to_string(level));
+    return levelTemplate && Instantiate(*levelTemplate);
+}
+
+bool GameManager::SpawnJeep(int level, int car) {
+    GameObject* spawn = SpawnPointOf(level);
+    if (!spawn) {
+        Debug::LogError("GameManager: no spawn point for level " + std::to_string(level));
+        return false;
+    }
+    auto jeepTemplate = Resources::Load("Jeep/Jeep_" + std::to_string(car));
+    GameObject* jeep = jeepTemplate ? Instantiate(*jeepTemplate, spawn->transform().position(),
+                                                   spawn->transform().rotation())
+                                     : nullptr;
+    if (!jeep) return false;
+    currentPlayer = jeep;
+    vehicleController = jeep->GetComponent<VehicleController>();
+    if (!vehicleController) {
+        Debug::LogError("GameManager: the jeep template Jeep/Jeep_" + std::to_string(car) + " has no VehicleController");
+        return false;
+    }
+    if (vehicleCamera) vehicleCamera->SetTarget(vehicleController.get());
+    ActiveVehicleRegistry::RegisterPlayerVehicle(vehicleController.get());
+    return true;
+}
+
+Sequence GameManager::SpawnPlayer() {
+    const int car = GameData::CurrentCarNo();
+    const int level = GameData::CurrentLevelNo();
+    Debug::Log("CurrentPlayer_" + std::to_string(car));
+    // A content error stops the run here, logged, instead of failing on a missing object.
+    if (!SpawnLevel(level)) co_return;
+    co_await WaitForSeconds(1);
+
+    if (!SpawnJeep(level, car)) co_return;
+    co_await WaitUntil([this] { return isLevelStarted; });
+
+    if (auto* jeep = currentPlayer ? currentPlayer->GetComponent<JeepController>() : nullptr) jeep->ShowJeepCharacters();
+    co_await WaitForSeconds(1);
+
+    UIManager* ui = UIManager::instance.get();
+    if (ui) SetActive(ui->startEngineButton, true);
+    co_await WaitUntil([this] { return isEngineStarted; });
+
+    if (vehicleController) vehicleController->SetCanControl(true);
+    if ((ui = UIManager::instance.get())) {
+        SetActive(ui->startEngineButton, false);
+        SetActive(ui->playerUI, true);
+    }
+    Play_Music();
+}
+
+void GameManager::EngineStart() { EventManager::onEngineStart.Invoke(); }
+
+void GameManager::OnEngineStart() {
+    isEngineStarted = true;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play_EngineStart();
+    if (vehicleController) vehicleController->StartEngine();
+    EngineStart_AD();
+}
+
+void GameManager::LevelStart() { isLevelStarted = true; }
+
+void GameManager::UpgradeJeepEngine() {
+    isEngineUpgrade = !isEngineUpgrade;
+    if (UIManager* ui = UIManager::instance.get()) ui->Update_UpgradeEngineUI(isEngineUpgrade);
+    if (JeepController* jeep = JeepController::instance.get()) jeep->UpgradeEngine(isEngineUpgrade);
+}
+
+void GameManager::Play_Music() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->PlayMusicClip();
+}
+
+void GameManager::RestartGame() {
+    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->loadingGamePlay, true);
+}
+
+void GameManager::NextLevel() {
+    const int level = GameData::CurrentLevelNo();
+    Debug::Log("Level_" + std::to_string(level));
+    if (level >= kLastLevel) {
+        MainMenu();
+        return;
+    }
+    GameData::CurrentLevelNo(level + 1);
+    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->loadingGamePlay, true);
+    NextLevel_RewardedAD();
+    CustomEvent("Level_" + std::to_string(level + 2) + "_Play");
+}
+
+void GameManager::MainMenu() {
+    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->loadingMenu, true);
+}
+
+void GameManager::StartJeepReset() {
+    if (JeepController* jeep = JeepController::instance.get()) jeep->StartCoroutine(jeep->WaitForResetJeep());
+}
+
+void GameManager::ResetCar() {
+    ResetCar_AD();
+    StartJeepReset();
+}
+
+void GameManager::ResetJeep() {
+    ResetJeep_AfterClose();
+    StartJeepReset();
+}
+
+void GameManager::EngineStart_AD() {}
+void GameManager::NextLevel_RewardedAD() {}
+void GameManager::OnHome_Restart_AD() {}
+void GameManager::CustomEvent(std::string) {}
+void GameManager::ResetCar_AD() {}
+void GameManager::ResetJeep_AfterClose() {}
+
+} // namespace wt

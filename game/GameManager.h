@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/TypeBuilder.h"
+#include "vehicle/VehicleCamera.h"
+#include "vehicle/VehicleController.h"
+
+namespace wt {
+
+// Builds one run of a level in the gameplay scene: the level and the jeep from their
+// templates, the wait for the opening cutscene and the engine, and the hand-over to
+// the player. It offers the operations the HUD buttons and level scripts call.
+class GameManager : public Component {
+public:
+    static inline Ref<GameManager> instance;
+
+    Ref<VehicleCamera> vehicleCamera;
+    std::vector<Ref<GameObject>> playerSpawnPoints;
+    Ref<GameObject> currentPlayer;
+    bool isEngineUpgrade = false;
+    bool isEngineStarted = false;
+    Ref<GameObject> playerRespawnPoint;
+    bool isLevelStarted = false;
+    bool isTesting = false;
+    int testLevel = 3;
+
+    static constexpr int kLastLevel = 4;
+
+    static void Describe(TypeBuilder<GameManager>& t);
+
+    void EngineStart();
+    void OnEngineStart();
+    void LevelStart();
+    void UpgradeJeepEngine();
+    void Play_Music();
+    void RestartGame();
+    void NextLevel();
+    void MainMenu();
+    void ResetCar();
+    void ResetJeep();
+
+    // Advert and analytics hooks.
+    void EngineStart_AD();
+    void NextLevel_RewardedAD();
+    void OnHome_Restart_AD();
+    void CustomEvent(std::string eventName);
+    void ResetCar_AD();
+    void ResetJeep_AfterClose();
+
+    // The spawn point of a level index, or null when the list has none for it.
+    GameObject* SpawnPointOf(int level) const;
+    VehicleController* playerVehicle() const { return vehicleController.get(); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    Sequence SpawnPlayer();
+    bool SpawnLevel(int level);
+    bool SpawnJeep(int level, int car);
+    static void StartJeepReset();
+
+    Ref<VehicleController> vehicleController;
+};
+
+} // namespace wt

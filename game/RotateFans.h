@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/TypeBuilder.h"
+
+namespace wt {
+
+// Spins its object about one of its own axes.
+class RotateFans : public Component {
+public:
+    enum class RotationAxis { X = 0, y = 1, Z = 2 };
+
+    float rotationSpeed = 100; // degrees per second
+    RotationAxis rotationAxis = RotationAxis::X;
+
+    static void Describe(TypeBuilder<RotateFans>& t);
+
+    void Update() override;
+};
+
+} // namespace wt

@@ -1,0 +1,75 @@
+#include "SoundSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/AudioMixer.h"
+#include "engine/AudioSource.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+
+namespace wt {
+
+SoundSystem::SoundSystem(bool useDevice) {
+    if (useDevice && !output_.Open(mixer_))
+        Debug::LogWarning("Sound: no audio device, playing silently (" + output_.error() + ")");
+}
+
+void SoundSystem::Render() {
+    // Current() would add a system while the engine walks its list; no model yet means nothing plays.
+    AudioMixer* model = Engine::current().GetSystem<AudioMixer>();
+    if (!output_.isOpen()) AdvanceSilently();
+    if (model) Prefetch(*model);
+    AudioOutput::Lock lock(output_);
+    Follow(model);
+}
+
+void SoundSystem::AdvanceSilently() {
+    pendingFrames_ += Time::unscaledDeltaTime() * PcmClip::kRate;
+    const double whole = std::floor(pendingFrames_);
+    pendingFrames_ -= whole;
+    mixer_.Advance(static_cast<std::size_t>(whole));
+}
+
+// Synthesising a clip takes milliseconds; it must not happen while the audio thread waits.
+void SoundSystem::Prefetch(AudioMixer& model) {
+    for (AudioSource* source : model.sources()) {
+        if (!source->isPlaying()) continue;
+        if (!source->clip.empty()) clips_.Get(source->clip.name);
+        for (const AudioSource::OneShot& shot : source->activeOneShots()) clips_.Get(shot.clip.name);
+    }
+}
+
+void SoundSystem::Follow(AudioMixer* model) {
+    std::vector<SourceFollower> next;
+    if (model) {
+        for (AudioSource* source : model->sources()) {
+            auto it = std::find_if(followers_.begin(), followers_.end(),
+                                   [source](const SourceFollower& f) { return f.Follows(*source); });
+            next.push_back(it != followers_.end() ? std::move(*it) : SourceFollower(*source));
+            if (it != followers_.end()) followers_.erase(it);
+            next.back().Follow(*source, model->paused(), clips_, mixer_);
+        }
+    }
+    for (SourceFollower& gone : followers_) gone.Release(mixer_);
+    followers_ = std::move(next);
+}
+
+void SoundSystem::Mix(float* stereo, std::size_t frames) {
+    AudioOutput::Lock lock(output_);
+    mixer_.Render(stereo, frames);
+}
+
+std::size_t SoundSystem::voiceCount() const {
+    AudioOutput::Lock lock(output_);
+    return mixer_.voiceCount();
+}
+
+std::vector<float> SoundSystem::Mix(std::size_t frames) {
+    std::vector<float> out(frames * VoiceMixer::kChannels);
+    Mix(out.data(), frames);
+    return out;
+}
+
+} // namespace wt

@@ -1,0 +1,70 @@
+#include "SourceFollower.h"
+
+#include <algorithm>
+
+#include "ClipLibrary.h"
+#include "engine/AudioSource.h"
+
+namespace wt {
+SourceFollower::SourceFollower(AudioSource& source) : source_(&source), life_(source.weak_from_this()) {}
+
+bool SourceFollower::Follows(const AudioSource& source) const {
+    return source_ == &source && !life_.expired() && life_.lock().get() == &source;
+}
+
+void SourceFollower::Follow(AudioSource& source, bool masterPaused, ClipLibrary& clips, VoiceMixer& mixer) {
+    FollowShots(source, masterPaused, clips, mixer);
+    FollowClip(source, masterPaused, clips, mixer);
+}
+
+void SourceFollower::Release(VoiceMixer& mixer) {
+    mixer.End(clipVoice_);
+    for (const Shot& s : shots_) mixer.End(s.voice);
+    shots_.clear();
+    clipSounding_ = false;
+}
+
+void SourceFollower::FollowClip(AudioSource& source, bool masterPaused, ClipLibrary& clips, VoiceMixer& mixer) {
+    const double position = source.time();
+    const bool sounding = !source.clip.empty() && (source.clipPlaying() || (source.isPaused() && clipSounding_));
+    const VoiceMixer::Settings settings{source.effectiveVolume(), source.pitch, source.loop,
+                                        source.isPaused() || masterPaused};
+    if (sounding) {
+        const bool fresh = !clipSounding_ || source.clip.name != clipName_ || source.playCount() != playCount_;
+        if (fresh) {
+            mixer.End(clipVoice_);
+            clipName_ = source.clip.name;
+            clipVoice_ = mixer.Start(clips.Get(clipName_), settings, position);
+        } else {
+            mixer.Change(clipVoice_, settings);
+        }
+    } else if (clipSounding_) {
+        mixer.End(clipVoice_);
+    }
+    clipSounding_ = sounding;
+    playCount_ = source.playCount();
+}
+
+void SourceFollower::FollowShots(AudioSource& source, bool masterPaused, ClipLibrary& clips, VoiceMixer& mixer) {
+    const float volume = source.effectiveVolume();
+    const bool held = source.isPaused() || masterPaused;
+    std::vector<Shot> kept;
+    for (const AudioSource::OneShot& shot : source.activeOneShots()) {
+        const VoiceMixer::Settings settings{volume * shot.volumeScale, source.pitch, false, held};
+        auto known = std::find_if(shots_.begin(), shots_.end(), [&](const Shot& s) {
+            return s.voice != 0 && s.serial == shot.serial;
+        });
+        if (known != shots_.end()) {
+            mixer.Change(known->voice, settings);
+            kept.push_back(*known);
+            known->voice = 0;
+        } else {
+            kept.push_back({shot.clip.name, shot.serial, mixer.Start(clips.Get(shot.clip.name), settings)});
+        }
+    }
+    for (const Shot& s : shots_)
+        if (s.voice != 0) mixer.End(s.voice);
+    shots_ = std::move(kept);
+}
+
+} // namespace wt

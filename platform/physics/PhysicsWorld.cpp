@@ -1,0 +1,199 @@
+#include "PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "BulletMath.h"
+#include "Collider.h"
+#include "CollisionGroups.h"
+#include "RayQuery.h"
+#include "Rigidbody.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace wt {
+namespace {
+
+std::uint64_t gNextSerial = 1;
+
+Collider* TriggerOf(const btCollisionObject* object) {
+    if (object->getUserIndex() != collision::kColliderObject) return nullptr;
+    auto* c = static_cast<Collider*>(object->getUserPointer());
+    return c->isTrigger ? c : nullptr;
+}
+
+// The solid collider behind a Bullet object; childIndex picks a part of a body.
+Collider* SolidOf(const btCollisionObject* object, int childIndex) {
+    if (object->getUserIndex() == collision::kBodyObject)
+        return static_cast<Rigidbody*>(object->getUserPointer())->PartAt(childIndex);
+    if (object->getUserIndex() == collision::kColliderObject) {
+        auto* c = static_cast<Collider*>(object->getUserPointer());
+        return c->isTrigger ? nullptr : c;
+    }
+    return nullptr;
+}
+
+Collider* AnyColliderOf(const btCollisionObject* object, int childIndex) {
+    if (Collider* trigger = TriggerOf(object)) return trigger;
+    return SolidOf(object, childIndex);
+}
+
+// A trigger inside a body's own object tree belongs to that body: it never reports it.
+bool SameTree(const GameObject& trigger, const GameObject& body) {
+    for (const GameObject* o = &trigger; o; o = o->parent())
+        if (o == &body) return true;
+    return false;
+}
+
+void Notify(GameObject& object, Collider& other, bool enter) {
+    std::shared_ptr<Object> keepObject = object.shared_from_this();
+    std::shared_ptr<Object> keepOther = other.shared_from_this();
+    std::vector<std::shared_ptr<Component>> listeners = object.components();
+    for (const auto& c : listeners) {
+        if (!object.activeInHierarchy()) return; // a handler deactivated it: nothing more
+        if (c->destroyed()) continue;
+        if (enter)
+            c->OnTriggerEnter(other);
+        else
+            c->OnTriggerExit(other);
+    }
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())),
+      serial_(gNextSerial++) {
+    world_->setGravity(btVector3(0, -9.81f, 0));
+    // Scenery sleeps and is refreshed by hand when it moves; only moving bodies need new bounds.
+    world_->setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Rigidbody* body : bodies_) {
+        world_->removeRigidBody(&body->bt());
+        body->WorldGone();
+    }
+    for (Collider* collider : colliders_) {
+        world_->removeCollisionObject(collider->collisionObject());
+        collider->WorldGone();
+    }
+}
+
+PhysicsWorld* PhysicsWorld::Find() {
+    return Engine::exists() ? Engine::current().GetSystem<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    Engine& engine = Engine::current();
+    if (auto* world = engine.GetSystem<PhysicsWorld>()) return *world;
+    auto world = std::make_shared<PhysicsWorld>();
+    PhysicsWorld& ref = *world;
+    engine.AddSystem(std::move(world));
+    return ref;
+}
+
+Vector3 PhysicsWorld::gravity() const { return FromBt(world_->getGravity()); }
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+    world_->setGravity(ToBt(gravity));
+    for (Rigidbody* body : bodies_)
+        if (body->useGravity()) body->SetUseGravity(true);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) { bodies_.push_back(&body); }
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    world_->removeRigidBody(&body.bt());
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
+    for (Collider* part : body.parts()) triggers_.Forget(*part);
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    bool trigger = collider.isTrigger;
+    world_->addCollisionObject(collider.collisionObject(), trigger ? collision::kTrigger : collision::kStatic,
+                               trigger ? collision::kTriggerMask : collision::kStaticMask);
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    world_->removeCollisionObject(collider.collisionObject());
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
+    triggers_.Forget(collider);
+}
+
+void PhysicsWorld::ClearPairs(btCollisionObject& object) {
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+}
+
+void PhysicsWorld::FixedStep(double dt) {
+    ++steps_;
+    for (Rigidbody* body : bodies_) body->BeforeStep();
+    for (Collider* collider : colliders_) collider->FollowTransform();
+    world_->stepSimulation(btScalar(dt), 1, btScalar(dt));
+    for (Rigidbody* body : bodies_) body->AfterStep();
+    CollectOverlaps();
+    std::vector<TriggerEvent> events;
+    triggers_.EndStep(events);
+    Deliver(events);
+}
+
+void PhysicsWorld::AfterFixedSteps(double alpha) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Present(alpha);
+}
+
+void PhysicsWorld::CollectOverlaps() {
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) ObserveManifold(*dispatcher_->getManifoldByIndexInternal(i));
+}
+
+void PhysicsWorld::ObserveManifold(const btPersistentManifold& manifold) {
+    const btCollisionObject* a = manifold.getBody0();
+    const btCollisionObject* b = manifold.getBody1();
+    Collider* triggerA = TriggerOf(a);
+    Collider* triggerB = TriggerOf(b);
+    if ((triggerA == nullptr) == (triggerB == nullptr)) return;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.getDistance() >= 0) continue; // near but not inside
+        Collider* trigger = triggerA ? triggerA : triggerB;
+        Collider* other = triggerA ? SolidOf(b, point.m_index1) : SolidOf(a, point.m_index0);
+        if (other && !SameTree(trigger->gameObject(), other->gameObject())) triggers_.Observe(*trigger, *other);
+        return;
+    }
+}
+
+void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
+    for (const TriggerEvent& e : events) {
+        // Checked before each side: an earlier handler may have taken either out of the world.
+        Collider* trigger = e.trigger.get();
+        Collider* other = e.other.get();
+        if (!trigger || !other || !trigger->inWorld() || !other->inWorld()) continue;
+        std::shared_ptr<Object> keep = trigger->shared_from_this();
+        Notify(trigger->gameObject(), *other, e.enter);
+        if (e.other.get() && e.trigger.get()) Notify(other->gameObject(), *trigger, e.enter);
+    }
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                           bool hitTriggers) const {
+    Vector3 dir = direction.normalized();
+    if (!(maxDistance > 0) || dir == Vector3::zero()) return false;
+    RayQuery query(*world_, collision::kQuery, collision::kSolids | (hitTriggers ? collision::kTrigger : 0));
+    RayQuery::Hit found;
+    if (!query.Cast(ToBt(origin), ToBt(origin + dir * maxDistance), found)) return false;
+    hit.point = FromBt(found.point);
+    hit.normal = FromBt(found.normal);
+    hit.distance = static_cast<float>(found.fraction) * maxDistance;
+    hit.collider = AnyColliderOf(found.object, found.childIndex);
+    return true;
+}
+
+} // namespace wt

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "RaycastHit.h"
+#include "TriggerEvent.h"
+#include "TriggerTracker.h"
+#include "engine/EngineSystem.h"
+#include "engine/Vector3.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btPersistentManifold;
+class btSequentialImpulseConstraintSolver;
+
+namespace wt {
+
+class Collider;
+class Rigidbody;
+class WorldMember;
+
+// The Bullet world of one engine, stepped at the engine's fixed rate. Each step:
+// bodies and colliders pick up transform changes made by game code, Bullet steps once,
+// dynamic bodies write their poses back, trigger overlaps are compared with the last
+// step's, and only then are enter and exit delivered, so a handler may deactivate or
+// destroy anything. Between steps, AfterFixedSteps places interpolating bodies.
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The current engine's world; made and added to the engine on first use.
+    static PhysicsWorld& Get();
+    // The current engine's world, or null when there is none yet.
+    static PhysicsWorld* Find();
+
+    void FixedStep(double dt) override;
+    void AfterFixedSteps(double alpha) override;
+
+    Vector3 gravity() const;
+    void SetGravity(Vector3 gravity);
+
+    // The nearest solid (and, if asked, trigger) along the ray within maxDistance.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                 bool hitTriggers = false) const;
+
+    btDiscreteDynamicsWorld& dynamics() { return *world_; }
+    std::uint64_t stepCount() const { return steps_; }
+    // Differs between any two worlds of one run, even one made where another was freed.
+    std::uint64_t serial() const { return serial_; }
+    std::size_t bodyCount() const { return bodies_.size(); }
+    std::size_t colliderCount() const { return colliders_.size(); }
+
+    // Membership; bodies and colliders call these from their enable steps.
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    // A collider's trigger pairs end silently (it left the world or its body).
+    void ForgetOverlaps(const Collider& collider) { triggers_.Forget(collider); }
+    // Drops the cached broadphase pairs of an object that was just moved by hand.
+    void ClearPairs(btCollisionObject& object);
+
+private:
+    void CollectOverlaps();
+    void ObserveManifold(const btPersistentManifold& manifold);
+    void Deliver(const std::vector<TriggerEvent>& events);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    TriggerTracker triggers_;
+    std::vector<TriggerEvent> events_;
+    std::uint64_t steps_ = 0;
+    std::uint64_t serial_;
+};
+
+} // namespace wt

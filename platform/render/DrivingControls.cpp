@@ -1,0 +1,135 @@
+#include "DrivingControls.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wt {
+namespace {
+
+bool gVisible = false;
+int gMode = 0;
+constexpr float kDegrees = 180.0f / 3.14159265358979f;
+
+PixelRect Square(float cx, float cy, float radius) { return {cx - radius, cy - radius, 2 * radius, 2 * radius}; }
+
+bool Inside(const DrivingControls::Shape& s, Vector2 p) {
+    if (!s.round) return s.rect.Contains(p);
+    const Vector2 c = s.rect.center();
+    const float r = s.rect.width / 2, dx = p.x - c.x, dy = p.y - c.y;
+    return dx * dx + dy * dy <= r * r;
+}
+
+} // namespace
+
+void DrivingControls::SetVisible(bool visible) { gVisible = visible; }
+bool DrivingControls::visible() { return gVisible; }
+void DrivingControls::SetMode(int mode) { gMode = std::clamp(mode, 0, 3); }
+int DrivingControls::mode() { return gMode; }
+
+std::vector<DrivingControls::Shape> DrivingControls::Layout(int mode, float width, float height) {
+    const float u = std::min(width, height), m = 0.04f * u;
+    const float pedalW = 0.16f * u;
+    std::vector<Shape> out;
+    switch (std::clamp(mode, 0, 3)) {
+    case 0:
+    case 1: {
+        const float r = 0.1f * u;
+        const bool tilt = mode == 1;
+        out.push_back({tilt ? Part::TiltLeft : Part::SteerLeft, Square(m + r, m + r, r), true});
+        out.push_back({tilt ? Part::TiltRight : Part::SteerRight, Square(2 * m + 3 * r, m + r, r), true});
+        break;
+    }
+    case 2: out.push_back({Part::Wheel, Square(m + 0.19f * u, m + 0.19f * u, 0.19f * u), true}); break;
+    case 3: out.push_back({Part::Joystick, Square(m + 0.16f * u, m + 0.16f * u, 0.16f * u), true}); break;
+    }
+    const PixelRect gas{width - m - pedalW, m, pedalW, 0.26f * u};
+    out.push_back({Part::Brake, {gas.x - m - pedalW, m, pedalW, 0.2f * u}, false});
+    out.push_back({Part::Gas, gas, false});
+    return out;
+}
+
+std::string_view DrivingControls::LabelOf(Part part) {
+    switch (part) {
+    case Part::SteerLeft: return "\u25C0";
+    case Part::SteerRight: return "\u25B6";
+    case Part::TiltLeft: return "TILT \u25C0";
+    case Part::TiltRight: return "\u25B6 TILT";
+    case Part::Gas: return "GAS";
+    case Part::Brake: return "BRAKE";
+    default: return "";
+    }
+}
+
+bool DrivingControls::Press(long long pointer, Vector2 at, float screenWidth, float screenHeight) {
+    if (!gVisible) return false;
+    Release(pointer);
+    for (const Shape& s : Layout(gMode, screenWidth, screenHeight)) {
+        if (!Inside(s, at)) continue;
+        const Vector2 c = s.rect.center();
+        holds_.push_back({pointer, s.part, s.rect, std::atan2(at.y - c.y, at.x - c.x) * kDegrees});
+        Steer(holds_.back(), at);
+        return true;
+    }
+    return false;
+}
+
+void DrivingControls::Move(long long pointer, Vector2 at) {
+    for (Hold& h : holds_)
+        if (h.pointer == pointer) Steer(h, at);
+}
+
+void DrivingControls::Steer(Hold& h, Vector2 at) {
+    const Vector2 c = h.rect.center();
+    const float radius = h.rect.width / 2;
+    if (h.part == Part::Joystick) {
+        Vector2 k{(at.x - c.x) / radius, (at.y - c.y) / radius};
+        const float length = std::sqrt(k.x * k.x + k.y * k.y);
+        knob_ = length > 1 ? Vector2{k.x / length, k.y / length} : k;
+    } else if (h.part == Part::Wheel) {
+        // Turning the pointer clockwise about the centre turns the wheel clockwise;
+        // the change is taken step by step so the wheel can turn past half a circle.
+        const float angle = std::atan2(at.y - c.y, at.x - c.x) * kDegrees;
+        float delta = h.lastAngle - angle;
+        while (delta > 180) delta -= 360;
+        while (delta < -180) delta += 360;
+        h.lastAngle = angle;
+        wheelDegrees_ = std::clamp(wheelDegrees_ + delta, -kWheelLock, kWheelLock);
+    }
+}
+
+void DrivingControls::Release(long long pointer) {
+    for (auto it = holds_.begin(); it != holds_.end();) {
+        if (it->pointer != pointer) {
+            ++it;
+            continue;
+        }
+        // Let go, the wheel springs back and the stick re-centres.
+        if (it->part == Part::Wheel) wheelDegrees_ = 0;
+        if (it->part == Part::Joystick) knob_ = {};
+        it = holds_.erase(it);
+    }
+}
+
+void DrivingControls::ReleaseAll() {
+    holds_.clear();
+    wheelDegrees_ = 0;
+    knob_ = {};
+}
+
+bool DrivingControls::held(Part part) const {
+    return std::any_of(holds_.begin(), holds_.end(), [part](const Hold& h) { return h.part == part; });
+}
+
+DrivingControls::Axes DrivingControls::axes() const {
+    Axes a;
+    if (!gVisible) return a;
+    a.horizontal = (held(Part::SteerRight) ? 1.0f : 0.0f) - (held(Part::SteerLeft) ? 1.0f : 0.0f);
+    a.tilt = (held(Part::TiltRight) ? 1.0f : 0.0f) - (held(Part::TiltLeft) ? 1.0f : 0.0f);
+    if (held(Part::Wheel)) a.horizontal = wheelDegrees_ / kWheelLock;
+    if (held(Part::Joystick)) a.horizontal = knob_.x;
+    const float pedals = (held(Part::Gas) ? 1.0f : 0.0f) - (held(Part::Brake) ? 1.0f : 0.0f);
+    a.vertical = std::clamp(pedals + (held(Part::Joystick) ? knob_.y : 0.0f), -1.0f, 1.0f);
+    return a;
+}
+
+} // namespace wt

@@ -1,0 +1,57 @@
+#include "FontCache.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/Debug.h"
+
+namespace wt {
+namespace {
+
+constexpr int kMinSize = 4;
+constexpr int kMaxSize = 256;
+
+std::vector<std::uint8_t> ReadFace() {
+    std::vector<std::filesystem::path> candidates;
+    if (const char* own = std::getenv("WILDTRAIL_FONT"); own && *own) candidates.emplace_back(own);
+    candidates.emplace_back(std::filesystem::path(WT_FONT_DIR) / "DejaVuSans.ttf");
+    candidates.emplace_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    for (const auto& path : candidates) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) continue;
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!bytes.empty()) return bytes;
+    }
+    Debug::LogError("render: no font file (DejaVuSans.ttf from fonts-dejavu-core); labels are not drawn");
+    return {};
+}
+
+} // namespace
+
+const std::vector<std::uint8_t>& FontCache::Face() {
+    static const std::vector<std::uint8_t> face = ReadFace();
+    return face;
+}
+
+const Font* FontCache::Get(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second.get();
+    std::unique_ptr<Font> font = Face().empty() ? nullptr : Font::Bake(Face(), pixelSize);
+    if (!font && !Face().empty()) Debug::LogError("render: the font could not be baked at size " + std::to_string(pixelSize));
+    return (fonts_[pixelSize] = std::move(font)).get();
+}
+
+const Texture* FontCache::AtlasOf(const Font& font) {
+    auto& texture = atlases_[&font];
+    if (!texture)
+        texture = std::make_unique<Texture>(font.atlasSize(), font.atlasSize(), Texture::Format::Coverage,
+                                            font.atlas().data());
+    return texture.get();
+}
+
+} // namespace wt

@@ -1,0 +1,66 @@
+#include "OffscreenContext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Gl.h"
+#include "engine/Debug.h"
+
+namespace wt {
+namespace {
+
+void* EglProc(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
+
+std::string EglError(const char* step) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", eglGetError());
+    return std::string("render: offscreen OpenGL unavailable (") + step + " failed, EGL error " + code + ")";
+}
+
+} // namespace
+
+std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
+    auto getDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getDisplay) {
+        Debug::LogError("render: offscreen OpenGL unavailable (EGL has no platform displays)");
+        return nullptr;
+    }
+    EGLDisplay display = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLint major = 0, minor = 0;
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
+        Debug::LogError(EglError("eglInitialize"));
+        return nullptr;
+    }
+    std::unique_ptr<OffscreenContext> c(new OffscreenContext);
+    c->display_ = display;
+    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                                 EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    if (!eglBindAPI(EGL_OPENGL_API) ||
+        (c->context_ = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes)) == EGL_NO_CONTEXT) {
+        Debug::LogError(EglError("eglCreateContext"));
+        return nullptr;
+    }
+    if (!c->MakeCurrent()) {
+        Debug::LogError(EglError("eglMakeCurrent"));
+        return nullptr;
+    }
+    if (!gl::Load(EglProc)) return nullptr;
+    return c;
+}
+
+OffscreenContext::~OffscreenContext() {
+    if (!display_) return;
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (context_) eglDestroyContext(display_, context_);
+    eglTerminate(display_);
+    eglReleaseThread();
+}
+
+bool OffscreenContext::MakeCurrent() {
+    return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
+}
+
+} // namespace wt

@@ -1,0 +1,96 @@
+#include "Png.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace wt {
+namespace {
+
+// A 16k x 16k photo is already far beyond any screen; bigger headers are damage.
+constexpr std::uint64_t kMaxPixels = 16384ull * 16384ull;
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> Png::Encode(const RgbImage& image) {
+    if (image.empty() || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height * 3) return {};
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr)) return {};
+    std::vector<std::uint8_t> out(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), 0, nullptr)) return {};
+    out.resize(size);
+    return out;
+}
+
+std::optional<RgbImage> Png::Decode(const std::uint8_t* data, std::size_t size, std::string* error) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) {
+        SetError(error, std::string("not a readable PNG: ") + png.message);
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    if (png.width == 0 || png.height == 0 || std::uint64_t(png.width) * png.height > kMaxPixels) {
+        SetError(error, "PNG of unsupported size " + std::to_string(png.width) + "x" + std::to_string(png.height));
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGB;
+    RgbImage image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        SetError(error, std::string("damaged PNG: ") + png.message);
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
+
+bool Png::Write(const std::filesystem::path& path, const RgbImage& image, std::string* error) {
+    if (path.empty()) {
+        SetError(error, "no file name");
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes = Encode(image);
+    if (bytes.empty()) {
+        SetError(error, "the picture could not be encoded");
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        SetError(error, std::strerror(errno));
+        return false;
+    }
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        SetError(error, "the file could not be written completely");
+        return false;
+    }
+    return true;
+}
+
+std::optional<RgbImage> Png::Read(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        SetError(error, std::strerror(errno));
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Decode(bytes.data(), bytes.size(), error);
+}
+
+} // namespace wt

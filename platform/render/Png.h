@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RgbImage.h"
+
+namespace wt {
+
+// PNG files of 24-bit RGB pictures. Outside files may be damaged: every failure is an
+// empty result with the reason, never a crash.
+class Png {
+public:
+    // Writes exactly the given path (no directories are made); false with the reason.
+    static bool Write(const std::filesystem::path& path, const RgbImage& image, std::string* error = nullptr);
+    static std::optional<RgbImage> Read(const std::filesystem::path& path, std::string* error = nullptr);
+
+    static std::vector<std::uint8_t> Encode(const RgbImage& image);
+    // Any PNG colour type comes back as RGB; pictures of absurd size are refused.
+    static std::optional<RgbImage> Decode(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+};
+
+} // namespace wt

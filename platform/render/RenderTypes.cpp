@@ -1,0 +1,20 @@
+#include "RenderTypes.h"
+
+#include "Camera.h"
+#include "Light.h"
+#include "MeshRenderer.h"
+#include "RenderSettings.h"
+#include "Terrain.h"
+#include "engine/Registry.h"
+
+namespace wt {
+
+void RegisterRenderTypes() {
+    Registry::Register<Camera>("Camera");
+    Registry::Register<Light>("Light");
+    Registry::Register<RenderSettings>("RenderSettings");
+    Registry::Register<MeshRenderer>("MeshRenderer");
+    Registry::Register<Terrain>("Terrain");
+}
+
+} // namespace wt

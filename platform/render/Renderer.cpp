@@ -1,0 +1,197 @@
+#include "Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ActivationList.h"
+#include "Camera.h"
+#include "CameraView.h"
+#include "FrameTarget.h"
+#include "Gl.h"
+#include "GlContextId.h"
+#include "OffscreenContext.h"
+#include "RenderTexture.h"
+#include "SceneRenderer.h"
+#include "UiRenderer.h"
+#include "UiTree.h"
+#include "Window.h"
+#include "WindowEvents.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+
+namespace wt {
+namespace {
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+} // namespace
+
+Renderer::Renderer(Mode mode) {
+    if (mode != Mode::Window) return;
+    window_ = Window::Open("Wildtrail", Application::screenWidth(), Application::screenHeight());
+    if (!window_) {
+        Debug::LogWarning("render: carrying on without a window; photos are drawn offscreen");
+        return;
+    }
+    glTried_ = true;
+    GlContextId::Begin();
+    scene_ = std::make_unique<SceneRenderer>();
+    ui_ = std::make_unique<UiRenderer>();
+    Engine::current().application().SetScreenSize(window_->width(), window_->height());
+}
+
+Renderer::~Renderer() {
+    // GPU objects go while their context is still current, then the context.
+    scaledView_.reset();
+    photo_.reset();
+    ui_.reset();
+    scene_.reset();
+    GlContextId::End();
+    window_.reset();
+    offscreen_.reset();
+}
+
+bool Renderer::EnsureGl() {
+    if (scene_) return true;
+    if (glTried_) return false;
+    glTried_ = true;
+    offscreen_ = OffscreenContext::Create();
+    if (!offscreen_) {
+        Debug::LogError("render: no OpenGL at all; photos and screenshots come out as plain sky");
+        return false;
+    }
+    GlContextId::Begin();
+    scene_ = std::make_unique<SceneRenderer>();
+    ui_ = std::make_unique<UiRenderer>();
+    return true;
+}
+
+std::size_t Renderer::lastShapeCount() const { return scene_ ? scene_->lastShapeCount() : 0; }
+
+FrameTarget& Renderer::Target(std::unique_ptr<FrameTarget>& slot, int width, int height) {
+    if (!slot || slot->width() != width || slot->height() != height || !slot->BelongsToLiveContext())
+        slot = std::make_unique<FrameTarget>(width, height);
+    return *slot;
+}
+
+void Renderer::DrawFrame() {
+    if (!window_) return;
+    const int w = window_->width(), h = window_->height();
+    if (w != Application::screenWidth() || h != Application::screenHeight())
+        Engine::current().application().SetScreenSize(w, h);
+    DrawCameraTargets();
+    DrawView(0, w, h);
+    window_->Present();
+}
+
+void Renderer::PumpEvents() {
+    if (window_) WindowEvents::Pump(*window_, pointer_, keyboard_);
+    if (!DrivingControls::visible()) pointer_.controls().ReleaseAll();
+    axes_.Apply(Engine::current().input(), keyboard_.axes(), pointer_.controls().axes());
+}
+
+void Renderer::DrawCameraTargets() {
+    for (Camera* camera : ActivationList<Camera>::All())
+        if (camera->targetTexture) Render(*camera, *camera->targetTexture);
+}
+
+void Renderer::DrawView(unsigned framebuffer, int width, int height) {
+    const int level = Application::GetQualityLevel();
+    const float scale = QualityProfile::ForLevel(level).resolutionScale;
+    Camera* camera = Camera::main();
+    if (camera) {
+        const CameraView view = CameraView::For(*camera, width, height, level);
+        if (scale < 1) {
+            const int sw = std::max(1, static_cast<int>(width * scale)), sh = std::max(1, static_cast<int>(height * scale));
+            FrameTarget& small = Target(scaledView_, sw, sh);
+            small.Bind();
+            scene_->Draw(view, sw, sh);
+            gl::BindFramebuffer(GL_READ_FRAMEBUFFER, small.framebuffer());
+            gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+            gl::BlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        } else {
+            gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            scene_->Draw(view, width, height);
+        }
+    } else {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl::Viewport(0, 0, width, height);
+        gl::ClearColor(0, 0, 0, 1);
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    ui_->Draw(UiTree::Build(static_cast<float>(width), static_cast<float>(height)), &pointer_, width, height);
+}
+
+RgbImage Renderer::ScreenPhoto() {
+    int w = Application::screenWidth(), h = Application::screenHeight();
+    if (!EnsureGl()) return Blank(w, h);
+    if (window_) {
+        // The window's own back buffer: exactly what the next frame shows.
+        w = window_->width();
+        h = window_->height();
+        DrawView(0, w, h);
+        return ReadPixels(0, w, h);
+    }
+    FrameTarget& target = Target(photo_, w, h);
+    DrawView(target.framebuffer(), w, h);
+    return ReadPixels(target.framebuffer(), w, h);
+}
+
+RgbImage Renderer::RenderCamera(Camera& camera, int width, int height) {
+    RenderTexture target(width, height);
+    if (!EnsureGl()) {
+        RgbImage sky(target.width(), target.height());
+        sky.Fill(Byte(camera.backgroundColor.r), Byte(camera.backgroundColor.g), Byte(camera.backgroundColor.b));
+        return sky;
+    }
+    Render(camera, target);
+    return Read(target);
+}
+
+void Renderer::Render(Camera& camera, RenderTexture& target) {
+    if (!EnsureGl()) return;
+    const FrameTarget* gpu = target.gpu();
+    if (!gpu || !gpu->BelongsToLiveContext()) target.SetGpu(std::make_unique<FrameTarget>(target.width(), target.height()));
+    if (!target.gpu()->ok()) return;
+    target.gpu()->Bind();
+    const CameraView view =
+        CameraView::For(camera, target.width(), target.height(), Application::GetQualityLevel());
+    scene_->Draw(view, target.width(), target.height());
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RgbImage Renderer::Read(RenderTexture& target) {
+    const FrameTarget* gpu = target.gpu();
+    if (!EnsureGl() || !gpu || !gpu->BelongsToLiveContext() || !gpu->ok()) return Blank(target.width(), target.height());
+    return ReadPixels(gpu->framebuffer(), target.width(), target.height());
+}
+
+void Renderer::Finish() {
+    if (scene_) gl::Finish();
+}
+
+RgbImage Renderer::ReadPixels(unsigned framebuffer, int width, int height) {
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    if (framebuffer == 0) gl::ReadBuffer(GL_BACK);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 3);
+    gl::ReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    // GL reads bottom row first; pictures are stored top row first.
+    RgbImage image(width, height);
+    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.data() + (height - 1 - y) * stride, stride, image.pixels.data() + y * stride);
+    return image;
+}
+
+RgbImage Renderer::Blank(int width, int height) {
+    RgbImage image(std::max(1, width), std::max(1, height));
+    if (const Camera* camera = Camera::main())
+        image.Fill(Byte(camera->backgroundColor.r), Byte(camera->backgroundColor.g), Byte(camera->backgroundColor.b));
+    return image;
+}
+
+} // namespace wt

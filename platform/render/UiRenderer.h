@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FontCache.h"
+#include "QuadBatch.h"
+#include "UiTree.h"
+#include "engine/Text.h"
+
+namespace wt {
+
+class DrivingControls;
+class PointerInput;
+
+// Draws over the 3D view: the driving controls first, then the UI elements in tree
+// order (images with their fill, sliders, labels), with buttons pressed or greyed.
+class UiRenderer {
+public:
+    UiRenderer();
+
+    bool ok() const { return batch_.ok(); }
+    void Draw(const std::vector<UiTree::Element>& elements, const PointerInput* pointer, int width, int height);
+
+private:
+    void DrawControls(const DrivingControls& controls, int width, int height);
+    void DrawImage(const UiTree::Element& e, const PointerInput* pointer);
+    void DrawSlider(const UiTree::Element& e);
+    void DrawText(const UiTree::Element& e);
+    void DrawLabel(std::string_view text, const PixelRect& rect, int size, Color color, TextAlignment alignment);
+    const Texture* SpriteTexture(const std::string& name);
+
+    QuadBatch batch_;
+    FontCache fonts_;
+    std::unique_ptr<Texture> circle_;
+    std::unique_ptr<Texture> ring_;
+    struct SpriteTextureEntry {
+        std::uint64_t revision = 0;
+        std::unique_ptr<Texture> texture;
+    };
+    std::map<std::string, SpriteTextureEntry, std::less<>> sprites_;
+};
+
+} // namespace wt

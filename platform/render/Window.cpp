@@ -1,0 +1,67 @@
+#include "Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "Gl.h"
+#include "engine/Debug.h"
+
+namespace wt {
+namespace {
+
+void* SdlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+} // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+    // Touches arrive as touches; SDL must not also fake mouse clicks from them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("render: no window (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    std::unique_ptr<Window> w(new Window);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        Debug::LogError(std::string("render: the window could not be opened (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        Debug::LogError(std::string("render: no OpenGL 3.3 for the window (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    if (!gl::Load(SdlProc)) return nullptr;
+    SDL_GL_SetSwapInterval(0); // the frame loop paces itself
+    return w;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+int Window::width() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+unsigned Window::id() const { return SDL_GetWindowID(window_); }
+
+} // namespace wt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace wt {
+
+// The game's window (SDL2) with its OpenGL 3.3 core context: resizable, landscape
+// by default, portrait as the player drags it.
+class Window {
+public:
+    // Null, with the reason logged, when there is no display or no OpenGL for it.
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void Present();
+    // The drawable size in pixels, which the UI lays out in.
+    int width() const;
+    int height() const;
+    unsigned id() const;
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+} // namespace wt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ConfigInfo.h"
+#include "ConfigValue.h"
+#include "ServiceTask.h"
+
+namespace wt {
+
+// The remote-configuration service: fetched values become visible to reads once activated.
+// Completions are delivered on the main thread in a later frame.
+class RemoteConfigService {
+public:
+    virtual ~RemoteConfigService() = default;
+
+    static std::shared_ptr<RemoteConfigService> CreateDefault();
+
+    // Asks the server unless the last successful fetch is younger than the expiry.
+    virtual std::shared_ptr<ServiceTask> FetchAsync(double cacheExpirationSeconds) = 0;
+    // Makes the fetched values the active ones; the reads see them at once.
+    virtual std::shared_ptr<ServiceTask> ActivateAsync() = 0;
+    virtual ConfigInfo info() const = 0;
+    // Every activated value by key.
+    virtual std::map<std::string, ConfigValue> GetAll() const = 0;
+    // The activated value, or a Static one when the key is unknown.
+    virtual ConfigValue GetValue(std::string_view key) const = 0;
+};
+
+} // namespace wt

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace wt {
+
+// The date and time the sandboxes stamp their records with. It follows the engine's
+// real-time clock, which headless is simulated: the wall-clock moment of the first
+// reading plus the running engine's unscaled time.
+class ServiceClock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    static TimePoint Now();
+    // "2025-12-29 23:15:02 UTC"
+    static std::string Format(TimePoint time);
+};
+
+} // namespace wt

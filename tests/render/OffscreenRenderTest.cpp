@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "RenderScene.h"
+#include "engine/Button.h"
+#include "render/Photo.h"
+#include "render/Png.h"
+#include "render/RenderTexture.h"
+#include "render/Renderer.h"
+
+namespace wt {
+namespace {
+
+class OffscreenRenderTest : public RenderScene {
+protected:
+    OffscreenRenderTest() : renderer(RenderSystem::Install(engine(), Renderer::Mode::Offscreen).renderer()) {}
+    Renderer& renderer;
+};
+
+TEST_F(OffscreenRenderTest, ScreenPhotoShowsSkyLitBoxTerrainLabelAndButton) {
+    LoadScene();
+    ExpectTestScene(Photo::FromScreen());
+}
+
+TEST_F(OffscreenRenderTest, CameraPhotoHasTheAskedSizeWithoutTheUi) {
+    LoadScene();
+    Camera& camera = *Camera::main();
+    const RgbImage photo = Photo::FromCamera(camera, 320, 200);
+    ASSERT_EQ(photo.width, 320);
+    ASSERT_EQ(photo.height, 200);
+    ASSERT_EQ(photo.pixels.size(), 320u * 200 * 3);
+    EXPECT_EQ(photo.At(5, 5), (std::array<std::uint8_t, 3>{102, 153, 230})) << "sky where the title is on screen";
+
+    // The same through a camera target, as the screenshot album takes it.
+    camera.targetTexture = std::make_shared<RenderTexture>(64, 48);
+    EXPECT_EQ(Camera::main(), nullptr) << "a camera with a target no longer draws the screen";
+    ASSERT_TRUE(camera.Render());
+    const RgbImage small = Photo::Read(*camera.targetTexture);
+    camera.targetTexture = nullptr;
+    ASSERT_EQ(small.width, 64);
+    ASSERT_EQ(small.height, 48);
+    const auto centre = small.At(32, 24);
+    EXPECT_GT(Brightness(centre), 150) << "the crate fills the middle";
+    EXPECT_EQ(Camera::main(), &camera);
+}
+
+TEST_F(OffscreenRenderTest, LatestActivatedCameraDrawsTheScreen) {
+    LoadScene(R"([
+      {"name": "Red", "components": [{"type": "Camera", "backgroundColor": [1, 0, 0]}]},
+      {"name": "Blue", "components": [{"type": "Camera", "backgroundColor": [0, 0, 1]}]}])");
+    EXPECT_EQ(Photo::FromScreen().At(10, 10)[2], 255);
+    Find("Red").SetActive(false);
+    Find("Red").SetActive(true);
+    EXPECT_EQ(Photo::FromScreen().At(10, 10)[0], 255);
+    Find("Red").SetActive(false);
+    EXPECT_EQ(Photo::FromScreen().At(10, 10)[2], 255);
+}
+
+TEST_F(OffscreenRenderTest, LowQualityLeavesOutDetailAndPullsInTheFog) {
+    LoadScene(R"([
+      {"name": "Camera", "components": [{"type": "Camera", "backgroundColor": [0, 0, 0]}]},
+      {"name": "Air", "components": [{"type": "RenderSettings", "fog": true, "fogColor": [0, 0, 0],
+                                      "fogStartDistance": 10, "fogEndDistance": 60}]},
+      {"name": "Near", "position": [-1, 0, 5], "components": [
+         {"type": "MeshRenderer", "mesh": "Sphere", "color": [1, 1, 1], "unlit": true, "detail": true}]},
+      {"name": "Far", "position": [1, 0, 45], "scale": [6, 6, 6], "components": [
+         {"type": "MeshRenderer", "mesh": "Box", "color": [1, 1, 1], "unlit": true}]}])");
+    const auto near = PixelOf({-1, 0, 5}, 1280, 720);
+    const auto far = PixelOf({1, 0, 45}, 1280, 720);
+    const RgbImage high = Photo::FromScreen();
+    EXPECT_EQ(Brightness(high.At(near[0], near[1])), 765);
+    EXPECT_GT(Brightness(high.At(far[0], far[1])), 200) << "inside the fog, still showing";
+    Application::SetQualityLevel(0);
+    const RgbImage low = Photo::FromScreen();
+    EXPECT_EQ(Brightness(low.At(near[0], near[1])), 0) << "a detail shape at Low";
+    EXPECT_EQ(Brightness(low.At(far[0], far[1])), 0) << "past the nearer fog end";
+    EXPECT_EQ(low.width, 1280) << "the photo keeps the screen size at a lower resolution scale";
+}
+
+TEST_F(OffscreenRenderTest, ButtonLooksPressedAndDisabled) {
+    LoadScene();
+    const PixelRect go{1280 - 240, 40, 200, 80};
+    const Vector2 centre{go.x + 20, go.y + 20};
+    auto face = [&] { return Brightness(Photo::FromScreen().At(int(centre.x), 719 - int(centre.y))); };
+    const int normal = face();
+    renderer.pointer().Press(PointerInput::kMouse, centre);
+    const int pressed = face();
+    renderer.pointer().Release(PointerInput::kMouse, {0, 0}); // let go elsewhere: no click
+    Find("Canvas/Go").GetComponent<Button>()->interactable = false;
+    const int disabled = face();
+    EXPECT_LT(pressed, normal - 60);
+    EXPECT_LT(disabled, normal - 60);
+    EXPECT_NE(disabled, pressed);
+}
+
+TEST_F(OffscreenRenderTest, FillAmountAndGroupOpacityShowOnScreen) {
+    LoadScene(R"([
+      {"name": "Camera", "components": [{"type": "Camera", "backgroundColor": [0, 0, 0]}]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"name": "Bar", "components": [
+           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+            "anchoredPosition": [100, 100], "sizeDelta": [400, 40]},
+           {"type": "Image", "color": [0, 1, 0], "imageType": 3, "fillMethod": 0, "fillAmount": 0.25}]},
+        {"name": "Dial", "components": [
+           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+            "anchoredPosition": [100, 300], "sizeDelta": [200, 200]},
+           {"type": "Image", "color": [0, 0, 1], "imageType": 3, "fillMethod": 4, "fillAmount": 0.25}]},
+        {"name": "Fader", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                          "sizeDelta": [0, 0]}, {"type": "CanvasGroup", "alpha": 0.5}],
+         "children": [{"name": "Veil", "components": [
+           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+            "anchoredPosition": [700, 100], "sizeDelta": [100, 100]},
+           {"type": "Image", "color": [1, 1, 1]}]}]}]}])");
+    const RgbImage photo = Photo::FromScreen();
+    auto at = [&](int x, int y) { return photo.At(x, 719 - y); };
+    EXPECT_EQ(at(150, 120)[1], 255) << "inside the first quarter of the bar";
+    EXPECT_EQ(at(250, 120)[1], 0) << "past the fill";
+    EXPECT_EQ(at(260, 450)[2], 255) << "the dial's first quarter: upper right";
+    EXPECT_EQ(at(140, 450)[2], 0) << "upper left is not filled yet";
+    EXPECT_EQ(at(260, 350)[2], 0) << "nor lower right";
+    EXPECT_NEAR(at(750, 150)[0], 128, 2) << "half opacity from the group";
+}
+
+} // namespace
+} // namespace wt

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "render/Png.h"
+
+namespace wt {
+namespace {
+
+class PngTest : public ::testing::Test {
+protected:
+    PngTest() : dir(std::filesystem::temp_directory_path() / ("wildtrail-png-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir);
+    }
+    ~PngTest() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+RgbImage Gradient(int w, int h) {
+    RgbImage image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &image.pixels[(y * w + x) * 3];
+            p[0] = std::uint8_t(x * 7);
+            p[1] = std::uint8_t(y * 11);
+            p[2] = std::uint8_t(x ^ y);
+        }
+    return image;
+}
+
+TEST_F(PngTest, RoundTripKeepsEveryPixelAndTheTopRowFirst) {
+    const RgbImage original = Gradient(37, 21); // odd width: rows are not 4-byte aligned
+    std::string error;
+    ASSERT_TRUE(Png::Write(dir / "Screenshot_1.png", original, &error)) << error;
+    auto back = Png::Read(dir / "Screenshot_1.png", &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->width, 37);
+    EXPECT_EQ(back->height, 21);
+    EXPECT_EQ(back->pixels, original.pixels);
+}
+
+TEST_F(PngTest, DamagedOrMissingFilesAndUnwritablePathsFailWithAReason) {
+    std::vector<std::uint8_t> bytes = Png::Encode(Gradient(16, 16));
+    ASSERT_FALSE(bytes.empty());
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> data;
+    };
+    std::vector<std::uint8_t> truncated(bytes.begin(), bytes.begin() + bytes.size() / 2);
+    std::vector<std::uint8_t> scrambled = bytes;
+    for (std::size_t i = 40; i < scrambled.size(); i += 3) scrambled[i] ^= 0x5A;
+    const Case cases[] = {{"empty", {}}, {"not a png", {'h', 'e', 'l', 'l', 'o'}}, {"cut short", truncated},
+                          {"scrambled", scrambled}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Png::Decode(c.data.data(), c.data.size(), &error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+    std::string error;
+    EXPECT_FALSE(Png::Read(dir / "absent.png", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Png::Write(dir / "no-such-dir" / "x.png", Gradient(2, 2), &error));
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-such-dir")) << "no directories are made";
+    EXPECT_FALSE(Png::Write(dir, Gradient(2, 2), &error)) << "a directory is no file";
+    EXPECT_FALSE(Png::Write(dir / "empty.png", RgbImage{}, &error)) << "an empty picture";
+}
+
+} // namespace
+} // namespace wt

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "RenderScene.h"
+#include "engine/Button.h"
+#include "engine/Input.h"
+#include "engine/Text.h"
+#include "render/Png.h"
+#include "render/RenderCommands.h"
+#include "render/Window.h"
+#include "driver/Driver.h"
+
+extern char** environ;
+
+namespace wt {
+namespace {
+
+// A virtual X display for the window when the test has none of its own.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        if (const char* d = std::getenv("DISPLAY"); d && *d) {
+            ready_ = true;
+            return;
+        }
+        for (int n = 91; n < 140 && !ready_; ++n) {
+            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+            const std::string display = ":" + std::to_string(n);
+            char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>(display.c_str()), const_cast<char*>("-screen"),
+                            const_cast<char*>("0"), const_cast<char*>("1600x1600x24"), const_cast<char*>("-nolisten"),
+                            const_cast<char*>("tcp"), nullptr};
+            if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv, environ) != 0) return; // no Xvfb installed
+            const auto socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (std::filesystem::exists(socket) && waitpid(pid_, nullptr, WNOHANG) == 0) {
+                setenv("DISPLAY", display.c_str(), 1);
+                ready_ = true;
+            } else {
+                Stop();
+            }
+        }
+    }
+    ~VirtualDisplay() { Stop(); }
+    bool ready() const { return ready_; }
+
+private:
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+    pid_t pid_ = 0;
+    bool ready_ = false;
+};
+
+class WindowTest : public RenderScene {
+protected:
+    // One server for the whole run: it must outlive every window the tests open.
+    static VirtualDisplay& display() {
+        static VirtualDisplay d;
+        return d;
+    }
+
+    void SetUp() override {
+        if (!display().ready()) GTEST_SKIP() << "no X display and no Xvfb to start";
+        renderer = &RenderSystem::Install(engine(), Renderer::Mode::Window).renderer();
+        if (!renderer->hasWindow()) GTEST_SKIP() << "the display gives no OpenGL 3.3 window";
+    }
+
+    void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    void PushWindowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = renderer->window()->id();
+        e.window.event = what;
+        Push(e);
+    }
+    void PushButton(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = renderer->window()->id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        Push(e);
+    }
+
+    Renderer* renderer = nullptr;
+};
+
+TEST_F(WindowTest, WindowShowsTheTestSceneAndItsScreenshotMatches) {
+    LoadScene();
+    Step(3);
+    EXPECT_EQ(Application::screenWidth(), 1280);
+    EXPECT_EQ(Application::screenHeight(), 720);
+    ExpectTestScene(renderer->ScreenPhoto());
+
+    // The driver's screenshot in a window is the window itself.
+    Driver driver(engine());
+    AddRenderCommands(driver, *renderer);
+    const std::string file = (dataDir() / "window.png").string();
+    const auto answer = nlohmann::json::parse(driver.Handle(nlohmann::json{{"cmd", "screenshot"}, {"file", file}}.dump()));
+    ASSERT_TRUE(answer["ok"]) << answer;
+    const auto png = Png::Read(file);
+    ASSERT_TRUE(png);
+    ExpectTestScene(*png);
+}
+
+TEST_F(WindowTest, WindowEventsBecomeInputPauseQuitAndScreenSize) {
+    LoadScene();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    Step();
+    EXPECT_TRUE(Application::isPaused());
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Step();
+    EXPECT_FALSE(Application::isPaused());
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_p;
+    Push(key);
+    Step();
+    Step();
+    EXPECT_TRUE(Input::GetKey("P"));
+    key.type = SDL_KEYUP;
+    Push(key);
+    key.key.keysym.sym = SDLK_UP;
+    key.type = SDL_KEYDOWN;
+    Push(key);
+    Step();
+    Step();
+    EXPECT_FALSE(Input::GetKey("P"));
+    EXPECT_EQ(Input::GetAxis("Vertical"), 1) << "the up arrow drives";
+
+    // A click on the button (window coordinates count from the top).
+    PushButton(SDL_MOUSEBUTTONDOWN, 1280 - 140, 720 - 80);
+    PushButton(SDL_MOUSEBUTTONUP, 1280 - 140, 720 - 80);
+    Step();
+    EXPECT_EQ(Find("Canvas/Status").GetComponent<Text>()->text, "clicked");
+
+    // Portrait: the layout follows the new size.
+    SDL_SetWindowSize(SDL_GetWindowFromID(renderer->window()->id()), 540, 960);
+    for (int i = 0; i < 200 && Application::screenWidth() != 540; ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(Application::screenWidth(), 540);
+    ASSERT_EQ(Application::screenHeight(), 960);
+    const RgbImage portrait = renderer->ScreenPhoto();
+    EXPECT_EQ(portrait.width, 540);
+    EXPECT_EQ(portrait.height, 960);
+    EXPECT_EQ(portrait.At(540 - 140, 960 - 80), (std::array<std::uint8_t, 3>{255, 217, 0})) << "the button, moved";
+
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    Step();
+    EXPECT_TRUE(engine().application().quitRequested());
+}
+
+} // namespace
+} // namespace wt
