@@ -97,10 +97,13 @@ void Autopilot::EndFrame() {
     if (done_) return;
     if (stats_.levelsCompleted() > completedSeen_) {
         completedSeen_ = stats_.levelsCompleted();
-        if (completedSeen_ >= levels_.count()) {
-            Finish();
-            return;
-        }
+        if (completedSeen_ >= levels_.count()) finishAt_ = Time::time() + kFinalHold;
+    }
+    if (finishAt_ >= 0) {
+        // The last payout stays on screen a moment, as a player would look at it.
+        SetAxes(0, 0);
+        if (Time::time() >= finishAt_) Finish();
+        return;
     }
     if (Time::time() - levelStartTime_ > kLevelTimeout) {
         Finish("autopilot: level " + std::to_string(GameData::CurrentLevelNo()) + " was not completed within " +

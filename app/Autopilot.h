@@ -35,6 +35,7 @@ public:
     static std::optional<Levels> ParseLevels(std::string_view text);
 
     static constexpr double kLevelTimeout = 900; // game seconds before a level counts as failed
+    static constexpr double kFinalHold = 2;      // game seconds the last payout stays on screen
 
     Autopilot(Levels levels, const RunStats& stats);
 
@@ -60,6 +61,7 @@ private:
     bool done_ = false;
     std::string failure_;
     int completedSeen_ = 0;
+    double finishAt_ = -1;
     double levelStartTime_ = 0;
     const void* levelSeen_ = nullptr; // the level's manager, to notice a new run
     Ref<AutopilotRoute> route_;

@@ -60,9 +60,7 @@ void DeviceSettingsManager::Describe(TypeBuilder<DeviceSettingsManager>& t) {
     t.Method("GetJsonText", &DeviceSettingsManager::GetJsonText);
 }
 
-DeviceSettings* DeviceSettingsManager::Record() const {
-    return _adsSettings ? &_adsSettings->deviceSettings : nullptr;
-}
+DeviceSettings* DeviceSettingsManager::Record() const { return _adsSettings ? &_adsSettings->deviceSettings : nullptr; }
 
 bool DeviceSettingsManager::MakeLiveCopy() {
     if (_adsSettings) Destroy(&_adsSettings->gameObject());
@@ -71,8 +69,8 @@ bool DeviceSettingsManager::MakeLiveCopy() {
     GameObject* copy = prefab ? Instantiate(*prefab, &gameObject()) : nullptr;
     AdsSettings* settings = copy ? copy->GetComponent<AdsSettings>() : nullptr;
     if (!settings) {
-        Debug::LogError(ObjectPath(gameObject()) + ": DeviceSettingsManager._adsSettingsPrefab '" +
-                        _adsSettingsPrefab + "' is not an AdsSettings template");
+        Debug::LogError(ObjectPath(gameObject()) + ": DeviceSettingsManager._adsSettingsPrefab '" + _adsSettingsPrefab +
+                        "' is not an AdsSettings template");
         if (copy) Destroy(copy);
         return false;
     }
@@ -264,15 +262,24 @@ void DeviceSettingsManager::GetJsonText(std::string json) {
     record->limitadsettings = payload->limitadsettings;
     record->lowMemorySettings = payload->lowMemorySettings;
     // A payload without Android entries names no version.
-    std::string first = record->androidSettings.empty() ? "" : std::string(AndroidOSName(record->androidSettings[0].os));
+    std::string first =
+        record->androidSettings.empty() ? "" : std::string(AndroidOSName(record->androidSettings[0].os));
     Debug::Log("Device settings are: " + first);
 }
 
 std::string DeviceSettingsManager::GetAndroidOSName(const AndroidDevice& androidDevice) {
     static const char* const kTexts[] = {"",
-                                         "Android OS 5.0", "Android OS 5.1", "Android OS 6.0", "Android OS 7.0",
-                                         "Android OS 7.1", "Android OS 8.0", "Android OS 8.1", "Android OS 9.0",
-                                         "Android OS 10",  "Android OS 11",  "Android OS 12"};
+                                         "Android OS 5.0",
+                                         "Android OS 5.1",
+                                         "Android OS 6.0",
+                                         "Android OS 7.0",
+                                         "Android OS 7.1",
+                                         "Android OS 8.0",
+                                         "Android OS 8.1",
+                                         "Android OS 9.0",
+                                         "Android OS 10",
+                                         "Android OS 11",
+                                         "Android OS 12"};
     auto i = static_cast<int>(androidDevice.os);
     return i >= 1 && i <= 11 ? kTexts[i] : "";
 }

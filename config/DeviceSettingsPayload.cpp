@@ -154,8 +154,7 @@ ordered_json HardwareJson(const DeviceHardwareSettings& h) {
 
 ordered_json ControlJson(const AdsControl& c) {
     ordered_json out = ordered_json::object();
-    for (const ControlKey& k : kControlKeys)
-        std::visit([&](auto member) { out[k.key] = c.*member; }, k.field);
+    for (const ControlKey& k : kControlKeys) std::visit([&](auto member) { out[k.key] = c.*member; }, k.field);
     return out;
 }
 

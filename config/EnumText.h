@@ -35,7 +35,8 @@ struct EnumFieldCodec {
     static void Read(E& v, const nlohmann::json& j, const RefResolver&) {
         std::optional<int> index;
         if (j.is_string()) index = EnumIndex(Names, j.get<std::string>());
-        if (j.is_number_integer() && j.get<long long>() >= 0 && j.get<long long>() < static_cast<long long>(Names.size()))
+        if (j.is_number_integer() && j.get<long long>() >= 0 &&
+            j.get<long long>() < static_cast<long long>(Names.size()))
             index = static_cast<int>(j.get<long long>());
         if (!index) codec::Fail("one of the enumeration's names", j);
         v = static_cast<E>(*index);

@@ -140,9 +140,7 @@ void RemoteConfig::HandleFetchStatus() {
         else if (info.lastFetchFailureReason == FetchFailureReason::Error)
             Debug::Log("Fetch failed for unknown reason");
         break;
-    case LastFetchStatus::Pending:
-        Debug::Log("Latest Fetch call still pending.");
-        break;
+    case LastFetchStatus::Pending: Debug::Log("Latest Fetch call still pending."); break;
     }
 }
 
@@ -163,7 +161,7 @@ void RemoteConfig::FetchKeysFromRemote() {
             }
             std::string text;
             if (auto* flag = std::get_if<bool R::*>(&s.field)) {
-                try { this->**flag = it->second.BooleanValue(); } catch (...) { continue; }
+                this->** flag = it->second.BooleanValue();
                 text = this->**flag ? "True" : "False";
             } else {
                 auto number = std::get<double R::*>(s.field);
@@ -176,6 +174,7 @@ void RemoteConfig::FetchKeysFromRemote() {
         Debug::LogError(e.what());
     }
 }
+
 void RemoteConfig::ShowRateUs() {
     if (rateUS) rateUS->SetActive(true);
     Debug::Log("Rate Us");

@@ -52,7 +52,8 @@ json Refusing(F steer) {
 void AddSwitchesCommands(Driver& driver, std::shared_ptr<SandboxRemoteConfig> remote,
                          std::shared_ptr<MachineDeviceQueries> device) {
     driver.AddCommand("remote.set", [remote](const json& c) {
-        return Refusing([&] { remote->SetServerValues(SandboxRemoteConfig::ValuesFromJson(Driver::Arg(c, "values"))); });
+        return Refusing(
+            [&] { remote->SetServerValues(SandboxRemoteConfig::ValuesFromJson(Driver::Arg(c, "values"))); });
     });
     driver.AddCommand("remote.outcome", [remote](const json& c) {
         return Refusing([&] {

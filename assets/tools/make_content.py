@@ -451,7 +451,7 @@ def level(n):
     children.append(obj("ParkArea", [fp[0], fp[1], fp[2]], (0, fyaw, 0), children=park))
     yr = math.radians(fyaw)
     fwd, right = (math.sin(yr), math.cos(yr)), (math.cos(yr), -math.sin(yr))
-    cam_p = [fp[0] + fwd[0] * 14 + right[0] * 7, fp[1] + 5, fp[2] + fwd[1] * 14 + right[1] * 7]
+    cam_p = [fp[0] + fwd[0] * 24 + right[0] * 9, fp[1] + 7, fp[2] + fwd[1] * 24 + right[1] * 9]
     arch_p = [fp[0] + fwd[0] * 8, fp[1], fp[2] + fwd[1] * 8]
     fin_children = [
         obj("FinishCamera", cam_p, look(cam_p, [fp[0], fp[1] + 1, fp[2]]), components=[
@@ -591,7 +591,9 @@ def props(c, road, rng):
         a = k / 48.0 * 2 * math.pi
         x, z = math.cos(a) * 138, math.sin(a) * 138
         x, z = max(-140, min(140, x * 1.2)), max(-140, min(140, z * 1.2))
-        h, _ = ground_at(c, road, x, z)
+        h, d = ground_at(c, road, x, z)
+        if d < ROAD_HALF + 6:  # the road passes through the park's gate here
+            continue
         out.append(shape("Fence_%d" % k, "Cylinder", (0.5, 0.38, 0.25), (x, h + 0.8, z), (0.25, 1.6, 0.25), detail=True))
     return out
 

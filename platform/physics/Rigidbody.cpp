@@ -230,7 +230,9 @@ void Rigidbody::CollectParts() {
     std::vector<Collider*> next;
     for (const auto& c : gameObject().components()) {
         auto* collider = dynamic_cast<Collider*>(c.get());
-        if (collider && !collider->destroyed() && collider->enabled() && !collider->isTrigger)
+        // Enabled and live, not merely enabled: a collider being disabled or destroyed
+        // is still flagged enabled during its own OnDisable, which is what calls us.
+        if (collider && !collider->destroyed() && collider->isActiveAndEnabled() && !collider->isTrigger)
             next.push_back(collider);
     }
     for (Collider* old : parts_) {

@@ -55,7 +55,8 @@ OffscreenContext::~OffscreenContext() {
     if (!display_) return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display_, context_);
-    eglTerminate(display_);
+    // The display stays initialised for the process: terminating it unloads Mesa's
+    // driver, which the next renderer (a test, a restart) would only load again.
     eglReleaseThread();
 }
 

@@ -20,6 +20,14 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         Debug::LogError(std::string("render: no window (") + SDL_GetError() + ")");
         return nullptr;
     }
+    // Video and the GL library stay up for the process once opened: closing the last
+    // window would otherwise unload Mesa's driver only for the next window to load it again.
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLoaded) {
+        Debug::LogError(std::string("render: no OpenGL library for the window (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -45,7 +53,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

@@ -51,7 +51,8 @@ std::string OsReleaseName(std::istream& in) {
     while (std::getline(in, line)) {
         if (!line.starts_with("PRETTY_NAME=")) continue;
         std::string value = line.substr(12);
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+            value = value.substr(1, value.size() - 2);
         return value;
     }
     return {};

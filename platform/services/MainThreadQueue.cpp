@@ -34,9 +34,8 @@ void MainThreadQueue::EndFrame() {
     }
     items_ = std::move(waiting);
     if (ready.empty()) return;
-    std::sort(ready.begin(), ready.end(), [](const Item& a, const Item& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::sort(ready.begin(), ready.end(),
+              [](const Item& a, const Item& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     // Work may post more; that waits for a later frame.
     for (Item& i : ready) {
         try {

@@ -90,9 +90,8 @@ std::shared_ptr<ServiceTask> SandboxRemoteConfig::FetchAsync(double cacheExpirat
     info_.lastFetchStatus = LastFetchStatus::Pending;
     std::shared_ptr<SandboxRemoteConfig> self = shared_from_this();
     double delay = CacheIsFresh(cacheExpirationSeconds) ? 0.0 : options_.latencySeconds;
-    MainThreadQueue::Current().Post(delay, [self, task, cacheExpirationSeconds] {
-        self->AnswerFetch(*task, cacheExpirationSeconds);
-    });
+    MainThreadQueue::Current().Post(
+        delay, [self, task, cacheExpirationSeconds] { self->AnswerFetch(*task, cacheExpirationSeconds); });
     return task;
 }
 

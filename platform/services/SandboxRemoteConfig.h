@@ -13,7 +13,7 @@ namespace wt {
 // The remote-configuration service in its test mode: no fetch interval, the server's
 // values set by the settings file or the driver, and a steerable answer. The server is
 // asked when the fetch's latency has passed, so a change of values or outcome made while
-// a fetch is in flight reaches that fetch.
+// a fetch is in flight reaches that fetch. Owned by a shared_ptr (its answers hold it).
 class SandboxRemoteConfig : public RemoteConfigService, public std::enable_shared_from_this<SandboxRemoteConfig> {
 public:
     enum class Outcome { Success, Failure, Pending };

@@ -39,7 +39,8 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
     });
     DeviceProfile profile = Setting("deviceProfile", [&] { return DeviceProfile::FromJson(value("deviceProfile")); });
     auto packages = Setting("installedPackages", [&] {
-        return value("installedPackages").is_null() ? std::vector<std::string>{} : PackageList(value("installedPackages"));
+        return value("installedPackages").is_null() ? std::vector<std::string>{}
+                                                    : PackageList(value("installedPackages"));
     });
 
     Installed out{std::make_shared<SandboxRemoteConfig>(std::move(remoteOptions)),

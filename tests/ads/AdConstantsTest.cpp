@@ -45,9 +45,8 @@ TEST_F(AdConstantsTest, FirstAppOpenPeriods) {
     const struct {
         int period, count;
         bool shown;
-    } cases[] = {{2, 0, true},  {2, 1, false}, {2, 2, true},  {2, 3, false}, {2, 4, true},
-                 {0, 0, true},  {0, 1, false}, {0, 2, false}, {-1, 3, true}, {-1, INT32_MIN, true},
-                 {3, 6, true},  {3, 7, false}};
+    } cases[] = {{2, 0, true},  {2, 1, false}, {2, 2, true},  {2, 3, false},         {2, 4, true}, {0, 0, true},
+                 {0, 1, false}, {0, 2, false}, {-1, 3, true}, {-1, INT32_MIN, true}, {3, 6, true}, {3, 7, false}};
     for (const auto& c : cases) {
         AdConstants::firstAppOpenSession = c.period;
         PlayerPrefs::SetInt("GameSession", c.count);

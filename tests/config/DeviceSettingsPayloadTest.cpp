@@ -81,14 +81,13 @@ TEST_F(DeviceSettingsPayloadTest, BadPartsKeepTheirDefaults) {
     EXPECT_TRUE(s->limitadsettings.mediationAppOpenAd) << "read from ApplovinAppOpenAd";
     EXPECT_TRUE(s->limitadsettings.secondaryAppOpenAd) << "read from AdmobAppOpenAd";
     EXPECT_FALSE(s->lowMemorySettings.banner) << "an absent record is all off";
-    for (const char* warned : {"androidSettings[0] left out: unknown \"os\" \"Android_13\"",
-                               "androidSettings[1] left out", "androidSettings[2] left out",
-                               "androidSettings[3] left out", "androidSettings[4] left out",
-                               "androidSettings[5].deviceHardware.threshold_SystemMemory ignored",
-                               "androidSettings[5].deviceHardware.threshold_GraphicsMemory ignored: out of range",
-                               "onLowMemorySettings.lowEndDevice ignored", "onLowBatterySettings ignored",
-                               "iosSettings ignored", "allDevicesSettings ignored", "lowEndDeviceSettings.AdDelay",
-                               "lowEndDeviceSettings.banner"})
+    for (const char* warned :
+         {"androidSettings[0] left out: unknown \"os\" \"Android_13\"", "androidSettings[1] left out",
+          "androidSettings[2] left out", "androidSettings[3] left out", "androidSettings[4] left out",
+          "androidSettings[5].deviceHardware.threshold_SystemMemory ignored",
+          "androidSettings[5].deviceHardware.threshold_GraphicsMemory ignored: out of range",
+          "onLowMemorySettings.lowEndDevice ignored", "onLowBatterySettings ignored", "iosSettings ignored",
+          "allDevicesSettings ignored", "lowEndDeviceSettings.AdDelay", "lowEndDeviceSettings.banner"})
         EXPECT_TRUE(LogContains(warned, LogType::Warning)) << warned;
 }
 

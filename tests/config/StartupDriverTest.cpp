@@ -48,10 +48,16 @@ protected:
 // A limit record unlike every other: only banners and rewarded videos, 75 s apart.
 json LowEndLimitedPayload() {
     json payload = json::parse(Shipped("settings.default.json"))["remoteConfig"]["values"]["Device_Settings"];
-    payload["androidSettings"] = json::array({json::parse(R"({"os": "Android_9_0", "threshold_BatteryLevel": 0,
-        "deviceHardware": {"threshold_SystemMemory": 2048, "onLowMemorySettings": {"lowEndDevice": true, "limitAds": true},
-                           "threshold_GraphicsMemory": 0, "onlowGraphicsMemorySettings": {"lowEndDevice": false, "limitAds": false},
-                           "onLowBatterySettings": {"lowEndDevice": false, "limitAds": false}}})")});
+    json marksBoth = {{"lowEndDevice", true}, {"limitAds", true}};
+    json marksNone = {{"lowEndDevice", false}, {"limitAds", false}};
+    payload["androidSettings"] = json::array({{{"os", "Android_9_0"},
+                                               {"threshold_BatteryLevel", 0},
+                                               {"deviceHardware",
+                                                {{"threshold_SystemMemory", 2048},
+                                                 {"onLowMemorySettings", marksBoth},
+                                                 {"threshold_GraphicsMemory", 0},
+                                                 {"onlowGraphicsMemorySettings", marksNone},
+                                                 {"onLowBatterySettings", marksNone}}}}});
     payload["limitadsettings"] = json::parse(R"({"AdDelay": 75, "banner": true, "adaptiveBanner": false,
         "native": false, "staticAd": false, "interstitialAd": false, "RewardedAd": true,
         "RewardedInterstitialAd": false, "ApplovinAppOpenAd": false, "AdmobAppOpenAd": true})");
@@ -60,11 +66,12 @@ json LowEndLimitedPayload() {
 
 TEST_F(StartupDriverTest, ALowEndLimitedPhoneGetsTheLimitRecordAtStartUp) {
     EXPECT_EQ(Send({{"cmd", "device.set"},
-                    {"profile", {{"operatingSystem", "Android OS 9.0 / API-28 (PPR1.180610.011/A.45)"},
-                                 {"deviceModel", "Samsung SM-J260F"},
-                                 {"systemMemorySize", 1024},
-                                 {"graphicsMemorySize", 512},
-                                 {"batteryLevel", 0.8}}}})["ok"],
+                    {"profile",
+                     {{"operatingSystem", "Android OS 9.0 / API-28 (PPR1.180610.011/A.45)"},
+                      {"deviceModel", "Samsung SM-J260F"},
+                      {"systemMemorySize", 1024},
+                      {"graphicsMemorySize", 512},
+                      {"batteryLevel", 0.8}}}})["ok"],
               true);
     json values = json::parse(Shipped("settings.default.json"))["remoteConfig"]["values"];
     values["Device_Settings"] = LowEndLimitedPayload();
@@ -95,9 +102,9 @@ TEST_F(StartupDriverTest, ThisMachineWithTheDefaultPayloadKeepsEveryFormat) {
     json ads = Send({{"cmd", "switches"}})["adConstants"];
     EXPECT_EQ(ads["isLowEndDevice"], false);
     EXPECT_EQ(ads["limitAds"], false);
-    for (const char* on : {"showBannerAd", "showAdaptiveBannerAd", "showNativeBannerAd", "showStaticAd",
-                           "showInterstitialAd", "showRewardedAd", "showRewardedInterstitialAd",
-                           "showMediationAppOpen", "showSecondaryAppOpen"})
+    for (const char* on :
+         {"showBannerAd", "showAdaptiveBannerAd", "showNativeBannerAd", "showStaticAd", "showInterstitialAd",
+          "showRewardedAd", "showRewardedInterstitialAd", "showMediationAppOpen", "showSecondaryAppOpen"})
         EXPECT_EQ(ads[on], true) << on;
     EXPECT_TRUE(LogContains("<================ Current Ads Settings ================>"));
     EXPECT_TRUE(LogContains("RemoteRC_rateUsRC True"));

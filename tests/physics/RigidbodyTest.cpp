@@ -96,6 +96,34 @@ TEST_F(RigidbodyTest, DeactivatingOrDestroyingTheGroundDropsWhatRestsOnIt) {
     }
 }
 
+TEST_F(RigidbodyTest, ABodyLosesTheShapeOfAColliderThatIsDisabledOrDestroyed) {
+    struct Case {
+        const char* what;
+        std::function<void(Collider&)> remove;
+    };
+    const Case cases[] = {
+        {"disabled", [](Collider& c) { c.SetEnabled(false); }},
+        {"destroyed", [](Collider& c) { Destroy(&c); }},
+    };
+    for (const Case& c : cases) {
+        RestartEngine();
+        MakeGround();
+        Rigidbody* crate = MakeBody<BoxCollider>("Crate", {0, 1, 0});
+        auto* keel = crate->gameObject().AddComponent<SphereCollider>();
+        keel->center = {0, -1, 0}; // a ball hanging under the box
+        keel->Refresh();
+        StepSeconds(1);
+        ASSERT_NEAR(crate->transform().position().y, 1.5f, 0.03f) << c.what;
+        c.remove(*keel);
+        StepSeconds(1);
+        EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f) << c.what << ": it sits on its box alone";
+        EXPECT_EQ(crate->parts().size(), 1u) << c.what;
+        RaycastHit hit;
+        ASSERT_TRUE(world().Raycast({0, 5, 0}, {0, -1, 0}, 10, hit)) << c.what;
+        EXPECT_EQ(hit.collider, crate->parts().front()) << c.what;
+    }
+}
+
 TEST_F(RigidbodyTest, AKinematicBodyFollowsItsTransformAndPushesWhatIsInTheWay) {
     auto* pusher = MakeBody<BoxCollider>("Pusher", {0, 0, 0});
     pusher->SetKinematic(true);

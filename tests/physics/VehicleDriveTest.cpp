@@ -197,11 +197,12 @@ TEST_F(VehicleDriveTest, SteeringTurnsTheJeepTowardsTheSteeredSide) {
     }
 }
 
-TEST_F(VehicleDriveTest, WheelsStandOnTheGroundUnderATriggerVolume) {
+TEST_F(VehicleDriveTest, WheelRaysPassThroughATriggerVolumeToTheGround) {
     MakeGround();
     VehicleController* plain = MakeJeep(TwoByTwo({-10, 0.3f, 0}));
     VehicleController* inside = MakeJeep(TwoByTwo({10, 0.3f, 0}));
-    MakeBox("Checkpoint", {6, 3, 8}, {10, 0.5f, 0}, {}, true);
+    // A flat volume on the road: the wheel rays cross its top on their way to the ground.
+    MakeBox("Checkpoint", {6, 0.3f, 8}, {10, 0.15f, 0}, {}, true);
     StepSeconds(2);
     for (int w = 0; w < inside->wheelCount(); ++w) EXPECT_TRUE(inside->WheelOnGround(w)) << w;
     EXPECT_NEAR(inside->transform().position().y, plain->transform().position().y, 1e-4f);

@@ -5,6 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -23,7 +25,8 @@ extern char** environ;
 namespace wt {
 namespace {
 
-// A virtual X display for the window when the test has none of its own.
+// A virtual X display for the window when the test has none of its own. Xvfb picks
+// a free display number itself and tells it through a pipe, so tests run side by side.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
@@ -31,23 +34,29 @@ public:
             ready_ = true;
             return;
         }
-        for (int n = 91; n < 140 && !ready_; ++n) {
-            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-            const std::string display = ":" + std::to_string(n);
-            char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>(display.c_str()), const_cast<char*>("-screen"),
-                            const_cast<char*>("0"), const_cast<char*>("1600x1600x24"), const_cast<char*>("-nolisten"),
-                            const_cast<char*>("tcp"), nullptr};
-            if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv, environ) != 0) return; // no Xvfb installed
-            const auto socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (std::filesystem::exists(socket) && waitpid(pid_, nullptr, WNOHANG) == 0) {
-                setenv("DISPLAY", display.c_str(), 1);
-                ready_ = true;
-            } else {
-                Stop();
-            }
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
+                        const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1600x1600x24"),
+                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+        const bool started = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (!started) pid_ = 0; // no Xvfb installed
+        std::string number;
+        char c = 0;
+        while (started && read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+        close(fds[0]);
+        if (number.empty()) {
+            Stop();
+            return;
         }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        ready_ = true;
     }
     ~VirtualDisplay() { Stop(); }
     bool ready() const { return ready_; }

@@ -16,10 +16,25 @@ TEST(ConfigValueTest, BooleanReading) {
         const char* text;
         std::optional<bool> value; // nothing: unreadable
     } cases[] = {
-        {"true", true}, {"TRUE", true}, {"1", true},   {"t", true},      {"Yes", true},   {"y", true},
-        {"on", true},   {"false", false}, {"0", false}, {"F", false},    {"no", false},   {"n", false},
-        {"off", false}, {"", std::nullopt}, {"2", std::nullopt}, {" true", std::nullopt}, {"yess", std::nullopt},
-        {"1.0", std::nullopt}, {"{\"a\":1}", std::nullopt},
+        {"true", true},
+        {"TRUE", true},
+        {"1", true},
+        {"t", true},
+        {"Yes", true},
+        {"y", true},
+        {"on", true},
+        {"false", false},
+        {"0", false},
+        {"F", false},
+        {"no", false},
+        {"n", false},
+        {"off", false},
+        {"", std::nullopt},
+        {"2", std::nullopt},
+        {" true", std::nullopt},
+        {"yess", std::nullopt},
+        {"1.0", std::nullopt},
+        {"{\"a\":1}", std::nullopt},
     };
     for (const auto& c : cases) {
         ConfigValue v(c.text, Source::Remote);
