@@ -71,7 +71,8 @@ void MakeCourse() {
 void MakeScenery() {
     for (int k = 0; k < 200; ++k) {
         float angle = k * 0.0314f * 2, radius = 70 + (k % 7) * 15;
-        auto* rock = Place("Rock", {radius * std::cos(angle), 0.5f, radius * std::sin(angle)})->AddComponent<BoxCollider>();
+        auto* rock = Place("Rock", {radius * std::cos(angle), 0.5f, radius * std::sin(angle)})
+                         ->AddComponent<BoxCollider>();
         rock->size = {2, 2, 2};
         rock->Refresh();
     }
@@ -126,7 +127,10 @@ void BM_PhysicsStepJeepOnCourse(benchmark::State& state) {
     state.counters["kmh"] = jeep->speed();
     state.counters["crossings"] = crossings->count;
 }
-BENCHMARK(BM_PhysicsStepJeepOnCourse)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PhysicsStepJeepOnCourse)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace wt

@@ -43,8 +43,6 @@ public:
     void Play_CoinCollect();
     void PlayButtonClick();
 
-    int musicClipIndex() const { return musicClipID; }
-
     void Awake() override;
 
 private:

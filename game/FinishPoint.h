@@ -26,8 +26,6 @@ public:
     void LevelComplete();
     void ShowAdscreen();
 
-    bool cameraEnded() const { return isCameraEnd; }
-
     void Start() override;
     void OnDisable() override;
 

@@ -11,8 +11,7 @@ constexpr double kTimeSlack = 1e-9;
 Tween::Tween(std::weak_ptr<Object> owner, float from, float to, double start, double duration, Ease ease,
              std::function<void(float)> apply, std::function<void()> onComplete)
     : owner_(std::move(owner)), ownerKey_(owner_.lock().get()), from_(from), to_(to), start_(start),
-      duration_(duration),
-      ease_(ease), apply_(std::move(apply)), onComplete_(std::move(onComplete)) {}
+      duration_(duration), ease_(ease), apply_(std::move(apply)), onComplete_(std::move(onComplete)) {}
 
 bool Tween::alive() const {
     if (!alive_) return false;

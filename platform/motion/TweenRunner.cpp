@@ -30,7 +30,8 @@ TweenHandle TweenRunner::To(Object& owner, std::function<float()> get, std::func
 TweenHandle TweenRunner::To(Object& owner, float& value, float target, float duration, Ease ease,
                             std::function<void()> onComplete) {
     float* v = &value;
-    return To(owner, [v] { return *v; }, [v](float x) { *v = x; }, target, duration, ease, std::move(onComplete));
+    return To(
+        owner, [v] { return *v; }, [v](float x) { *v = x; }, target, duration, ease, std::move(onComplete));
 }
 
 TweenHandle TweenRunner::Add(std::shared_ptr<Tween> tween) {
@@ -48,9 +49,9 @@ void TweenRunner::KillAll(const Object& owner) {
 
 std::size_t TweenRunner::activeCount() const {
     auto alive = [](const std::shared_ptr<Tween>& t) { return t->alive(); };
-    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), alive) +
-                                    std::count_if(stepping_.begin(), stepping_.end(),
-                                                  [&](const auto& t) { return t && alive(t); }));
+    return static_cast<std::size_t>(
+        std::count_if(running_.begin(), running_.end(), alive) +
+        std::count_if(stepping_.begin(), stepping_.end(), [&](const auto& t) { return t && alive(t); }));
 }
 
 void TweenRunner::AfterFixedSteps(double) {

@@ -26,8 +26,8 @@ public:
                           float target, float duration, Ease ease = Ease::OutQuad,
                           std::function<void()> onComplete = {});
     // The same for a float that lives in the owner.
-    static TweenHandle To(Object& owner, float& value, float target, float duration, Ease ease = Ease::OutQuad,
-                          std::function<void()> onComplete = {});
+    static TweenHandle To(Object& owner, float& value, float target, float duration,
+                          Ease ease = Ease::OutQuad, std::function<void()> onComplete = {});
 
     // Stops every tween of the owner without completing it.
     void KillAll(const Object& owner);

@@ -28,7 +28,7 @@ public:
     ~Collider() override;
 
     bool isTrigger = false;
-    Vector3 center;       // local offset of the shape
+    Vector3 center; // local offset of the shape
     float friction = 0.5f;
 
     static void Describe(TypeBuilder<Collider>& t);

@@ -13,6 +13,7 @@ std::unique_ptr<MeshShape> MeshShape::Create(std::vector<btScalar> vertices, std
 }
 
 // The argument still owns the arrays while the base builds its tree over them.
-MeshShape::MeshShape(std::unique_ptr<Data> data) : btBvhTriangleMeshShape(&data->array, true), data_(std::move(data)) {}
+MeshShape::MeshShape(std::unique_ptr<Data> data)
+    : btBvhTriangleMeshShape(&data->array, true), data_(std::move(data)) {}
 
 } // namespace wt

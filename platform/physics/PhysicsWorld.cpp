@@ -165,7 +165,8 @@ void PhysicsWorld::ObserveManifold(const btPersistentManifold& manifold) {
         if (point.getDistance() >= 0) continue; // near but not inside
         Collider* trigger = triggerA ? triggerA : triggerB;
         Collider* other = triggerA ? SolidOf(b, point.m_index1) : SolidOf(a, point.m_index0);
-        if (other && !SameTree(trigger->gameObject(), other->gameObject())) triggers_.Observe(*trigger, *other);
+        if (other && !SameTree(trigger->gameObject(), other->gameObject()))
+            triggers_.Observe(*trigger, *other);
         return;
     }
 }

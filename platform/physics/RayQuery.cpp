@@ -52,7 +52,8 @@ struct RayWalker : btBroadphaseRayCallback {
         : query(query), from(from), to(to), best(best) {
         btVector3 dir = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_rayDirectionInverse[i] =
+                dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0;
         }
         m_lambda_max = dir.dot(to - from);
@@ -92,12 +93,13 @@ void RayQuery::TestObject(const btCollisionObject& object, const btVector3& from
     }
     const auto* compound = static_cast<const btCompoundShape*>(shape);
     for (int i = 0; i < compound->getNumChildShapes(); ++i)
-        TestShape(object, *compound->getChildShape(i), object.getWorldTransform() * compound->getChildTransform(i),
-                  i, from, to, best);
+        TestShape(object, *compound->getChildShape(i),
+                  object.getWorldTransform() * compound->getChildTransform(i), i, from, to, best);
 }
 
-void RayQuery::TestShape(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& where,
-                         int childIndex, const btVector3& from, const btVector3& to, Hit& best) const {
+void RayQuery::TestShape(const btCollisionObject& object, const btCollisionShape& shape,
+                         const btTransform& where, int childIndex, const btVector3& from, const btVector3& to,
+                         Hit& best) const {
     btScalar fraction = 1;
     btVector3 normal(0, 1, 0);
     if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
@@ -109,8 +111,8 @@ void RayQuery::TestShape(const btCollisionObject& object, const btCollisionShape
         btCollisionWorld::ClosestRayResultCallback single(from, to);
         single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         btTransform rayFrom(btQuaternion::getIdentity(), from), rayTo(btQuaternion::getIdentity(), to);
-        btCollisionWorld::rayTestSingle(rayFrom, rayTo, const_cast<btCollisionObject*>(&object), &shape, where,
-                                        single);
+        btCollisionWorld::rayTestSingle(rayFrom, rayTo, const_cast<btCollisionObject*>(&object), &shape,
+                                        where, single);
         if (!single.hasHit()) return;
         fraction = single.m_closestHitFraction;
         normal = single.m_hitNormalWorld.normalized();

@@ -162,7 +162,8 @@ bool Rigidbody::HasPart(const Collider* collider) const {
 }
 
 Collider* Rigidbody::PartAt(int childIndex) const {
-    if (childIndex >= 0 && childIndex < static_cast<int>(childOwners_.size())) return childOwners_[childIndex];
+    if (childIndex >= 0 && childIndex < static_cast<int>(childOwners_.size()))
+        return childOwners_[childIndex];
     return childOwners_.empty() ? nullptr : childOwners_.front();
 }
 

@@ -72,7 +72,8 @@ Vector3 TerrainCollider::ShapeOffset() const {
 }
 
 float TerrainCollider::HeightAt(float x, float z) const {
-    if (columns < 2 || rows < 2 || heights.size() != static_cast<std::size_t>(columns) * rows || !(cellSize > 0))
+    if (columns < 2 || rows < 2 || heights.size() != static_cast<std::size_t>(columns) * rows ||
+        !(cellSize > 0))
         return 0;
     float gx = x / cellSize, gz = z / cellSize;
     if (gx < 0 || gz < 0 || gx > columns - 1 || gz > rows - 1) return 0;

@@ -31,16 +31,16 @@ std::vector<DrivingControls::Shape> DrivingControls::Layout(int mode, float widt
     const float pedalW = 0.16f * u;
     std::vector<Shape> out;
     switch (std::clamp(mode, 0, 3)) {
-    case 0:
-    case 1: {
-        const float r = 0.1f * u;
-        const bool tilt = mode == 1;
-        out.push_back({tilt ? Part::TiltLeft : Part::SteerLeft, Square(m + r, m + r, r), true});
-        out.push_back({tilt ? Part::TiltRight : Part::SteerRight, Square(2 * m + 3 * r, m + r, r), true});
-        break;
-    }
-    case 2: out.push_back({Part::Wheel, Square(m + 0.19f * u, m + 0.19f * u, 0.19f * u), true}); break;
-    case 3: out.push_back({Part::Joystick, Square(m + 0.16f * u, m + 0.16f * u, 0.16f * u), true}); break;
+        case 0:
+        case 1: {
+            const float r = 0.1f * u;
+            const bool tilt = mode == 1;
+            out.push_back({tilt ? Part::TiltLeft : Part::SteerLeft, Square(m + r, m + r, r), true});
+            out.push_back({tilt ? Part::TiltRight : Part::SteerRight, Square(2 * m + 3 * r, m + r, r), true});
+            break;
+        }
+        case 2: out.push_back({Part::Wheel, Square(m + 0.19f * u, m + 0.19f * u, 0.19f * u), true}); break;
+        case 3: out.push_back({Part::Joystick, Square(m + 0.16f * u, m + 0.16f * u, 0.16f * u), true}); break;
     }
     const PixelRect gas{width - m - pedalW, m, pedalW, 0.26f * u};
     out.push_back({Part::Brake, {gas.x - m - pedalW, m, pedalW, 0.2f * u}, false});
@@ -50,13 +50,13 @@ std::vector<DrivingControls::Shape> DrivingControls::Layout(int mode, float widt
 
 std::string_view DrivingControls::LabelOf(Part part) {
     switch (part) {
-    case Part::SteerLeft: return "\u25C0";
-    case Part::SteerRight: return "\u25B6";
-    case Part::TiltLeft: return "TILT \u25C0";
-    case Part::TiltRight: return "\u25B6 TILT";
-    case Part::Gas: return "GAS";
-    case Part::Brake: return "BRAKE";
-    default: return "";
+        case Part::SteerLeft: return "\u25C0";
+        case Part::SteerRight: return "\u25B6";
+        case Part::TiltLeft: return "TILT \u25C0";
+        case Part::TiltRight: return "\u25B6 TILT";
+        case Part::Gas: return "GAS";
+        case Part::Brake: return "BRAKE";
+        default: return "";
     }
 }
 

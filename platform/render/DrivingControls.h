@@ -45,7 +45,7 @@ public:
     Axes axes() const;
     bool held(Part part) const;
     float wheelDegrees() const { return wheelDegrees_; } // clockwise, to the lock
-    Vector2 knob() const { return knob_; }                // joystick, in the unit disc
+    Vector2 knob() const { return knob_; }               // joystick, in the unit disc
 
     static constexpr float kWheelLock = 135;
 

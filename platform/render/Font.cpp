@@ -23,7 +23,8 @@ constexpr int kMaxAtlas = 4096;
 
 std::unique_ptr<Font> Font::Bake(const std::vector<std::uint8_t>& face, int pixelSize) {
     stbtt_fontinfo info;
-    if (face.empty() || !stbtt_InitFont(&info, face.data(), stbtt_GetFontOffsetForIndex(face.data(), 0))) return nullptr;
+    if (face.empty() || !stbtt_InitFont(&info, face.data(), stbtt_GetFontOffsetForIndex(face.data(), 0)))
+        return nullptr;
     auto font = std::make_unique<Font>();
     font->pixelSize_ = pixelSize;
     const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));

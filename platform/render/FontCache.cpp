@@ -42,7 +42,8 @@ const Font* FontCache::Get(int pixelSize) {
     auto it = fonts_.find(pixelSize);
     if (it != fonts_.end()) return it->second.get();
     std::unique_ptr<Font> font = Face().empty() ? nullptr : Font::Bake(Face(), pixelSize);
-    if (!font && !Face().empty()) Debug::LogError("render: the font could not be baked at size " + std::to_string(pixelSize));
+    if (!font && !Face().empty())
+        Debug::LogError("render: the font could not be baked at size " + std::to_string(pixelSize));
     return (fonts_[pixelSize] = std::move(font)).get();
 }
 

@@ -5,8 +5,7 @@
 
 namespace wt {
 
-FrameTarget::FrameTarget(int width, int height)
-    : width_(width), height_(height), context_(GlContextId::Current()) {
+FrameTarget::FrameTarget(int width, int height) : width_(width), height_(height), context_(GlContextId::Current()) {
     gl::GenTextures(1, &color_);
     gl::BindTexture(GL_TEXTURE_2D, color_);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

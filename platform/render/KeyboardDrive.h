@@ -16,6 +16,7 @@ public:
     void Press(const std::string& key) { held_.insert(key); }
     void Release(const std::string& key) { held_.erase(key); }
     void ReleaseAll() { held_.clear(); }
+    const std::set<std::string>& held() const { return held_; }
     Axes axes() const;
 
 private:

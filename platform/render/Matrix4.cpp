@@ -19,23 +19,65 @@ Matrix4 Matrix4::View(Vector3 position, Quaternion rotation) {
     const Vector3 back = -(rotation * Vector3::forward());
     Matrix4 r;
     // Rows are the camera's axes: the transpose of its rotation, then the moved origin.
-    r.m = {right.x, up.x, back.x, 0, right.y, up.y, back.y, 0, right.z, up.z, back.z, 0,
-           -Vector3::Dot(right, position), -Vector3::Dot(up, position), -Vector3::Dot(back, position), 1};
+    r.m = {right.x,
+           up.x,
+           back.x,
+           0,
+           right.y,
+           up.y,
+           back.y,
+           0,
+           right.z,
+           up.z,
+           back.z,
+           0,
+           -Vector3::Dot(right, position),
+           -Vector3::Dot(up, position),
+           -Vector3::Dot(back, position),
+           1};
     return r;
 }
 
 Matrix4 Matrix4::Perspective(float fovYDegrees, float aspect, float zNear, float zFar) {
     const float f = 1.0f / std::tan(fovYDegrees * 3.14159265f / 360.0f);
     Matrix4 r;
-    r.m = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (zFar + zNear) / (zNear - zFar), -1,
-           0, 0, 2 * zFar * zNear / (zNear - zFar), 0};
+    r.m = {f / aspect,
+           0,
+           0,
+           0,
+           0,
+           f,
+           0,
+           0,
+           0,
+           0,
+           (zFar + zNear) / (zNear - zFar),
+           -1,
+           0,
+           0,
+           2 * zFar * zNear / (zNear - zFar),
+           0};
     return r;
 }
 
 Matrix4 Matrix4::Ortho(float left, float right, float bottom, float top) {
     Matrix4 r;
-    r.m = {2 / (right - left), 0, 0, 0, 0, 2 / (top - bottom), 0, 0, 0, 0, -1, 0,
-           -(right + left) / (right - left), -(top + bottom) / (top - bottom), 0, 1};
+    r.m = {2 / (right - left),
+           0,
+           0,
+           0,
+           0,
+           2 / (top - bottom),
+           0,
+           0,
+           0,
+           0,
+           -1,
+           0,
+           -(right + left) / (right - left),
+           -(top + bottom) / (top - bottom),
+           0,
+           1};
     return r;
 }
 

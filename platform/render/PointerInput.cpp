@@ -35,7 +35,9 @@ PointerInput::Capture* PointerInput::Find(long long pointer) {
 }
 
 void PointerInput::Press(long long pointer, Vector2 at) {
-    Release(pointer, at);
+    // A press whose release was never seen is dropped without clicking.
+    std::erase_if(captures_, [pointer](const Capture& c) { return c.pointer == pointer; });
+    controls_.Release(pointer);
     const float w = static_cast<float>(Application::screenWidth()), h = static_cast<float>(Application::screenHeight());
     const std::vector<UiTree::Element> elements = UiTree::Build(w, h);
     if (const UiTree::Element* hit = UiTree::Hit(elements, at.x, at.y)) {
@@ -82,7 +84,8 @@ void PointerInput::Move(long long pointer, Vector2 at) {
 
 void PointerInput::Release(long long pointer, Vector2 at) {
     controls_.Release(pointer);
-    auto it = std::find_if(captures_.begin(), captures_.end(), [pointer](const Capture& c) { return c.pointer == pointer; });
+    auto it =
+        std::find_if(captures_.begin(), captures_.end(), [pointer](const Capture& c) { return c.pointer == pointer; });
     if (it == captures_.end()) return;
     const Capture c = *it;
     captures_.erase(it);
@@ -111,8 +114,8 @@ void PointerInput::Slide(Capture& c, Vector2 at) {
     if (!s.isActiveAndEnabled() || !CanvasGroup::AllowsInteraction(s.gameObject())) return;
     const PixelRect& r = c.rect;
     // A slider taller than wide runs bottom to top.
-    const float t = r.height > r.width ? (r.height > 0 ? (at.y - r.y) / r.height : 0)
-                                       : (r.width > 0 ? (at.x - r.x) / r.width : 0);
+    const float t =
+        r.height > r.width ? (r.height > 0 ? (at.y - r.y) / r.height : 0) : (r.width > 0 ? (at.x - r.x) / r.width : 0);
     s.SetValue(s.minValue + std::clamp(t, 0.0f, 1.0f) * (s.maxValue - s.minValue));
 }
 

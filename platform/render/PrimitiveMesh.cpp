@@ -55,8 +55,7 @@ void AddCap(MeshData& mesh, int segments, float y, float normalY) {
 
 // Rows of rings joined into a band; each ring has segments + 1 vertices.
 void JoinRings(MeshData& mesh, std::uint32_t lower, std::uint32_t upper, int segments) {
-    for (int s = 0; s < segments; ++s)
-        AddQuad(mesh, lower + s, lower + s + 1, upper + s + 1, upper + s);
+    for (int s = 0; s < segments; ++s) AddQuad(mesh, lower + s, lower + s + 1, upper + s + 1, upper + s);
 }
 
 struct Ring {
@@ -86,22 +85,22 @@ MeshData RoundShape(int segments, const std::vector<Ring>& rings) {
 MeshData PrimitiveMesh::Build(PrimitiveType type, int detail) {
     const int segments = std::max(6, detail);
     switch (type) {
-    case PrimitiveType::Box: return Box();
-    case PrimitiveType::Plane: return Plane();
-    case PrimitiveType::Sphere: return Sphere(segments);
-    case PrimitiveType::Cylinder: return Cylinder(segments);
-    case PrimitiveType::Cone: return Cone(segments);
-    case PrimitiveType::Capsule: return Capsule(segments);
+        case PrimitiveType::Box: return Box();
+        case PrimitiveType::Plane: return Plane();
+        case PrimitiveType::Sphere: return Sphere(segments);
+        case PrimitiveType::Cylinder: return Cylinder(segments);
+        case PrimitiveType::Cone: return Cone(segments);
+        case PrimitiveType::Capsule: return Capsule(segments);
     }
     return Box();
 }
 
 float PrimitiveMesh::BoundingRadius(PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Box: return 0.8661f;
-    case PrimitiveType::Sphere: return 0.5f;
-    case PrimitiveType::Capsule: return 1.0f;
-    default: return 0.7072f; // cylinder, cone and plane: a half-unit corner
+        case PrimitiveType::Box: return 0.8661f;
+        case PrimitiveType::Sphere: return 0.5f;
+        case PrimitiveType::Capsule: return 1.0f;
+        default: return 0.7072f; // cylinder, cone and plane: a half-unit corner
     }
 }
 
@@ -168,9 +167,12 @@ MeshData PrimitiveMesh::Cone(int segments) {
     // segment so each face keeps its own normal there.
     for (int s = 0; s < segments; ++s) {
         const float a0 = 2 * kPi * s / segments, a1 = 2 * kPi * (s + 1) / segments, mid = (a0 + a1) / 2;
-        const std::uint32_t b0 = AddVertex(mesh, Around(a0, 0.5f, -0.5f), Vector3{std::cos(a0), 0.5f, std::sin(a0)}.normalized());
-        const std::uint32_t b1 = AddVertex(mesh, Around(a1, 0.5f, -0.5f), Vector3{std::cos(a1), 0.5f, std::sin(a1)}.normalized());
-        const std::uint32_t tip = AddVertex(mesh, {0, 0.5f, 0}, Vector3{std::cos(mid), 0.5f, std::sin(mid)}.normalized());
+        const std::uint32_t b0 =
+            AddVertex(mesh, Around(a0, 0.5f, -0.5f), Vector3{std::cos(a0), 0.5f, std::sin(a0)}.normalized());
+        const std::uint32_t b1 =
+            AddVertex(mesh, Around(a1, 0.5f, -0.5f), Vector3{std::cos(a1), 0.5f, std::sin(a1)}.normalized());
+        const std::uint32_t tip =
+            AddVertex(mesh, {0, 0.5f, 0}, Vector3{std::cos(mid), 0.5f, std::sin(mid)}.normalized());
         AddTriangle(mesh, b0, b1, tip);
     }
     AddCap(mesh, segments, -0.5f, -1);

@@ -13,8 +13,8 @@ namespace wt {
 // plane 1x1 lying in XZ, facing +y.
 enum class PrimitiveType { Box, Cylinder, Sphere, Capsule, Plane, Cone };
 
-inline constexpr std::array<std::string_view, 6> kPrimitiveNames{"Box", "Cylinder", "Sphere",
-                                                                 "Capsule", "Plane", "Cone"};
+inline constexpr std::array<std::string_view, 6> kPrimitiveNames{"Box",     "Cylinder", "Sphere",
+                                                                 "Capsule", "Plane",    "Cone"};
 inline constexpr int kPrimitiveCount = static_cast<int>(kPrimitiveNames.size());
 
 // Authored as the shape's name ("Box") or its number in the order above.

@@ -80,7 +80,9 @@ void QuadBatch::Use(const Texture* texture) {
     current_ = texture;
 }
 
-void QuadBatch::Push(Vector2 p, float u, float v, Color c) { vertices_.push_back({p.x, p.y, u, v, c.r, c.g, c.b, c.a}); }
+void QuadBatch::Push(Vector2 p, float u, float v, Color c) {
+    vertices_.push_back({p.x, p.y, u, v, c.r, c.g, c.b, c.a});
+}
 
 void QuadBatch::Rect(const PixelRect& r, Color c, const Texture* texture, UvRect uv) {
     if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
@@ -94,7 +96,8 @@ void QuadBatch::Rect(const PixelRect& r, Color c, const Texture* texture, UvRect
     Push(tl, uv.u0, uv.v0, c);
 }
 
-void QuadBatch::Fan(const std::vector<Vector2>& points, const PixelRect& r, Color c, const Texture* texture, UvRect uv) {
+void QuadBatch::Fan(const std::vector<Vector2>& points, const PixelRect& r, Color c, const Texture* texture,
+                    UvRect uv) {
     if (c.a <= 0 || points.size() < 3 || r.width <= 0 || r.height <= 0) return;
     Use(texture);
     auto push = [&](Vector2 p) {

@@ -45,7 +45,8 @@ void RenderList::Add(const MeshRenderer& r, const Matrix4& world) {
     if (r.detail && !view_->quality.detailShapes) return;
     if (static_cast<int>(r.mesh) < 0 || static_cast<int>(r.mesh) >= kPrimitiveCount) return;
     const Vector3 centre = world.column(3);
-    const float scale = std::max({world.column(0).magnitude(), world.column(1).magnitude(), world.column(2).magnitude()});
+    const float scale =
+        std::max({world.column(0).magnitude(), world.column(1).magnitude(), world.column(2).magnitude()});
     const float radius = PrimitiveMesh::BoundingRadius(r.mesh) * scale;
     const float distance = Vector3::Distance(centre, view_->eye);
     if (distance - radius > view_->fogEnd || !frustum_.Sees(centre, radius)) return;

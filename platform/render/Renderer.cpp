@@ -80,6 +80,7 @@ void Renderer::DrawFrame() {
     const int w = window_->width(), h = window_->height();
     if (w != Application::screenWidth() || h != Application::screenHeight())
         Engine::current().application().SetScreenSize(w, h);
+    window_->KeepAwake(Application::screenNeverSleeps());
     DrawCameraTargets();
     DrawView(0, w, h);
     window_->Present();
@@ -103,7 +104,8 @@ void Renderer::DrawView(unsigned framebuffer, int width, int height) {
     if (camera) {
         const CameraView view = CameraView::For(*camera, width, height, level);
         if (scale < 1) {
-            const int sw = std::max(1, static_cast<int>(width * scale)), sh = std::max(1, static_cast<int>(height * scale));
+            const int sw = std::max(1, static_cast<int>(width * scale)),
+                      sh = std::max(1, static_cast<int>(height * scale));
             FrameTarget& small = Target(scaledView_, sw, sh);
             small.Bind();
             scene_->Draw(view, sw, sh);
@@ -126,7 +128,7 @@ void Renderer::DrawView(unsigned framebuffer, int width, int height) {
 
 RgbImage Renderer::ScreenPhoto() {
     int w = Application::screenWidth(), h = Application::screenHeight();
-    if (!EnsureGl()) return Blank(w, h);
+    if (!EnsureGl()) return PlainSky(w, h, Camera::main());
     if (window_) {
         // The window's own back buffer: exactly what the next frame shows.
         w = window_->width();
@@ -141,11 +143,7 @@ RgbImage Renderer::ScreenPhoto() {
 
 RgbImage Renderer::RenderCamera(Camera& camera, int width, int height) {
     RenderTexture target(width, height);
-    if (!EnsureGl()) {
-        RgbImage sky(target.width(), target.height());
-        sky.Fill(Byte(camera.backgroundColor.r), Byte(camera.backgroundColor.g), Byte(camera.backgroundColor.b));
-        return sky;
-    }
+    if (!EnsureGl()) return PlainSky(target.width(), target.height(), &camera);
     Render(camera, target);
     return Read(target);
 }
@@ -153,18 +151,19 @@ RgbImage Renderer::RenderCamera(Camera& camera, int width, int height) {
 void Renderer::Render(Camera& camera, RenderTexture& target) {
     if (!EnsureGl()) return;
     const FrameTarget* gpu = target.gpu();
-    if (!gpu || !gpu->BelongsToLiveContext()) target.SetGpu(std::make_unique<FrameTarget>(target.width(), target.height()));
+    if (!gpu || !gpu->BelongsToLiveContext())
+        target.SetGpu(std::make_unique<FrameTarget>(target.width(), target.height()));
     if (!target.gpu()->ok()) return;
     target.gpu()->Bind();
-    const CameraView view =
-        CameraView::For(camera, target.width(), target.height(), Application::GetQualityLevel());
+    const CameraView view = CameraView::For(camera, target.width(), target.height(), Application::GetQualityLevel());
     scene_->Draw(view, target.width(), target.height());
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 RgbImage Renderer::Read(RenderTexture& target) {
     const FrameTarget* gpu = target.gpu();
-    if (!EnsureGl() || !gpu || !gpu->BelongsToLiveContext() || !gpu->ok()) return Blank(target.width(), target.height());
+    if (!EnsureGl() || !gpu || !gpu->BelongsToLiveContext() || !gpu->ok())
+        return PlainSky(target.width(), target.height(), nullptr);
     return ReadPixels(gpu->framebuffer(), target.width(), target.height());
 }
 
@@ -187,9 +186,9 @@ RgbImage Renderer::ReadPixels(unsigned framebuffer, int width, int height) {
     return image;
 }
 
-RgbImage Renderer::Blank(int width, int height) {
-    RgbImage image(std::max(1, width), std::max(1, height));
-    if (const Camera* camera = Camera::main())
+RgbImage Renderer::PlainSky(int width, int height, const Camera* camera) {
+    RgbImage image(std::clamp(width, 1, 16384), std::clamp(height, 1, 16384));
+    if (camera)
         image.Fill(Byte(camera->backgroundColor.r), Byte(camera->backgroundColor.g), Byte(camera->backgroundColor.b));
     return image;
 }

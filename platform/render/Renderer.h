@@ -49,6 +49,9 @@ public:
     // Waits until everything drawn so far is finished (for timing).
     void Finish();
 
+    // What a photo shows without OpenGL: the camera's sky (black without a camera).
+    static RgbImage PlainSky(int width, int height, const Camera* camera);
+
     PointerInput& pointer() { return pointer_; }
     KeyboardDrive& keyboard() { return keyboard_; }
     std::size_t lastShapeCount() const;
@@ -58,7 +61,6 @@ private:
     void DrawCameraTargets();
     FrameTarget& Target(std::unique_ptr<FrameTarget>& slot, int width, int height);
     static RgbImage ReadPixels(unsigned framebuffer, int width, int height);
-    static RgbImage Blank(int width, int height);
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<OffscreenContext> offscreen_;

@@ -73,8 +73,7 @@ void SetIdentityInstance(Vector3 origin) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer()
-    : program_("world", kVertexShader, kFragmentShader), context_(GlContextId::Current()) {
+SceneRenderer::SceneRenderer() : program_("world", kVertexShader, kFragmentShader), context_(GlContextId::Current()) {
     gl::GenBuffers(1, &instanceBuffer_);
 }
 

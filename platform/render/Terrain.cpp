@@ -56,8 +56,8 @@ void Terrain::Build() const {
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) {
             const std::size_t i = static_cast<std::size_t>(z) * n + x;
-            const float fraction = authored ? std::clamp(heights[i], 0.0f, 1.0f)
-                                            : noise.Fractal(float(x) / (n - 1), float(z) / (n - 1));
+            const float fraction =
+                authored ? std::clamp(heights[i], 0.0f, 1.0f) : noise.Fractal(float(x) / (n - 1), float(z) / (n - 1));
             grid_.heights[i] = fraction * size.y;
         }
 

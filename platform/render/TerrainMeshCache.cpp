@@ -1,14 +1,12 @@
 #include "TerrainMeshCache.h"
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 #include "Terrain.h"
 
 namespace wt {
 namespace {
-
-constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
 // The grid lines a tile uses at one step: every step-th from its first, and its last.
 std::vector<int> Lines(int first, int last, int step) {
@@ -18,38 +16,45 @@ std::vector<int> Lines(int first, int last, int step) {
     return out;
 }
 
+// Every level of every tile gets vertices of its own, so each draw touches one
+// compact run of the vertex buffer.
 class Builder {
 public:
     Builder(const Terrain& terrain, MeshData& mesh) : t_(terrain), g_(terrain.grid()), mesh_(mesh), n_(g_.resolution) {
         cellX_ = t_.size.x / (n_ - 1);
         cellZ_ = t_.size.z / (n_ - 1);
         skirtDepth_ = std::max({t_.size.y * 0.05f, cellX_, cellZ_});
-        skirt_.assign(static_cast<std::size_t>(n_) * n_, kNone);
-    }
-
-    void AddGrid() {
-        mesh_.vertices.reserve(static_cast<std::size_t>(n_) * n_);
-        for (int z = 0; z < n_; ++z)
-            for (int x = 0; x < n_; ++x) mesh_.vertices.push_back(VertexAt(x, z, 0));
     }
 
     // One level of one tile: the ground, then the skirt round its border.
     void AddLevel(int x0, int x1, int z0, int z1, int step) {
         const std::vector<int> xs = Lines(x0, x1, step), zs = Lines(z0, z1, step);
+        const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
+        const auto columns = static_cast<std::uint32_t>(xs.size());
+        for (int z : zs)
+            for (int x : xs) mesh_.vertices.push_back(VertexAt(x, z, 0));
+        auto at = [&](std::size_t i, std::size_t j) {
+            return first + static_cast<std::uint32_t>(j) * columns + static_cast<std::uint32_t>(i);
+        };
         for (std::size_t j = 0; j + 1 < zs.size(); ++j)
             for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-                const std::uint32_t a = Index(xs[i], zs[j]), b = Index(xs[i + 1], zs[j]);
-                const std::uint32_t c = Index(xs[i], zs[j + 1]), d = Index(xs[i + 1], zs[j + 1]);
+                const std::uint32_t a = at(i, j), b = at(i + 1, j), c = at(i, j + 1), d = at(i + 1, j + 1);
                 // Clockwise seen from above: the ground faces up.
                 mesh_.indices.insert(mesh_.indices.end(), {a, c, b, b, c, d});
             }
-        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-            AddSkirt(xs[i], z0, xs[i + 1], z0);
-            AddSkirt(xs[i], z1, xs[i + 1], z1);
-        }
-        for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
-            AddSkirt(x0, zs[j], x0, zs[j + 1]);
-            AddSkirt(x1, zs[j], x1, zs[j + 1]);
+        const std::size_t lastI = xs.size() - 1, lastJ = zs.size() - 1;
+        std::vector<std::pair<std::size_t, std::size_t>> ring; // the border, once round
+        for (std::size_t i = 0; i < lastI; ++i) ring.emplace_back(i, 0);
+        for (std::size_t j = 0; j < lastJ; ++j) ring.emplace_back(lastI, j);
+        for (std::size_t i = lastI; i > 0; --i) ring.emplace_back(i, lastJ);
+        for (std::size_t j = lastJ; j > 0; --j) ring.emplace_back(0, j);
+        const auto skirt = static_cast<std::uint32_t>(mesh_.vertices.size());
+        for (const auto& [i, j] : ring) mesh_.vertices.push_back(VertexAt(xs[i], zs[j], skirtDepth_));
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            const std::size_t next = (k + 1) % ring.size();
+            const std::uint32_t a = at(ring[k].first, ring[k].second), b = at(ring[next].first, ring[next].second);
+            const auto la = skirt + static_cast<std::uint32_t>(k), lb = skirt + static_cast<std::uint32_t>(next);
+            mesh_.indices.insert(mesh_.indices.end(), {a, b, lb, a, lb, la});
         }
     }
 
@@ -62,8 +67,6 @@ public:
     float cellZ() const { return cellZ_; }
 
 private:
-    std::uint32_t Index(int x, int z) const { return static_cast<std::uint32_t>(z * n_ + x); }
-
     MeshData::Vertex VertexAt(int x, int z, float drop) const {
         const Vector3 normal = Vector3{(Height(x - 1, z) - Height(x + 1, z)) / (2 * cellX_), 1,
                                        (Height(x, z - 1) - Height(x, z + 1)) / (2 * cellZ_)}
@@ -72,26 +75,11 @@ private:
         return {{x * cellX_, Height(x, z) - drop, z * cellZ_}, {normal.x, normal.y, normal.z}, {c.r, c.g, c.b, 1}};
     }
 
-    std::uint32_t SkirtOf(int x, int z) {
-        std::uint32_t& s = skirt_[Index(x, z)];
-        if (s == kNone) {
-            s = static_cast<std::uint32_t>(mesh_.vertices.size());
-            mesh_.vertices.push_back(VertexAt(x, z, skirtDepth_));
-        }
-        return s;
-    }
-
-    void AddSkirt(int xa, int za, int xb, int zb) {
-        const std::uint32_t a = Index(xa, za), b = Index(xb, zb), la = SkirtOf(xa, za), lb = SkirtOf(xb, zb);
-        mesh_.indices.insert(mesh_.indices.end(), {a, b, lb, a, lb, la});
-    }
-
     const Terrain& t_;
     const Terrain::Grid& g_;
     MeshData& mesh_;
     int n_;
     float cellX_ = 1, cellZ_ = 1, skirtDepth_ = 1;
-    std::vector<std::uint32_t> skirt_;
 };
 
 } // namespace
@@ -100,7 +88,6 @@ MeshData TerrainMeshCache::Build(const Terrain& terrain, std::vector<Tile>& tile
     const int n = terrain.grid().resolution;
     MeshData mesh;
     Builder builder(terrain, mesh);
-    builder.AddGrid();
     tiles.clear();
     tileSize = kTileCells * std::max(builder.cellX(), builder.cellZ());
     for (int z0 = 0; z0 < n - 1; z0 += kTileCells)
@@ -129,7 +116,7 @@ MeshData TerrainMeshCache::Build(const Terrain& terrain, std::vector<Tile>& tile
 
 int TerrainMeshCache::LevelFor(float distance, float tileSize, int minLevel) {
     int level = 0;
-    for (float reach = 2 * tileSize; distance > reach && level < kLevels - 1; reach *= 2) ++level;
+    for (float reach = tileSize; distance > reach && level < kLevels - 1; reach *= 2) ++level;
     return std::clamp(std::max(level, minLevel), 0, kLevels - 1);
 }
 

@@ -86,7 +86,8 @@ std::vector<std::u32string> TextLayout::Wrap(const Font& font, std::u32string_vi
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(U'\n', start);
-        WrapParagraph(font, text.substr(start, end == std::u32string_view::npos ? std::u32string_view::npos : end - start),
+        WrapParagraph(font,
+                      text.substr(start, end == std::u32string_view::npos ? std::u32string_view::npos : end - start),
                       width, lines);
         if (end == std::u32string_view::npos) break;
         start = end + 1;

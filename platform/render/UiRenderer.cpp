@@ -54,7 +54,8 @@ const Texture* UiRenderer::SpriteTexture(const std::string& name) {
     return t.texture.get();
 }
 
-void UiRenderer::Draw(const std::vector<UiTree::Element>& elements, const PointerInput* pointer, int width, int height) {
+void UiRenderer::Draw(const std::vector<UiTree::Element>& elements, const PointerInput* pointer, int width,
+                      int height) {
     if (!ok()) return;
     batch_.Begin(width, height);
     if (pointer && DrivingControls::visible()) DrawControls(pointer->controls(), width, height);
@@ -99,7 +100,8 @@ void UiRenderer::DrawSlider(const UiTree::Element& e) {
     batch_.Rect(track, {0.15f, 0.15f, 0.18f, 0.85f * e.alpha});
     batch_.Rect(fill, {0.32f, 0.68f, 1.0f, e.alpha});
     const float knob = upright ? r.width : r.height;
-    const Vector2 centre = upright ? Vector2{r.center().x, r.y + r.height * t} : Vector2{r.x + r.width * t, r.center().y};
+    const Vector2 centre =
+        upright ? Vector2{r.center().x, r.y + r.height * t} : Vector2{r.x + r.width * t, r.center().y};
     batch_.Rect({centre.x - knob / 2, centre.y - knob / 2, knob, knob}, {1, 1, 1, e.alpha}, circle_.get());
 }
 
@@ -136,9 +138,12 @@ void UiRenderer::DrawControls(const DrivingControls& controls, int width, int he
             const float turn = -controls.wheelDegrees() * 3.14159265f / 180;
             for (float spoke : {0.0f, 2.0944f, 4.1888f}) {
                 const float a = turn + spoke + 1.5708f, across = a + 1.5708f;
-                const Vector2 d{std::cos(a), std::sin(a)}, n{std::cos(across) * r * 0.06f, std::sin(across) * r * 0.06f};
+                const Vector2 d{std::cos(a), std::sin(a)},
+                    n{std::cos(across) * r * 0.06f, std::sin(across) * r * 0.06f};
                 const Vector2 tip{c.x + d.x * r * 0.78f, c.y + d.y * r * 0.78f};
-                const Vector2 quad[4] = {{c.x - n.x, c.y - n.y}, {tip.x - n.x, tip.y - n.y}, {tip.x + n.x, tip.y + n.y},
+                const Vector2 quad[4] = {{c.x - n.x, c.y - n.y},
+                                         {tip.x - n.x, tip.y - n.y},
+                                         {tip.x + n.x, tip.y + n.y},
                                          {c.x + n.x, c.y + n.y}};
                 batch_.Quad(quad, spoke == 0 ? mark : body);
             }

@@ -61,8 +61,14 @@ void UiTree::Visit(GameObject& object, Carried parent, bool isCanvas, std::vecto
             here.rect.x += parent.rect.x;
             here.rect.y += parent.rect.y;
         }
-    Element e{&object, here.rect, here.alpha, here.raycasts, Live<Image>(object), Live<Text>(object),
-              Live<Button>(object), Live<Slider>(object)};
+    Element e{&object,
+              here.rect,
+              here.alpha,
+              here.raycasts,
+              Live<Image>(object),
+              Live<Text>(object),
+              Live<Button>(object),
+              Live<Slider>(object)};
     if (e.image || e.text || e.button || e.slider) out.push_back(e);
     for (const auto& child : object.children())
         if (child->activeInHierarchy()) Visit(*child, here, false, out);

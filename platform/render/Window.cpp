@@ -57,6 +57,15 @@ Window::~Window() {
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
+void Window::KeepAwake(bool awake) {
+    if (awake == awake_) return;
+    awake_ = awake;
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 int Window::width() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);

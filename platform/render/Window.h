@@ -18,6 +18,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     void Present();
+    // The screen saver and display sleep stay off while the game asks for it.
+    void KeepAwake(bool awake);
     // The drawable size in pixels, which the UI lays out in.
     int width() const;
     int height() const;
@@ -28,6 +30,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool awake_ = false;
 };
 
 } // namespace wt

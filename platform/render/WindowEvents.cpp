@@ -28,24 +28,27 @@ Vector2 ScreenPoint(const Window& window, float x, float y) {
     return {x * sx, static_cast<float>(window.height()) - y * sy};
 }
 
+// Keys and presses held when the window loses focus never see their release.
 void LetGo(PointerInput& pointer, KeyboardDrive& keys) {
-    pointer.ReleaseAll();
+    Input& input = Engine::current().input();
+    for (const std::string& key : keys.held()) input.ReleaseKey(key);
     keys.ReleaseAll();
+    pointer.ReleaseAll();
 }
 
 void OnWindowEvent(const SDL_WindowEvent& e, const Window& window, PointerInput& pointer, KeyboardDrive& keys) {
     Application& app = Engine::current().application();
     switch (e.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-        LetGo(pointer, keys);
-        app.SetPaused(true);
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED: app.SetPaused(false); break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: app.SetScreenSize(window.width(), window.height()); break;
-    case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-    default: break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            LetGo(pointer, keys);
+            app.SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: app.SetPaused(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: app.SetScreenSize(window.width(), window.height()); break;
+        case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+        default: break;
     }
 }
 
@@ -57,34 +60,34 @@ void WindowEvents::Pump(const Window& window, PointerInput& pointer, KeyboardDri
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
-        case SDL_WINDOWEVENT: OnWindowEvent(e.window, window, pointer, keys); break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            input.PressKey(KeyName(e.key.keysym.sym));
-            keys.Press(KeyName(e.key.keysym.sym));
-            break;
-        case SDL_KEYUP:
-            input.ReleaseKey(KeyName(e.key.keysym.sym));
-            keys.Release(KeyName(e.key.keysym.sym));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                pointer.Press(PointerInput::kMouse, ScreenPoint(window, float(e.button.x), float(e.button.y)));
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
-                pointer.Move(PointerInput::kMouse, ScreenPoint(window, float(e.motion.x), float(e.motion.y)));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                pointer.Release(PointerInput::kMouse, ScreenPoint(window, float(e.button.x), float(e.button.y)));
-            break;
-        // Touch positions are fractions of the window.
-        case SDL_FINGERDOWN: pointer.Press(e.tfinger.fingerId, {e.tfinger.x * w, h - e.tfinger.y * h}); break;
-        case SDL_FINGERMOTION: pointer.Move(e.tfinger.fingerId, {e.tfinger.x * w, h - e.tfinger.y * h}); break;
-        case SDL_FINGERUP: pointer.Release(e.tfinger.fingerId, {e.tfinger.x * w, h - e.tfinger.y * h}); break;
-        default: break;
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT: OnWindowEvent(e.window, window, pointer, keys); break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                input.PressKey(KeyName(e.key.keysym.sym));
+                keys.Press(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                input.ReleaseKey(KeyName(e.key.keysym.sym));
+                keys.Release(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointer.Press(PointerInput::kMouse, ScreenPoint(window, float(e.button.x), float(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointer.Move(PointerInput::kMouse, ScreenPoint(window, float(e.motion.x), float(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointer.Release(PointerInput::kMouse, ScreenPoint(window, float(e.button.x), float(e.button.y)));
+                break;
+            // Touch positions are fractions of the window.
+            case SDL_FINGERDOWN: pointer.Press(e.tfinger.fingerId, {e.tfinger.x * w, h - e.tfinger.y * h}); break;
+            case SDL_FINGERMOTION: pointer.Move(e.tfinger.fingerId, {e.tfinger.x * w, h - e.tfinger.y * h}); break;
+            case SDL_FINGERUP: pointer.Release(e.tfinger.fingerId, {e.tfinger.x * w, h - e.tfinger.y * h}); break;
+            default: break;
         }
     }
 }

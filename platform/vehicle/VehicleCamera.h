@@ -14,11 +14,11 @@ namespace wt {
 class VehicleCamera : public Component {
 public:
     Ref<VehicleController> target;
-    float distance = 6;    // m behind the vehicle
-    float height = 2.5f;   // m above it
-    float lookHeight = 1;  // m above the vehicle's origin that the camera looks at
-    float followRate = 6;  // 1/s: how fast the camera closes on its place
-    float turnRate = 4;    // 1/s: how fast it swings behind a turning vehicle
+    float distance = 6;   // m behind the vehicle
+    float height = 2.5f;  // m above it
+    float lookHeight = 1; // m above the vehicle's origin that the camera looks at
+    float followRate = 6; // 1/s: how fast the camera closes on its place
+    float turnRate = 4;   // 1/s: how fast it swings behind a turning vehicle
 
     static void Describe(TypeBuilder<VehicleCamera>& t);
 

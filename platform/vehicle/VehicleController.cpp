@@ -125,7 +125,8 @@ bool VehicleController::Ready() {
         return false;
     }
     if (!rb->inWorld()) return false;
-    if (!vehicle_ || vehicle_->getRigidBody() != &rb->bt() || builtWorld_ != rb->world()->serial()) Build(*rb);
+    if (!vehicle_ || vehicle_->getRigidBody() != &rb->bt() || builtWorld_ != rb->world()->serial())
+        Build(*rb);
     return true;
 }
 
@@ -180,50 +181,57 @@ bool VehicleController::Driven(int wheel) const {
     return !wheels[wheel].steer;
 }
 
-std::vector<VehicleController::WheelCommand> VehicleController::WheelCommands(const DriveInput& input,
-                                                                             float forwardSpeed, float dt,
-                                                                             bool& hold) const {
+std::vector<VehicleController::WheelCommand>
+VehicleController::WheelCommands(const DriveInput& input, float forwardSpeed, float dt, bool& hold) const {
     const int n = std::min(static_cast<int>(wheels.size()), vehicle_->getNumWheels());
     std::vector<WheelCommand> out(n);
     if (n == 0) return out;
-    const float mass = builtFor_->mass();
-    float push = 0, pedalBrake = 0;
-    if (input.throttle > 0)
-        push = input.throttle;
-    else if (input.throttle < 0 && forwardSpeed > kBrakeNotReverse)
+    // Below 0 the pedal brakes while the vehicle rolls forwards, and reverses once it does not.
+    float push = input.throttle, pedalBrake = 0;
+    if (input.throttle < 0 && forwardSpeed > kBrakeNotReverse) {
+        push = 0;
         pedalBrake = -input.throttle;
-    else
-        push = input.throttle;
+    }
     if (!engineRunning) push = 0;
+    float engine = AddEngineForces(out, push, forwardSpeed, dt);
+    hold = engine == 0 && pedalBrake == 0 && std::fabs(forwardSpeed) < kHoldSpeed;
+    AddBrakes(out, input.handbrake, pedalBrake, hold);
+    return out;
+}
 
+float VehicleController::AddEngineForces(std::vector<WheelCommand>& out, float push, float forwardSpeed,
+                                         float dt) const {
+    const int n = static_cast<int>(out.size());
     int driven = 0;
     for (int i = 0; i < n; ++i) driven += Driven(i) ? 1 : 0;
+    if (push == 0 || driven == 0) return 0;
     float total = 0;
-    if (push != 0 && driven > 0) {
-        for (int i = 0; i < n; ++i) {
-            if (!Driven(i)) continue;
-            out[i].engine = maxEngineTorque * finalDriveRatio * push / (driven * std::max(wheels[i].radius, kMinRadius));
-            total += out[i].engine;
-        }
-        // The governor: never more force than brings the vehicle to its top speed in this step.
-        float room = push > 0 ? maxSpeed / kKmh - forwardSpeed : -maxReverseSpeed / kKmh - forwardSpeed;
-        float scale = total != 0 ? std::clamp(room * mass / dt / total, 0.0f, 1.0f) : 0.0f;
-        for (WheelCommand& c : out) c.engine *= scale;
-        total *= scale;
-    }
-    hold = total == 0 && pedalBrake == 0 && std::fabs(forwardSpeed) < kHoldSpeed;
-    const float rolling = rollingResistance * mass * kGravity / n;
     for (int i = 0; i < n; ++i) {
+        if (!Driven(i)) continue;
+        out[i].engine =
+            maxEngineTorque * finalDriveRatio * push / (driven * std::max(wheels[i].radius, kMinRadius));
+        total += out[i].engine;
+    }
+    // The governor: never more force than brings the vehicle to its top speed in this step.
+    float room = push > 0 ? maxSpeed / kKmh - forwardSpeed : -maxReverseSpeed / kKmh - forwardSpeed;
+    float scale = total != 0 ? std::clamp(room * builtFor_->mass() / dt / total, 0.0f, 1.0f) : 0.0f;
+    for (WheelCommand& c : out) c.engine *= scale;
+    return std::fabs(total * scale);
+}
+
+void VehicleController::AddBrakes(std::vector<WheelCommand>& out, float handbrake, float pedalBrake,
+                                  bool hold) const {
+    const float rolling = rollingResistance * builtFor_->mass() * kGravity / out.size();
+    for (std::size_t i = 0; i < out.size(); ++i) {
         WheelCommand& c = out[i];
-        if (!wheels[i].steer && input.handbrake > 0) {
+        if (!wheels[i].steer && handbrake > 0) {
             c.engine = 0;
-            c.brake = handbrakeForce * input.handbrake;
+            c.brake = handbrakeForce * handbrake;
         }
         c.brake = std::max(c.brake, brakeForce * pedalBrake);
         if (hold) c.brake = std::max(c.brake, brakeForce);
         if (c.engine == 0) c.brake = std::max(c.brake, rolling);
     }
-    return out;
 }
 
 void VehicleController::HoldOnSlope() {
@@ -313,9 +321,11 @@ void VehicleController::PlaceWheelModels() {
         if (!model) continue;
         const btWheelInfo& info = vehicle_->getWheelInfo(i);
         // From the suspension and spin alone, so the wheels follow the interpolated body.
-        Vector3 local = wheels[i].position - Vector3::up() * static_cast<float>(info.m_raycastInfo.m_suspensionLength);
-        Quaternion turn = Quaternion::AngleAxis(static_cast<float>(info.m_steering) * kDegrees, Vector3::up()) *
-                          Quaternion::AngleAxis(static_cast<float>(info.m_rotation) * kDegrees, Vector3::right());
+        Vector3 local =
+            wheels[i].position - Vector3::up() * static_cast<float>(info.m_raycastInfo.m_suspensionLength);
+        Quaternion turn =
+            Quaternion::AngleAxis(static_cast<float>(info.m_steering) * kDegrees, Vector3::up()) *
+            Quaternion::AngleAxis(static_cast<float>(info.m_rotation) * kDegrees, Vector3::right());
         model->transform().SetPositionAndRotation(t.TransformPoint(local), t.rotation() * turn);
     }
 }

@@ -46,11 +46,11 @@ public:
     float maxEngineTorque = 150; // N m
     float finalDriveRatio = 5;
     int driveType = kRearWheelDrive;
-    float maxSpeed = 120;       // km/h
-    float maxReverseSpeed = 25; // km/h
-    float maxSteerAngle = 35;   // degrees at standstill
-    float brakeForce = 4000;    // N per wheel
-    float handbrakeForce = 6000; // N per rear wheel
+    float maxSpeed = 120;             // km/h
+    float maxReverseSpeed = 25;       // km/h
+    float maxSteerAngle = 35;         // degrees at standstill
+    float brakeForce = 4000;          // N per wheel
+    float handbrakeForce = 6000;      // N per rear wheel
     float rollingResistance = 0.015f; // share of the weight that resists rolling
     // Bullet's suspension works per kilogram of the body: stiffness in N/m per kg.
     float suspensionStiffness = 35;
@@ -107,7 +107,11 @@ private:
     void ApplyTuning();
     void Drive(const DriveInput& input, float dt);
     // hold: no pedal and nearly still, so every wheel brakes to keep the vehicle parked.
-    std::vector<WheelCommand> WheelCommands(const DriveInput& input, float forwardSpeed, float dt, bool& hold) const;
+    std::vector<WheelCommand> WheelCommands(const DriveInput& input, float forwardSpeed, float dt,
+                                            bool& hold) const;
+    // Returns the size of the total engine force after the governor.
+    float AddEngineForces(std::vector<WheelCommand>& out, float push, float forwardSpeed, float dt) const;
+    void AddBrakes(std::vector<WheelCommand>& out, float handbrake, float pedalBrake, bool hold) const;
     bool Driven(int wheel) const;
     void HoldOnSlope();
     void PlaceForReset();

@@ -38,7 +38,9 @@ protected:
         Step();
         return seen.back();
     }
-    float FromSpawn() const { return Vector3::Distance(jeep->transform().position(), spawn->transform().position()); }
+    float FromSpawn() const {
+        return Vector3::Distance(jeep->transform().position(), spawn->transform().position());
+    }
 
     VehicleController* jeep = nullptr;
     GameObject* spawn = nullptr;
@@ -118,7 +120,7 @@ TEST_F(ForcedResetTest, AKinematicBodyHoldsTheRequestAndItsCountdown) {
 }
 
 TEST_F(ForcedResetTest, TheResetStopsTheActivePlayerVehicleWhileThereIsOne) {
-    JeepSpec aside;
+    JeepSetup aside;
     aside.position = {-30, 0.3f, 0};
     VehicleController* other = MakeJeep(aside);
     StepSeconds(0.5);

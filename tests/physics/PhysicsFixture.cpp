@@ -41,21 +41,21 @@ Quaternion PhysicsTest::MakeSlope(float degrees) {
     return tilt;
 }
 
-VehicleController* PhysicsTest::MakeJeep(const JeepSpec& spec) {
+VehicleController* PhysicsTest::MakeJeep(const JeepSetup& setup) {
     auto jeep = MakeDetached("Jeep");
     jeep->SetTag("Player");
-    jeep->transform().SetLocalPosition(spec.position);
-    jeep->transform().SetLocalRotation(spec.rotation);
+    jeep->transform().SetLocalPosition(setup.position);
+    jeep->transform().SetLocalRotation(setup.rotation);
     auto* rb = jeep->AddComponent<Rigidbody>();
-    rb->SetMass(spec.mass);
+    rb->SetMass(setup.mass);
     rb->SetCenterOfMass({0, 0.4f, 0});
     auto* box = jeep->AddComponent<BoxCollider>();
     box->size = {1.8f, 0.8f, 4.0f};
     box->center = {0, 0.9f, 0};
     auto* vehicle = jeep->AddComponent<VehicleController>();
-    vehicle->maxEngineTorque = spec.torque;
-    vehicle->finalDriveRatio = spec.ratio;
-    vehicle->driveType = spec.driveType;
+    vehicle->maxEngineTorque = setup.torque;
+    vehicle->finalDriveRatio = setup.ratio;
+    vehicle->driveType = setup.driveType;
     for (float x : {-0.8f, 0.8f})
         for (float z : {1.4f, -1.4f}) {
             WheelSetup w;

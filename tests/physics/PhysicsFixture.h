@@ -42,7 +42,7 @@ public:
 };
 
 // The jeep of the tests: a 1.5 t box on four wheels, 2.8 m between the axles.
-struct JeepSpec {
+struct JeepSetup {
     float torque = 150;
     float ratio = 5;
     int driveType = VehicleController::kRearWheelDrive;
@@ -64,7 +64,7 @@ protected:
     GameObject* MakeGround();
     // A plane through the origin rising towards +z; returns its rotation.
     Quaternion MakeSlope(float degrees);
-    VehicleController* MakeJeep(const JeepSpec& spec = {});
+    VehicleController* MakeJeep(const JeepSetup& setup = {});
 };
 
 } // namespace wt

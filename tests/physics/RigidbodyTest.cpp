@@ -31,7 +31,12 @@ TEST_F(RigidbodyTest, EachShapeComesToRestOnEachKindOfGround) {
         float top; // the surface height under (0, 0)
     };
     const Ground grounds[] = {
-        {"box", [](GameObject& g) { g.AddComponent<BoxCollider>()->size = {40, 1, 40}; g.transform().SetPosition({0, -0.5f, 0}); }, 0},
+        {"box",
+         [](GameObject& g) {
+             g.AddComponent<BoxCollider>()->size = {40, 1, 40};
+             g.transform().SetPosition({0, -0.5f, 0});
+         },
+         0},
         {"mesh",
          [](GameObject& g) {
              auto* m = g.AddComponent<MeshCollider>();
@@ -69,7 +74,8 @@ TEST_F(RigidbodyTest, EachShapeComesToRestOnEachKindOfGround) {
             Rigidbody* body = b.make({0, g.top + 3, 0});
             body->SetAngularDrag(5); // a standing capsule must not tip over while it settles
             StepSeconds(3);
-            EXPECT_NEAR(body->transform().position().y, g.top + b.restHeight, 0.03f) << b.what << " on " << g.what;
+            EXPECT_NEAR(body->transform().position().y, g.top + b.restHeight, 0.03f)
+                << b.what << " on " << g.what;
         }
     }
 }
@@ -143,7 +149,8 @@ TEST_F(RigidbodyTest, InterpolationShowsThePoseBetweenTheLastTwoSteps) {
         RigidbodyInterpolation mode;
         bool between;
     };
-    for (Case c : {Case{RigidbodyInterpolation::None, false}, Case{RigidbodyInterpolation::Interpolate, true}}) {
+    for (Case c :
+         {Case{RigidbodyInterpolation::None, false}, Case{RigidbodyInterpolation::Interpolate, true}}) {
         RestartEngine();
         Rigidbody* ball = MakeBody<SphereCollider>("Ball", {0, 0, 0});
         ball->SetUseGravity(false);

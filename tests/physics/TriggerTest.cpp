@@ -10,11 +10,11 @@ class TriggerTest : public PhysicsTest {
 protected:
     void SetUp() override {
         MakeGround();
-        JeepSpec spec;
-        spec.torque = 300;
-        spec.ratio = 7;
-        spec.driveType = VehicleController::kAllWheelDrive;
-        jeep = MakeJeep(spec);
+        JeepSetup setup;
+        setup.torque = 300;
+        setup.ratio = 7;
+        setup.driveType = VehicleController::kAllWheelDrive;
+        jeep = MakeJeep(setup);
         jeepSide = jeep->gameObject().AddComponent<TriggerRecorder>();
         volume = MakeBox("Checkpoint", {8, 3, 2}, {0, 1, 15}, {}, true);
         volume->SetTag("checkPoint");

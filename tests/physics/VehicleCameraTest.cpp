@@ -33,7 +33,8 @@ TEST_F(VehicleCameraTest, TakesUpItsPlaceBehindTheTargetAndLooksAtIt) {
     Step();
     EXPECT_NEAR(Behind(), 6, 0.05f);
     EXPECT_NEAR(camera->transform().position().y - jeep->transform().position().y, 2, 0.05f);
-    Vector3 toJeep = (jeep->transform().position() + Vector3{0, 1, 0} - camera->transform().position()).normalized();
+    Vector3 toJeep =
+        (jeep->transform().position() + Vector3{0, 1, 0} - camera->transform().position()).normalized();
     EXPECT_GT(Vector3::Dot(camera->transform().forward(), toJeep), 0.999f);
 }
 

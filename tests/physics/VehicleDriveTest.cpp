@@ -9,8 +9,12 @@
 namespace wt {
 namespace {
 
-JeepSpec TwoByTwo(Vector3 at, Quaternion facing = {}) { return {150, 5, VehicleController::kRearWheelDrive, 1500, at, facing}; }
-JeepSpec FourByFour(Vector3 at, Quaternion facing = {}) { return {300, 7, VehicleController::kAllWheelDrive, 1500, at, facing}; }
+JeepSetup TwoByTwo(Vector3 at, Quaternion facing = {}) {
+    return {150, 5, VehicleController::kRearWheelDrive, 1500, at, facing};
+}
+JeepSetup FourByFour(Vector3 at, Quaternion facing = {}) {
+    return {300, 7, VehicleController::kAllWheelDrive, 1500, at, facing};
+}
 
 class VehicleDriveTest : public PhysicsTest {
 protected:
@@ -45,13 +49,14 @@ TEST_F(VehicleDriveTest, FourByFourReachesFiftySoonerAndClimbsWhatTwoByTwoCannot
     SetAxis("Vertical", 1);
     StepSeconds(6);
     EXPECT_GT(Travelled(*four, fourStart, uphill), 20);
-    EXPECT_LT(Travelled(*two, twoStart, uphill), 1) << "150 N m through the rear wheels cannot lift 1.5 t up 10 degrees";
+    EXPECT_LT(Travelled(*two, twoStart, uphill), 1)
+        << "150 N m through the rear wheels cannot lift 1.5 t up 10 degrees";
 }
 
 TEST_F(VehicleDriveTest, DriveForceIsTorqueTimesRatioSharedByTheDrivenWheelsOnly) {
     MakeGround();
     struct Case {
-        JeepSpec spec;
+        JeepSetup setup;
         float front, rear; // N per wheel; the wheels are 0.4 m in radius
     };
     const Case cases[] = {
@@ -59,26 +64,27 @@ TEST_F(VehicleDriveTest, DriveForceIsTorqueTimesRatioSharedByTheDrivenWheelsOnly
         {FourByFour({10, 0.3f, 0}), 300 * 7 / (4 * 0.4f), 300 * 7 / (4 * 0.4f)},
     };
     std::vector<VehicleController*> jeeps;
-    for (const Case& c : cases) jeeps.push_back(MakeJeep(c.spec));
+    for (const Case& c : cases) jeeps.push_back(MakeJeep(c.setup));
     Step(30);
     SetAxis("Vertical", 1);
     Step(2);
     for (std::size_t i = 0; i < jeeps.size(); ++i)
         for (int w = 0; w < jeeps[i]->wheelCount(); ++w)
-            EXPECT_FLOAT_EQ(jeeps[i]->WheelEngineForce(w), jeeps[i]->wheels[w].steer ? cases[i].front : cases[i].rear)
+            EXPECT_FLOAT_EQ(jeeps[i]->WheelEngineForce(w),
+                            jeeps[i]->wheels[w].steer ? cases[i].front : cases[i].rear)
                 << "jeep " << i << " wheel " << w;
 }
 
 TEST_F(VehicleDriveTest, MaximumSpeedCapsTheSpeedInKilometresPerHour) {
     MakeGround();
     struct Case {
-        JeepSpec spec;
+        JeepSetup setup;
         float cap;
     };
     const Case cases[] = {{FourByFour({-10, 0.3f, 0}), 10}, {TwoByTwo({10, 0.3f, 0}), 25}};
     std::vector<VehicleController*> jeeps;
     for (const Case& c : cases) {
-        jeeps.push_back(MakeJeep(c.spec));
+        jeeps.push_back(MakeJeep(c.setup));
         jeeps.back()->maxSpeed = c.cap;
     }
     Step(30);
@@ -117,7 +123,8 @@ TEST_F(VehicleDriveTest, InputDrivesOnlyWhileItCanControlAndTheEngineRuns) {
     StepSeconds(3);
     for (std::size_t i = 0; i < jeeps.size(); ++i) {
         EXPECT_LT(Vector3::Distance(jeeps[i]->transform().position(), start[i]), 0.01f) << cases[i].what;
-        for (int w = 0; w < jeeps[i]->wheelCount(); ++w) EXPECT_EQ(jeeps[i]->WheelEngineForce(w), 0) << cases[i].what;
+        for (int w = 0; w < jeeps[i]->wheelCount(); ++w)
+            EXPECT_EQ(jeeps[i]->WheelEngineForce(w), 0) << cases[i].what;
     }
 }
 
@@ -230,7 +237,8 @@ TEST_F(VehicleDriveTest, TheSameScriptedDriveEndsBitIdentical) {
     RestartEngine();
     Vector3 second = drive();
     EXPECT_EQ(std::memcmp(&first, &second, sizeof(Vector3)), 0)
-        << first.x << "," << first.y << "," << first.z << " vs " << second.x << "," << second.y << "," << second.z;
+        << first.x << "," << first.y << "," << first.z << " vs " << second.x << "," << second.y << ","
+        << second.z;
     EXPECT_GT(Vector3::Distance(first, {100, 1.5f, 100}), 50) << "the drive went somewhere";
 }
 

@@ -45,7 +45,8 @@ TEST(PrimitiveMeshTest, EveryShapeFacesOutwardAndFitsItsDocumentedSize) {
             ASSERT_GT(Vector3::Dot(face, outward), 0) << "triangle " << t / 3;
         }
         for (const auto& v : m.vertices) {
-            const float n = std::sqrt(v.normal[0] * v.normal[0] + v.normal[1] * v.normal[1] + v.normal[2] * v.normal[2]);
+            const float n =
+                std::sqrt(v.normal[0] * v.normal[0] + v.normal[1] * v.normal[1] + v.normal[2] * v.normal[2]);
             ASSERT_NEAR(n, 1, 1e-4);
         }
     }

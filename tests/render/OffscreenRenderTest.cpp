@@ -3,9 +3,9 @@
 #include "RenderScene.h"
 #include "engine/Button.h"
 #include "render/Photo.h"
-#include "render/Png.h"
 #include "render/RenderTexture.h"
 #include "render/Renderer.h"
+#include "render/Sprites.h"
 
 namespace wt {
 namespace {
@@ -92,7 +92,10 @@ TEST_F(OffscreenRenderTest, ButtonLooksPressedAndDisabled) {
     EXPECT_NE(disabled, pressed);
 }
 
-TEST_F(OffscreenRenderTest, FillAmountAndGroupOpacityShowOnScreen) {
+TEST_F(OffscreenRenderTest, ImagesShowFillSpritesAndGroupOpacity) {
+    RgbImage picture(2, 2); // red, green over blue, white
+    picture.pixels = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    Sprites::Add("Snapshot", picture);
     LoadScene(R"([
       {"name": "Camera", "components": [{"type": "Camera", "backgroundColor": [0, 0, 0]}]},
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
@@ -109,7 +112,11 @@ TEST_F(OffscreenRenderTest, FillAmountAndGroupOpacityShowOnScreen) {
          "children": [{"name": "Veil", "components": [
            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
             "anchoredPosition": [700, 100], "sizeDelta": [100, 100]},
-           {"type": "Image", "color": [1, 1, 1]}]}]}]}])");
+           {"type": "Image", "color": [1, 1, 1]}]}]},
+        {"name": "Photo", "components": [
+           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+            "anchoredPosition": [900, 100], "sizeDelta": [100, 100]},
+           {"type": "Image", "sprite": "Snapshot"}]}]}])");
     const RgbImage photo = Photo::FromScreen();
     auto at = [&](int x, int y) { return photo.At(x, 719 - y); };
     EXPECT_EQ(at(150, 120)[1], 255) << "inside the first quarter of the bar";
@@ -118,6 +125,26 @@ TEST_F(OffscreenRenderTest, FillAmountAndGroupOpacityShowOnScreen) {
     EXPECT_EQ(at(140, 450)[2], 0) << "upper left is not filled yet";
     EXPECT_EQ(at(260, 350)[2], 0) << "nor lower right";
     EXPECT_NEAR(at(750, 150)[0], 128, 2) << "half opacity from the group";
+    using Rgb = std::array<std::uint8_t, 3>;
+    EXPECT_EQ(at(905, 195), (Rgb{255, 0, 0})) << "the picture's top row on top";
+    EXPECT_EQ(at(995, 195), (Rgb{0, 255, 0}));
+    EXPECT_EQ(at(905, 105), (Rgb{0, 0, 255}));
+    EXPECT_EQ(at(995, 105), (Rgb{255, 255, 255}));
+    Sprites::Remove("Snapshot");
+    EXPECT_EQ(Photo::FromScreen().At(905, 719 - 195), (Rgb{255, 255, 255})) << "a sprite gone draws plain";
+}
+
+class NoRendererTest : public RenderScene {};
+
+TEST_F(NoRendererTest, PhotosWithoutARendererArePlainSkyOfTheAskedSize) {
+    LoadScene();
+    const RgbImage camera = Photo::FromCamera(*Camera::main(), 40, 30);
+    ASSERT_EQ(camera.width, 40);
+    ASSERT_EQ(camera.height, 30);
+    EXPECT_EQ(camera.At(39, 29), (std::array<std::uint8_t, 3>{102, 153, 230}));
+    const RgbImage screen = Photo::FromScreen();
+    EXPECT_EQ(screen.width, 1280);
+    EXPECT_EQ(screen.height, 720);
 }
 
 } // namespace

@@ -50,8 +50,8 @@ TEST_F(PngTest, DamagedOrMissingFilesAndUnwritablePathsFailWithAReason) {
     std::vector<std::uint8_t> truncated(bytes.begin(), bytes.begin() + bytes.size() / 2);
     std::vector<std::uint8_t> scrambled = bytes;
     for (std::size_t i = 40; i < scrambled.size(); i += 3) scrambled[i] ^= 0x5A;
-    const Case cases[] = {{"empty", {}}, {"not a png", {'h', 'e', 'l', 'l', 'o'}}, {"cut short", truncated},
-                          {"scrambled", scrambled}};
+    const Case cases[] = {
+        {"empty", {}}, {"not a png", {'h', 'e', 'l', 'l', 'o'}}, {"cut short", truncated}, {"scrambled", scrambled}};
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(Png::Decode(c.data.data(), c.data.size(), &error)) << c.what;

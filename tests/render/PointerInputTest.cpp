@@ -46,11 +46,13 @@ TEST_F(PointerInputTest, TopmostElementTakesThePress) {
     LoadScene(R"([
       {"name": "Back", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0}], "children": [
         {"name": "Under", "components": [{"type": "RectTransform", "sizeDelta": [300, 300]}, {"type": "Image"},
-           {"type": "Button", "onClick": [{"target": "Back/Log", "component": "Text", "method": "SetText", "arg": "under"}]}]},
+           {"type": "Button", "onClick": [
+              {"target": "Back/Log", "component": "Text", "method": "SetText", "arg": "under"}]}]},
         {"name": "Log", "components": [{"type": "Text"}]}]},
       {"name": "Front", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 5}], "children": [
         {"name": "Over", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"},
-           {"type": "Button", "onClick": [{"target": "Back/Log", "component": "Text", "method": "SetText", "arg": "over"}]}]},
+           {"type": "Button", "onClick": [
+              {"target": "Back/Log", "component": "Text", "method": "SetText", "arg": "over"}]}]},
         {"name": "Glass", "components": [{"type": "RectTransform", "anchoredPosition": [120, 0], "sizeDelta": [60, 60]},
            {"type": "Image", "raycastTarget": false}]}]}])");
     Text& log = *Find("Back/Log").GetComponent<Text>();
@@ -97,10 +99,14 @@ TEST_F(PointerInputTest, DrivingControlsWriteTheDriveAxesInEachMode) {
     };
     using P = DrivingControls::Part;
     const Case cases[] = {
-        {0, P::SteerLeft, {0, 0}, -1, 0, 0},     {0, P::SteerRight, {0, 0}, 1, 0, 0},
-        {0, P::Gas, {0, 0}, 0, 1, 0},            {0, P::Brake, {0, 0}, 0, -1, 0},
-        {1, P::TiltLeft, {0, 0}, 0, 0, -1},      {1, P::TiltRight, {0, 0}, 0, 0, 1},
-        {3, P::Joystick, {0.5f, 0}, 1, 0, 0},    {3, P::Joystick, {0, 0.25f}, 0, 0.5f, 0},
+        {0, P::SteerLeft, {0, 0}, -1, 0, 0},
+        {0, P::SteerRight, {0, 0}, 1, 0, 0},
+        {0, P::Gas, {0, 0}, 0, 1, 0},
+        {0, P::Brake, {0, 0}, 0, -1, 0},
+        {1, P::TiltLeft, {0, 0}, 0, 0, -1},
+        {1, P::TiltRight, {0, 0}, 0, 0, 1},
+        {3, P::Joystick, {0.5f, 0}, 1, 0, 0},
+        {3, P::Joystick, {0, 0.25f}, 0, 0.5f, 0},
         {3, P::Joystick, {0.25f, -0.25f}, 0.5f, -0.5f, 0},
     };
     DrivingControls::SetVisible(true);
@@ -131,10 +137,10 @@ TEST_F(PointerInputTest, SteeringWheelTurnsWithThePointerUpToItsLock) {
     const PixelRect wheel = DrivingControls::Layout(2, 1280, 720).front().rect;
     const Vector2 c = wheel.center();
     const float r = wheel.width * 0.4f;
-    pointer.Press(1, {c.x, c.y + r});      // twelve o'clock
-    pointer.Move(1, {c.x + r, c.y});       // a quarter turn clockwise
+    pointer.Press(1, {c.x, c.y + r}); // twelve o'clock
+    pointer.Move(1, {c.x + r, c.y});  // a quarter turn clockwise
     EXPECT_NEAR(pointer.controls().axes().horizontal, 90 / DrivingControls::kWheelLock, 1e-3);
-    pointer.Move(1, {c.x, c.y - r});       // half a turn: past the lock
+    pointer.Move(1, {c.x, c.y - r}); // half a turn: past the lock
     pointer.Move(1, {c.x - r, c.y});
     EXPECT_NEAR(pointer.controls().axes().horizontal, 1, 1e-4);
     pointer.Release(1, {c.x - r, c.y});

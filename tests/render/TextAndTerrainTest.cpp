@@ -3,6 +3,7 @@
 #include "RenderScene.h"
 #include "render/FontCache.h"
 #include "render/Terrain.h"
+#include "render/TerrainMeshCache.h"
 #include "render/TextLayout.h"
 
 namespace wt {
@@ -74,6 +75,36 @@ TEST_F(TerrainTest, AuthoredGridIsSampledBetweenPointsAndSeededGridIsRepeatable)
 
     Find("Odd").GetComponent<Terrain>()->grid();
     EXPECT_TRUE(LogContains("1 heights for a 3x3 grid", LogType::Warning));
+}
+
+TEST_F(TerrainTest, EveryLevelOfDetailCoversTheWholeGroundFacingUp) {
+    // 70 points: the last tiles are partial and no coarse step divides them evenly.
+    LoadScene(R"([{"name": "Hills", "components": [
+        {"type": "Terrain", "resolution": 70, "size": [300, 25, 200], "seed": 5}]}])");
+    const Terrain& hills = *Find("Hills").GetComponent<Terrain>();
+    std::vector<TerrainMeshCache::Tile> tiles;
+    float tileSize = 0;
+    const MeshData mesh = TerrainMeshCache::Build(hills, tiles, tileSize);
+    ASSERT_EQ(tiles.size(), 9u);
+    for (int level = 0; level < TerrainMeshCache::kLevels; ++level) {
+        double area = 0;
+        for (const auto& tile : tiles) {
+            const auto& r = tile.levels[level];
+            for (int i = r.firstIndex; i < r.firstIndex + r.indexCount; i += 3) {
+                const auto* a = mesh.vertices[mesh.indices[i]].position;
+                const auto* b = mesh.vertices[mesh.indices[i + 1]].position;
+                const auto* c = mesh.vertices[mesh.indices[i + 2]].position;
+                // The y of cross(b - a, c - a): up for ground that faces the sky.
+                const double up = (b[2] - a[2]) * (c[0] - a[0]) - (b[0] - a[0]) * (c[2] - a[2]);
+                ASSERT_GE(up, -1e-3) << "level " << level << " triangle faces down";
+                area += up / 2; // skirts stand upright and add nothing
+            }
+        }
+        EXPECT_NEAR(area, 300.0 * 200.0, 1) << "level " << level;
+    }
+    EXPECT_EQ(TerrainMeshCache::LevelFor(0, tileSize, 0), 0);
+    EXPECT_EQ(TerrainMeshCache::LevelFor(0, tileSize, 1), 1) << "Low quality never draws the finest";
+    EXPECT_EQ(TerrainMeshCache::LevelFor(100 * tileSize, tileSize, 0), TerrainMeshCache::kLevels - 1);
 }
 
 } // namespace

@@ -12,13 +12,13 @@
 #include <thread>
 
 #include "RenderScene.h"
+#include "driver/Driver.h"
 #include "engine/Button.h"
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "render/Png.h"
 #include "render/RenderCommands.h"
 #include "render/Window.h"
-#include "driver/Driver.h"
 
 extern char** environ;
 
@@ -40,9 +40,10 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
-                        const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1600x1600x24"),
-                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+        char* argv[] = {
+            const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
+            const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1600x1600x24"),
+            const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
         const bool started = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -118,7 +119,8 @@ TEST_F(WindowTest, WindowShowsTheTestSceneAndItsScreenshotMatches) {
     Driver driver(engine());
     AddRenderCommands(driver, *renderer);
     const std::string file = (dataDir() / "window.png").string();
-    const auto answer = nlohmann::json::parse(driver.Handle(nlohmann::json{{"cmd", "screenshot"}, {"file", file}}.dump()));
+    const auto answer =
+        nlohmann::json::parse(driver.Handle(nlohmann::json{{"cmd", "screenshot"}, {"file", file}}.dump()));
     ASSERT_TRUE(answer["ok"]) << answer;
     const auto png = Png::Read(file);
     ASSERT_TRUE(png);
