@@ -1,15 +1,21 @@
 #include "CutSceneCameraEvent.h"
 
 #include "EventManager.h"
+#include "ScreenshotHandler.h"
 
 namespace wt {
 
 void CutSceneCameraEvent::Describe(TypeBuilder<CutSceneCameraEvent>& t) {
     t.Method("OnCamera1_End", &CutSceneCameraEvent::OnCamera1_End);
     t.Method("EnbaleObjects", &CutSceneCameraEvent::EnbaleObjects);
+    t.Method("TakeScreenshot", &CutSceneCameraEvent::TakeScreenshot);
 }
 
 void CutSceneCameraEvent::OnCamera1_End() { EventManager::onCameraEnd.Invoke(); }
 void CutSceneCameraEvent::EnbaleObjects() { EventManager::onEnableCameraObjects.Invoke(); }
+
+void CutSceneCameraEvent::TakeScreenshot() {
+    if (ScreenshotHandler* album = ScreenshotHandler::Instance.get()) album->CaptureScreenshot_Camera();
+}
 
 } // namespace wt

@@ -12,6 +12,7 @@ public:
 
     void OnCamera1_End();
     void EnbaleObjects();
+    void TakeScreenshot();
 };
 
 } // namespace wt

@@ -15,11 +15,11 @@ void Scene::AddRoot(std::shared_ptr<GameObject> object) {
 }
 
 std::shared_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(),
-                           [&](const auto& r) { return r.get() == &object; });
-    if (it == roots_.end()) return nullptr;
+    // From the back: unloading takes the roots last first.
+    auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](const auto& r) { return r.get() == &object; });
+    if (it == roots_.rend()) return nullptr;
     std::shared_ptr<GameObject> taken = std::move(*it);
-    roots_.erase(it);
+    roots_.erase(std::next(it).base());
     object.scene_ = nullptr;
     return taken;
 }

@@ -20,7 +20,8 @@ constexpr int kMaxUnloadPasses = 8;
 void DestroyRoots(Engine& engine, Scene& scene) {
     for (int pass = 0; pass < kMaxUnloadPasses && !scene.roots().empty(); ++pass) {
         std::vector<std::shared_ptr<GameObject>> roots = scene.roots();
-        for (const auto& root : roots) engine.DestroyImmediate(*root);
+        // Last first: each root then leaves from the end of the scene's list.
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) engine.DestroyImmediate(**it);
     }
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Services.h"
+#include "engine/Debug.h"
 
 namespace wt {
 namespace {
@@ -43,12 +44,28 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
                                                     : PackageList(value("installedPackages"));
     });
 
+    auto analyticsOptions = Setting("analytics", [&] {
+        return value("analytics").is_null() ? SandboxAnalyticsBackend::Options{}
+                                            : SandboxAnalyticsBackend::OptionsFromJson(value("analytics"));
+    });
+    // Before anything can log it.
+    if (lookup) Debug::AddSecret(lookup("attributionKey"));
+
+    auto record = std::make_shared<AnalyticsRecord>();
     Installed out{std::make_shared<SandboxRemoteConfig>(std::move(remoteOptions)),
-                  std::make_shared<MachineDeviceQueries>()};
+                  std::make_shared<MachineDeviceQueries>(),
+                  record,
+                  std::make_shared<SandboxAnalyticsBackend>(record, analyticsOptions),
+                  std::make_shared<SandboxEngineAnalytics>(record),
+                  std::make_shared<SandboxAttribution>(record)};
     out.device->SetProfile(std::move(profile));
     out.device->SetInstalledPackages(std::move(packages));
     Services::Install<RemoteConfigService>(out.remoteConfig);
     Services::Install<DeviceQueries>(out.device);
+    Services::Install<AnalyticsRecord>(out.analyticsRecord);
+    Services::Install<AnalyticsBackend>(out.analyticsBackend);
+    Services::Install<EngineAnalytics>(out.engineAnalytics);
+    Services::Install<AttributionService>(out.attribution);
     Services::Install<BuildSettings>(std::make_shared<BuildSettings>(std::move(lookup)));
     return out;
 }

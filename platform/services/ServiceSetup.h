@@ -4,20 +4,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AnalyticsRecord.h"
 #include "BuildSettings.h"
 #include "MachineDeviceQueries.h"
+#include "SandboxAnalyticsBackend.h"
+#include "SandboxAttribution.h"
+#include "SandboxEngineAnalytics.h"
 #include "SandboxRemoteConfig.h"
 
 namespace wt {
 
 // Chooses and installs the outside services at start-up from the settings file:
 //   "remoteConfig": the sandbox's server values and answer (SandboxRemoteConfig::OptionsFromJson),
-//   "deviceProfile": the device to pretend to be (DeviceProfile), "installedPackages": [...].
+//   "deviceProfile": the device to pretend to be (DeviceProfile), "installedPackages": [...],
+//   "analytics": the backend's dependency check (SandboxAnalyticsBackend::OptionsFromJson).
+// The analytics backend, the engine's analytics and the attribution SDK share one record.
+// The "attributionKey" build setting is registered as a secret of the log.
 class ServiceSetup {
 public:
     struct Installed {
         std::shared_ptr<SandboxRemoteConfig> remoteConfig;
         std::shared_ptr<MachineDeviceQueries> device;
+        std::shared_ptr<AnalyticsRecord> analyticsRecord;
+        std::shared_ptr<SandboxAnalyticsBackend> analyticsBackend;
+        std::shared_ptr<SandboxEngineAnalytics> engineAnalytics;
+        std::shared_ptr<SandboxAttribution> attribution;
     };
 
     // Throws std::invalid_argument with a message naming the bad setting.

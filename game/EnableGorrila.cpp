@@ -1,0 +1,33 @@
+#include "EnableGorrila.h"
+
+#include "EventManager.h"
+#include "StorySteps.h"
+
+namespace wt {
+
+void EnableGorrila::Describe(TypeBuilder<EnableGorrila>& t) {
+    t.Field("gorrila", &EnableGorrila::gorrila);
+    t.Method("Enable_Gorrila", &EnableGorrila::Enable_Gorrila);
+    t.Method("ActivatePlayer", &EnableGorrila::ActivatePlayer);
+}
+
+void EnableGorrila::Start() { EventManager::onMainGorrila.Add(this, &EnableGorrila::Enable_Gorrila); }
+
+void EnableGorrila::OnDisable() { EventManager::onMainGorrila.Remove(this, &EnableGorrila::Enable_Gorrila); }
+
+void EnableGorrila::Enable_Gorrila() { StartCoroutine(WaitForGorrila()); }
+
+Sequence EnableGorrila::WaitForGorrila() {
+    story::ShowHud(false);
+    SetActive(gorrila, true);
+    co_await WaitForSeconds(1);
+    EventManager::onMainGorrila.Remove(this, &EnableGorrila::Enable_Gorrila);
+}
+
+void EnableGorrila::ActivatePlayer() {
+    story::GiveJeepBack();
+    SetActive(gorrila, false);
+    gameObject().SetActive(false);
+}
+
+} // namespace wt

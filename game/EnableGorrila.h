@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/TypeBuilder.h"
+
+namespace wt {
+
+// Level 2's big gorilla: the "Bander" trigger brings on the gorilla's scene; the
+// scene calls ActivatePlayer when it is over.
+class EnableGorrila : public Component {
+public:
+    Ref<GameObject> gorrila;
+
+    static void Describe(TypeBuilder<EnableGorrila>& t);
+
+    void Enable_Gorrila();
+    void ActivatePlayer();
+
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    Sequence WaitForGorrila();
+};
+
+} // namespace wt

@@ -1,0 +1,20 @@
+#include "GorrilaDeath.h"
+
+namespace wt {
+
+void GorrilaDeath::Describe(TypeBuilder<GorrilaDeath>& t) {
+    t.Field("animation", &GorrilaDeath::animation);
+    t.Field("deathAnim", &GorrilaDeath::deathAnim);
+    t.Field("pathFollower", &GorrilaDeath::pathFollower);
+    t.Method("Gorilla_Death", &GorrilaDeath::Gorilla_Death);
+}
+
+void GorrilaDeath::Gorilla_Death() {
+    if (animation) animation->Play(deathAnim);
+    if (pathFollower) {
+        pathFollower->Stop();
+        pathFollower->SetEnabled(false);
+    }
+}
+
+} // namespace wt
