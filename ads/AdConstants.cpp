@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "AdController.h"
 #include "GarbageCollector.h"
 #include "engine/PlayerPrefs.h"
 #include "services/DeviceQueries.h"
@@ -27,6 +28,7 @@ bool AdConstants::shouldDisplayAds() { return PlayerPrefs::GetInt("ADS_KEY", 1) 
 void AdConstants::disableAds() {
     PlayerPrefs::SetInt("ADS_KEY", 0);
     PlayerPrefs::Save();
+    if (AdController* ads = AdController::instance()) ads->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
 }
 
 void AdConstants::EnableAds() {

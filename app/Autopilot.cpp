@@ -95,16 +95,7 @@ Button* Autopilot::ButtonCalling(GameObject& root, std::string_view method) {
 
 void Autopilot::EndFrame() {
     if (done_) return;
-    if (stats_.levelsCompleted() > completedSeen_) {
-        completedSeen_ = stats_.levelsCompleted();
-        if (completedSeen_ >= levels_.count()) finishAt_ = Time::time() + kFinalHold;
-    }
-    if (finishAt_ >= 0) {
-        // The last payout stays on screen a moment, as a player would look at it.
-        SetAxes(0, 0);
-        if (Time::time() >= finishAt_) Finish();
-        return;
-    }
+    if (stats_.levelsCompleted() > completedSeen_) completedSeen_ = stats_.levelsCompleted();
     if (Time::time() - levelStartTime_ > kLevelTimeout) {
         Finish("autopilot: level " + std::to_string(GameData::CurrentLevelNo()) + " was not completed within " +
                std::to_string(static_cast<int>(kLevelTimeout)) + " game seconds");
@@ -113,7 +104,22 @@ void Autopilot::EndFrame() {
     if (UIManager* ui = UIManager::instance.get(); ui && GameManager::instance)
         PlayLevel(*ui);
     else
-        SetAxes(0, 0);
+        PlayFrontEnd();
+}
+
+void Autopilot::PlayFrontEnd() {
+    SetAxes(0, 0);
+    const bool allPlayed = completedSeen_ >= levels_.count();
+    if (!allPlayed) levelStartTime_ = Time::time(); // the menu and the cutscene are not the level's time
+    const bool inMenu = menu_.Step(allPlayed ? -1 : levels_.first + completedSeen_);
+    if (!menu_.failure().empty()) {
+        Finish(menu_.failure());
+        return;
+    }
+    if (!inMenu) return;
+    // Back in the menu with every level played: it looks at the balance a moment.
+    if (finishAt_ < 0) finishAt_ = Time::time() + kFinalHold;
+    if (Time::time() >= finishAt_) Finish();
 }
 
 void Autopilot::PlayLevel(UIManager& ui) {
@@ -129,7 +135,7 @@ void Autopilot::PlayLevel(UIManager& ui) {
     if (Shown(ui.levelCompleteUI)) {
         SetAxes(0, 0);
         if (auto* screen = ui.levelCompleteUI->GetComponent<LevelComplete>(); screen && Shown(screen->completeButtons))
-            Press(ButtonCalling(*screen->completeButtons, "NextLevel"));
+            Press(ButtonCalling(*screen->completeButtons, "MainMenu"));
         return;
     }
     if (Shown(ui.startEngineButton)) Press(ui.startEngineButton->GetComponent<Button>());

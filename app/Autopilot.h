@@ -7,6 +7,7 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/Ref.h"
+#include "MenuAutopilot.h"
 
 namespace wt {
 
@@ -22,7 +23,7 @@ class VehicleController;
 // presses the start-engine button when it shows, drives the level's authored route
 // with a steering and speed controller while the jeep is the player's to drive,
 // switches to 4x at the hint, presses redo when the jeep is stuck or upside down, and
-// presses "next level" on the level-complete screen. It writes the same drive axes
+// goes back to the menu from the level-complete screen. It writes the same drive axes
 // the keyboard does, once a frame after the frame has run.
 class Autopilot : public EngineSystem {
 public:
@@ -48,6 +49,7 @@ public:
 
 private:
     void PlayLevel(UIManager& ui);
+    void PlayFrontEnd();
     void Drive(JeepController& jeep, VehicleController& vehicle);
     void WatchForStuck(UIManager& ui, VehicleController& vehicle, GameObject& jeep);
     void Finish(std::string failure = {});
@@ -56,6 +58,7 @@ private:
     AutopilotRoute* Route();
     std::size_t Locate(const AutopilotRoute& route, float x, float z, bool anywhere) const;
 
+    MenuAutopilot menu_; // splash, menu, mode selection, cutscene and level selection
     Levels levels_;
     const RunStats& stats_;
     bool done_ = false;

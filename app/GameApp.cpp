@@ -23,11 +23,16 @@
 // --- end rendering ---
 // --- remote switches and device tier: services, config, ads ---
 #include "ads/AdConstants.h"
+#include "ads/AdsCommands.h" // ad controller: sandbox, alerts and app focus commands
 #include "ads/AdsTypes.h"
 #include "config/ConfigTypes.h"
 #include "config/SwitchesCommands.h"
 #include "services/ServiceSetup.h"
 // --- end remote switches and device tier ---
+// --- analytics: manager, session milestones, attribution, driver commands ---
+#include "analytics/AnalyticsCommands.h"
+#include "analytics/AnalyticsTypes.h"
+// --- end analytics ---
 // --- gameplay: game types, sound, run summary, autopilot ---
 #include "Autopilot.h"
 #include "DrivingControlsLink.h"
@@ -36,6 +41,10 @@
 #include "game/GameData.h"
 #include "game/GameTypes.h"
 // --- end gameplay ---
+// --- front end: splash, menu, garage, settings, cutscene ---
+#include "frontend/FrontendTypes.h"
+#include "frontend/StoreLinks.h"
+// --- end front end ---
 
 namespace wt {
 namespace {
@@ -144,7 +153,14 @@ int GameApp::Run() {
     RegisterConfigTypes();
     RegisterAdsTypes();
     // --- end remote switches and device tier ---
+    RegisterAnalyticsTypes(); // analytics
     RegisterGameTypes(); // gameplay
+    // --- front end: its types and the build's outside links ---
+    RegisterFrontendTypes();
+    StoreLinks::privacyPolicyLink = settings.GetString("privacyPolicyLink");
+    StoreLinks::storeLinkPrefix = settings.GetString("storeLinkPrefix");
+    StoreLinks::applicationIdentifier = settings.GetString("applicationIdentifier");
+    // --- end front end ---
 
     Engine engine({dataDir, AssetsDir(), kFrameTime, options_.headless});
     // --- rendering: a window drawn every frame, or headless an offscreen renderer that draws only when asked ---
@@ -164,10 +180,8 @@ int GameApp::Run() {
     }
     // --- end gameplay ---
     SceneManager& scenes = engine.scenes();
-    if (autopilot) { // gameplay: until the front end leads there, the autopilot starts in the gameplay scene
-        GameData::CurrentLevelNo(Autopilot::ParseLevels(options_.levels)->first);
-        if (!scenes.LoadNow("Gameplay")) return Fail("content error: " + scenes.lastError());
-    } else if (!scenes.buildList().empty() && !scenes.LoadNow(scenes.buildList().front())) {
+    // Every run, the autopilot's too, starts at the splash (build index 0).
+    if (!scenes.buildList().empty() && !scenes.LoadNow(scenes.buildList().front())) {
         return Fail("content error: " + scenes.lastError());
     }
     const auto wallStart = std::chrono::steady_clock::now(); // gameplay: run summary
@@ -176,6 +190,8 @@ int GameApp::Run() {
         Driver driver(engine);
         AddRenderCommands(driver, render.renderer()); // rendering
         AddSwitchesCommands(driver, services.remoteConfig, services.device); // remote switches and device tier
+        AddAdsCommands(driver, engine, services.adMediation, services.alerts); // ad controller
+        AddAnalyticsCommands(driver, services.analyticsRecord, services.analyticsBackend); // analytics
         driver.Run(std::cin, std::cout);
     } else {
         RunLoop(engine, options_.headless);
@@ -185,6 +201,8 @@ int GameApp::Run() {
     // --- gameplay: run summary (stdout is the protocol in driver mode) ---
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     stats->Print(options_.driver ? std::cerr : std::cout, wall);
+    // analytics: what the game sent this run, one line each in analytics.jsonl
+    (options_.driver ? std::cerr : std::cout) << "events_sent: " << services.analyticsRecord->count() << "\n";
     if (autopilot && !autopilot->failure().empty()) return Fail(autopilot->failure());
     if (autopilot && !autopilot->done()) return Fail("autopilot: the run was stopped before its levels were played");
     // --- end gameplay ---

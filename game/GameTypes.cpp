@@ -19,6 +19,25 @@
 #include "RotateFans.h"
 #include "UIManager.h"
 #include "UITextTypeWriter.h"
+#include "Level1StartCutScene.h"
+#include "HelpGirl.h"
+#include "Level2Start.h"
+#include "EnableGorrila.h"
+#include "GorrilaCutScene.h"
+#include "GorrilaDeath.h"
+#include "Level_2.h"
+#include "Level2End.h"
+#include "Level3StartCutScene.h"
+#include "GiraffaCross.h"
+#include "Level3End.h"
+#include "Level4StartCutScene.h"
+#include "ArmyCheckPost.h"
+#include "NoFuel.h"
+#include "Level4End.h"
+#include "Level5StartCutscene.h"
+#include "Memories.h"
+#include "Level5End.h"
+#include "ScreenshotHandler.h"
 #include "engine/Registry.h"
 #include "motion/MotionTypes.h"
 #include "vehicle/VehicleTypes.h"
@@ -47,6 +66,25 @@ void RegisterGameTypes() {
     Registry::Register<CutSceneCameraEvent>("CutSceneCameraEvent");
     Registry::Register<LevelOpeningShot>("LevelOpeningShot");
     Registry::Register<AutopilotRoute>("AutopilotRoute");
+    Registry::Register<Level1StartCutScene>("Level1StartCutScene");
+    Registry::Register<HelpGirl>("HelpGirl");
+    Registry::Register<Level2Start>("Level2Start");
+    Registry::Register<EnableGorrila>("EnableGorrila");
+    Registry::Register<GorrilaCutScene>("GorrilaCutScene");
+    Registry::Register<GorrilaDeath>("GorrilaDeath");
+    Registry::Register<Level_2>("Level_2");
+    Registry::Register<Level2End>("Level2End");
+    Registry::Register<Level3StartCutScene>("Level3StartCutScene");
+    Registry::Register<GiraffaCross>("GiraffaCross");
+    Registry::Register<Level3End>("Level3End");
+    Registry::Register<Level4StartCutScene>("Level4StartCutScene");
+    Registry::Register<ArmyCheckPost>("ArmyCheckPost");
+    Registry::Register<NoFuel>("NoFuel");
+    Registry::Register<Level4End>("Level4End");
+    Registry::Register<Level5StartCutscene>("Level5StartCutscene");
+    Registry::Register<Memories>("Memories");
+    Registry::Register<Level5End>("Level5End");
+    Registry::Register<ScreenshotHandler>("ScreenshotHandler");
 }
 
 } // namespace wt

@@ -439,10 +439,11 @@ def level(n):
     # The finish with its parking area, camera and welcome scenery.
     fin_s = L - 12
     fp, fyaw = road.at(fin_s)
-    children.append(obj("FinishPoint", fp, (0, fyaw, 0), tag="Finish", active=False, components=[
+    finish = obj("FinishPoint", fp, (0, fyaw, 0), tag="Finish", active=False, components=[
         {"type": "BoxCollider", "isTrigger": True, "size": [12, 6, 3], "center": [0, 2.5, 0]},
         {"type": "FinishPoint", "finishPointObjects": root + "/FinishObjects",
-         "finishPointCamera": root + "/FinishObjects/FinishCamera", "parkArea": root + "/ParkArea"}]))
+         "finishPointCamera": root + "/FinishObjects/FinishCamera", "parkArea": root + "/ParkArea"}])
+    children.append(finish)
     park = [shape("Line%d" % i, "Box", (1.0, 0.85, 0.1), (x, 0.06, 0), (0.25, 0.05, 6.0), unlit=True)
             for i, x in enumerate((-3.0, 3.0))]
     park.append(shape("Stop", "Box", (1.0, 0.85, 0.1), (0, 0.06, 3.0), (6.2, 0.05, 0.25), unlit=True))
@@ -492,17 +493,15 @@ def level(n):
                            (sz * 1.4, sz * 0.8, sz), rotation=(0, rng.uniform(0, 360), 0)))
     children.append(obj("Scenery", children=trees + rocks + props(c, road, rng)))
 
-    # The opening shot: a sweep over the start of the course.
+    # The story: the opening cutscene, the level's encounters and its end.
     sp, syaw = road.at(8)
-    ahead, _ = road.at(60)
-    path = [[sp[0] - 30, sp[1] + 28, sp[2] - 25], [sp[0] - 5, sp[1] + 18, sp[2] - 5], [ahead[0], ahead[1] + 10, ahead[2]]]
-    children.append(obj("OpeningShot", components=[{"type": "LevelOpeningShot"}], children=[
-        obj("OpeningCamera", path[0], components=[
-            {"type": "Camera", "fieldOfView": 60},
-            {"type": "CutSceneCameraEvent"},
-            {"type": "PathFollower", "points": [r3(q) for q in path], "speed": 22, "moveOnEnable": True},
-            {"type": "Timeline", "events": [{"time": 3.5, "call": call(root + "/OpeningShot/OpeningCamera",
-                                                                      "CutSceneCameraEvent", "OnCamera1_End")}]}])]))
+    children.append(opening(n, road, root))
+    children.extend(encounters(n, road, root, cp_s, gates, finish))
+    children.append(billboards(road, root, n))
+    if n == 1:
+        gorillas_that_die(next(o for o in children if o["name"] == "Scenery"), root)
+    if n == 1:
+        next(o for o in children if o["name"] == "ParkArea")["active"] = False
 
     # The route the autopilot follows, and the level's air.
     route = []
@@ -517,6 +516,341 @@ def level(n):
                                              "fogColor": r3(c["fog"]), "fogStartDistance": 70, "fogEndDistance": 320}]))
     spawn = [sp[0], sp[1] + 0.3, sp[2]]
     return obj(root, children=children), spawn, syaw, L
+
+
+# --- story: the level scripts' scenes ----------------------------------------------
+
+GIRL_SHIRT, MAN_SHIRT, SOLDIER = (0.9, 0.3, 0.55), (0.25, 0.35, 0.6), (0.3, 0.36, 0.2)
+
+
+def cam(path, name, p, target, length, extra=None, active=True, photo_at=None, follow=None):
+    events = [{"time": length, "call": call(path + "/" + name, "CutSceneCameraEvent", "OnCamera1_End")}]
+    if photo_at is not None:
+        events.insert(0, {"time": photo_at, "call": call(path + "/" + name, "CutSceneCameraEvent", "TakeScreenshot")})
+    comps = [{"type": "Camera", "fieldOfView": 55}, {"type": "CutSceneCameraEvent"},
+             {"type": "Timeline", "events": events + (extra or [])}]
+    if follow:
+        comps.append({"type": "PathFollower", "points": [r3(q) for q in follow], "speed": 6, "moveOnEnable": True})
+    return obj(name, p, look(p, target), components=comps, active=active)
+
+
+def person(name, p, shirt, hat=None, yaw=0, active=True, comps=None, extra=None):
+    parts = [shape("Legs", "Box", (0.25, 0.22, 0.2), (0, 0.45, 0), (0.45, 0.9, 0.3)),
+             shape("Body", "Capsule", shirt, (0, 1.2, 0), (0.5, 0.45, 0.35)),
+             shape("Head", "Sphere", SKIN, (0, 1.85, 0), (0.36, 0.36, 0.36))]
+    if hat:
+        parts.append(shape("Hat", "Cylinder", hat, (0, 2.05, 0), (0.5, 0.1, 0.5)))
+    return obj(name, p, (0, yaw, 0), components=comps, children=parts + (extra or []), active=active)
+
+
+def girl_figure(name, p, yaw=0, active=True, comps=None):
+    hair = shape("Hair", "Sphere", (0.25, 0.12, 0.05), (0, 1.9, -0.08), (0.4, 0.42, 0.4))
+    skirt = shape("Skirt", "Cone", GIRL_SHIRT, (0, 0.75, 0), (0.6, 0.7, 0.6))
+    return person(name, p, GIRL_SHIRT, yaw=yaw, active=active, comps=comps, extra=[hair, skirt])
+
+
+def jeep_model(name, n, p, yaw, active=False):
+    _, body, trim = JEEPS[n][0], JEEPS[n][1], JEEPS[n][2]
+    return obj(name, p, (0, yaw, 0), active=active, children=[
+        shape("Body", "Box", body, (0, 1.0, 0), (1.9, 0.8, 4.0)),
+        shape("Cab", "Box", trim, (0, 1.7, -0.4), (1.8, 0.6, 1.8)),
+        shape("WheelFL", "Cylinder", (0.08, 0.08, 0.08), (-0.95, 0.45, 1.3), (0.8, 0.3, 0.8), rotation=(0, 0, 90)),
+        shape("WheelFR", "Cylinder", (0.08, 0.08, 0.08), (0.95, 0.45, 1.3), (0.8, 0.3, 0.8), rotation=(0, 0, 90)),
+        shape("WheelRL", "Cylinder", (0.08, 0.08, 0.08), (-0.95, 0.45, -1.3), (0.8, 0.3, 0.8), rotation=(0, 0, 90)),
+        shape("WheelRR", "Cylinder", (0.08, 0.08, 0.08), (0.95, 0.45, -1.3), (0.8, 0.3, 0.8), rotation=(0, 0, 90))])
+
+
+def skip_button(path, component, hook, name="Skip"):
+    return obj(name, active=False, components=[{"type": "Button", "onClick": [call(path, component, hook)]}])
+
+
+def volume(size=(14, 6, 2)):
+    return {"type": "BoxCollider", "isTrigger": True, "size": list(size), "center": [0, size[1] / 2.0, 0]}
+
+
+def billboards(road, root, n):
+    """Where the in-level advert boards stand; the placements switch them."""
+    out = []
+    for k in range(4 if n < 4 else 3):
+        p, yaw = road.at(60 + k * (road.length - 120) / 4.0)
+        yr = math.radians(yaw)
+        x, z = p[0] + math.cos(yr) * 11, p[2] - math.sin(yr) * 11
+        out.append(obj("Billboard_%d" % k, [x, p[1], z], (0, yaw - 90, 0), active=False, children=[
+            shape("Board", "Box", (0.95, 0.95, 0.95), (0, 4, 0), (6, 3, 0.2)),
+            shape("Post", "Cylinder", (0.4, 0.4, 0.4), (0, 1.5, 0), (0.25, 3, 0.25))]))
+    return obj("Billboards", children=out)
+
+
+def frame_of(road, s):
+    p, yaw = road.at(s)
+    yr = math.radians(yaw)
+    fwd, right = (math.sin(yr), math.cos(yr)), (math.cos(yr), -math.sin(yr))
+
+    def at(ahead, side, up=0.0):
+        return [p[0] + fwd[0] * ahead + right[0] * side, p[1] + up, p[2] + fwd[1] * ahead + right[1] * side]
+    return p, yaw, at
+
+
+def opening(n, road, root):
+    """The level's opening cutscene, active in the template."""
+    path = root + "/Opening"
+    p, yaw, at = frame_of(road, 8)
+    car_models = [jeep_model("Car_%d" % k, k, at(3, 4), yaw) for k in range(len(JEEPS))]
+    planning = obj("Planning", children=[person("Ranger_%d" % k, at(4 + k, 9), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90)
+                                         for k in range(3)])
+    walking = obj("Walking", active=False, children=[
+        person("Ranger_%d" % k, at(3 + k, 6.5), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90,
+               comps=[{"type": "PathFollower", "points": [r3(at(3 + k, 6.5)), r3(at(3 + k, 2.5))], "speed": 1.2,
+                       "moveOnEnable": True}]) for k in range(3)])
+    skip_path = path + "/Skip"
+    if n == 0:
+        kids = [cam(path, "Cam1", at(-12, 10, 6), at(4, 6, 1), 3.0,
+                    extra=[{"time": 1.5, "call": call(path + "/Cam1", "CutSceneCameraEvent", "EnbaleObjects")}]),
+                cam(path, "Cam2", at(14, -6, 4), at(3, 4, 1), 3.0, active=False),
+                planning, walking, obj("Music", active=False, components=[{"type": "AudioSource"}]),
+                skip_button(path, "Level1StartCutScene", "WatchVideoToSkipIntro")] + car_models
+        comp = {"type": "Level1StartCutScene", "camera1": path + "/Cam1", "camera2": path + "/Cam2",
+                "PlaningCharaters": path + "/Planning", "MovingToJeepCharacters": path + "/Walking",
+                "cutSceneMusic": path + "/Music", "SkipButton": skip_path,
+                "PlayrCars": [path + "/Car_%d" % k for k in range(len(JEEPS))]}
+    elif n == 1:
+        kids = [cam(path, "Cam1", at(-12, 10, 6), at(4, 6, 1), 3.0), cam(path, "Cam2", at(14, -6, 4), at(3, 4, 1), 3.0, active=False),
+                planning, walking, skip_button(path, "Level2Start", "WatchVideoToSkipIntro")]
+        comp = {"type": "Level2Start", "camera1": path + "/Cam1", "camera2": path + "/Cam2",
+                "PlaningCharaters": path + "/Planning", "MovingToJeepCharacters": path + "/Walking", "SkipButton": skip_path}
+    elif n == 2:
+        kids = [cam(path, "Cam1", at(-12, 10, 6), at(4, 6, 1), 3.0), cam(path, "Cam2", at(14, -6, 4), at(3, 4, 1), 3.0, active=False),
+                planning, person("Traveller", at(2, 3), (0.8, 0.6, 0.2), (0.9, 0.85, 0.7), yaw - 90, active=False),
+                skip_button(path, "Level3StartCutScene", "WatchVideoToSkipIntro")]
+        comp = {"type": "Level3StartCutScene", "cam1": path + "/Cam1", "cam2": path + "/Cam2",
+                "travlingCharacter": path + "/Traveller", "SkipButton": skip_path}
+    elif n == 3:
+        spots = [(-12, 10, 6), (10, 12, 5), (25, -8, 7), (-6, -12, 4), (30, 15, 12), (0, 25, 20)]
+        shots = [cam(path + "/Cams", "Shot_%d" % k, at(*spots[k]), at(3, 4, 1), 2.5, active=(k == 0)) for k in range(6)]
+        heli = helicopter("Heli", at(20, 20, 18), active=False)
+        kids = [obj("Cams", children=shots), heli, planning,
+                obj("StartText", components=[{"type": "Text", "text": "Army Hills: the road to the border post"}]),
+                skip_button(path, "Level4StartCutScene", "WatchVideoToSkipIntro")]
+        comp = {"type": "Level4StartCutScene", "startCutSceneCameras": [path + "/Cams/Shot_%d" % k for k in range(6)],
+                "allCams": path + "/Cams", "heli": path + "/Heli", "startText": path + "/StartText", "SkipButton": skip_path}
+    else:
+        kids = [cam(path, "Cam1", at(-25, 20, 18), at(40, 0, 2), 4.0, follow=[at(-25, 20, 18), at(10, 10, 10)]),
+                planning, skip_button(path, "Level5StartCutscene", "WatchVideoToSkipIntro")]
+        comp = {"type": "Level5StartCutscene", "SkipButton": skip_path}
+    return obj("Opening", components=[comp], children=kids)
+
+
+def gorillas_that_die(scenery, root):
+    for g in scenery["children"]:
+        if g["name"].startswith("Gorilla_"):
+            g["tag"] = "Gorila"
+            g["components"] = [volume((3, 3, 3)), {"type": "Animation", "clips": [{"name": "Fall", "length": 1.5}]},
+                               {"type": "GorrilaDeath", "animation": root + "/Scenery/" + g["name"], "deathAnim": "Fall"}]
+
+
+def helicopter(name, p, active=True, sound=False):
+    comps = [{"type": "AudioSource", "loop": True, "playOnAwake": True}] if sound else None
+    return obj(name, p, active=active, components=comps, children=[
+        shape("Cabin", "Sphere", (0.25, 0.35, 0.2), (0, 0, 0), (2.4, 2.0, 3.6)),
+        shape("Tail", "Box", (0.25, 0.35, 0.2), (0, 0.3, -3.5), (0.4, 0.4, 4.0)),
+        shape("Rotor", "Box", (0.1, 0.1, 0.1), (0, 1.3, 0), (9, 0.08, 0.4)),
+        shape("Skid", "Box", (0.2, 0.2, 0.2), (0, -1.2, 0), (1.6, 0.1, 3.0))])
+
+
+def encounters(n, road, root, cp_s, gates, finish):
+    """The level's encounter scenes; may re-chain checkpoints and replace the finish."""
+    L = road.length
+    out = []
+    if n == 0:
+        s = (cp_s[0] + cp_s[1]) / 2
+        p, yaw, at = frame_of(road, s)
+        g = root + "/Girl"
+        cams = [cam(g + "/Cams", "Cam_%d" % k, at(*spot), at(6, 3, 1), 2.0, active=(k == 0), photo_at=(1.0 if k == 2 else None))
+                for k, spot in enumerate([(-8, 8, 3), (12, 6, 2), (8, -7, 3), (-14, 0, 6)])]
+        out.append(obj("Girl", p, (0, yaw, 0), tag="HelpGirl", components=[volume(), {
+            "type": "HelpGirl", "pathFollower": g + "/Figure", "girlAimator": g + "/Figure", "CutsceneCameras": g + "/Cams",
+            "cutSceneObjects": g + "/Props", "checkPointsAfterTochain": root + "/TowMarkers", "DeAttachPoint": root + "/DropOff",
+            "playerResetPoint": g + "/Reset", "SkipButton": g + "/Skip",
+            "cutsceneCameras": [g + "/Cams/Cam_%d" % k for k in range(4)]}], children=[
+            girl_figure("Figure", (9, 0, 8), comps=[
+                {"type": "PathFollower", "enabled": False, "points": [[9, 0, 8], [3, 0, 8]], "speed": 1.2,
+                 "onPathEnd": [call(g, "HelpGirl", "StopGirWalk")]},
+                {"type": "Animator", "parameters": [{"name": "idle"}, {"name": "walk"}]}]),
+            obj("Cams", active=False, children=cams),
+            obj("Props", children=[jeep_model("GirlJeep", 2, (10, 0, 12), 30, active=True),
+                                   shape("Smoke", "Sphere", (0.5, 0.5, 0.5), (10, 2.5, 14), (1.2, 1.2, 1.2))]),
+            obj("Reset", (0, 0.3, 6)), skip_button(g, "HelpGirl", "WatchVideoToSkipIntro")]))
+        out.append(obj("TowMarkers", active=False))
+        s2 = (cp_s[1] + cp_s[2]) / 2
+        p, yaw, at = frame_of(road, s2)
+        d = root + "/DropOff"
+        out.append(obj("DropOff", p, (0, yaw, 0), tag="DeAttach", active=False, components=[volume(), {
+            "type": "DeAttachPoint", "FinishPoint": d + "/Unused", "girlJeep": d + "/StayArea/GirlJeep",
+            "GirlAtStaArea": d + "/StayArea/Girl", "thankYou": d + "/ThankYou", "checkPointsAfterStayArea": d + "/After"}],
+            children=[obj("StayArea", (9, 0, 0), children=[
+                shape("Hut", "Box", (0.7, 0.55, 0.35), (4, 1.5, 0), (4, 3, 4)),
+                jeep_model("GirlJeep", 2, (0, 0, 0), 0), girl_figure("Girl", (2, 0, 3), active=False)]),
+                obj("ThankYou", active=False, components=[{"type": "Text", "text": "Thank you for the tow!"}]),
+                obj("Unused", active=False), obj("After", active=False)]))
+    elif n == 1:
+        for k, s in enumerate((cp_s[0] + 30, cp_s[1] + 30)):
+            p, yaw, at = frame_of(road, s)
+            out.append(obj("TextPoint_%d" % k, p, (0, yaw, 0), tag="SmallBander", children=[
+                obj("Text", active=False, components=[{"type": "Text", "text": ["Gorillas live in this forest.",
+                                                                                 "Careful: the big one is near."][k]}])],
+                components=[volume(), {"type": "EnableText", "enabled": False, "timeToEnable": 0.5,
+                                        "cutSceneText": root + "/TextPoint_%d/Text" % k}]))
+        s = (cp_s[1] + cp_s[2]) / 2
+        p, yaw, at = frame_of(road, s)
+        e = root + "/BigGorilla"
+        big = animal("gorilla", "Big", at(25, -14), yaw + 60)
+        big["scale"] = [1.6, 1.6, 1.6]
+        big["components"] = [
+            {"type": "PathFollower", "points": [r3(at(25, -14)), r3(at(18, -2)), r3(at(14, 6)), r3(at(10, 16))], "speed": 1,
+             "moveOnEnable": True},
+            {"type": "Animation", "clips": [{"name": "Walk", "length": 1.0}, {"name": "Roar", "length": 2.0},
+                                            {"name": "ChestBeat", "length": 2.0}]},
+            {"type": "GorrilaCutScene", "animation": e + "/Scene/Big", "animNames": ["Walk", "Roar", "ChestBeat"]}]
+        scene = obj("Scene", active=False, components=[{"type": "Timeline", "events": [
+            {"time": 29.0, "call": call(e, "EnableGorrila", "ActivatePlayer")}]}], children=[
+            cam(e + "/Scene", "GorillaCam", at(-4, 6, 4), at(16, 2, 2), 60.0), big])
+        out.append(obj("BigGorilla", components=[{"type": "EnableGorrila", "gorrila": e + "/Scene"}], children=[
+            scene, obj("Bander", p, (0, yaw, 0), tag="Bander", components=[volume()])]))
+        finish["components"] = [volume((12, 6, 3))]
+        finish["children"] = [obj("AssignFinish", components=[{"type": "Timeline", "events": [
+            {"time": 0.0, "call": call(root + "/LevelEnd", "Level_2", "AssignFinishPoint")}]}])]
+        p, yaw, at = frame_of(road, L - 12)
+        le = root + "/LevelEnd"
+        out.append(obj("LevelEnd", components=[{"type": "Level_2", "levelStartCutscene": root + "/Opening",
+            "levelEndCutScene": le + "/Props", "cam1": le + "/Cam1", "cam2": le + "/Cam2", "cam3": le + "/Cam3",
+            "parkingPoint": root + "/ParkArea"}, {"type": "Level2End"}], children=[
+            obj("Props", active=False, children=[person("Ranger", at(2, 5), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90)]),
+            cam(le, "Cam1", at(20, 8, 6), at(0, 0, 1), 2.5, active=False, photo_at=1.0),
+            cam(le, "Cam2", at(-10, -8, 4), at(0, 0, 1), 2.5, active=False),
+            obj("Cam3", at(0, 14, 10), look(at(0, 14, 10), at(0, 0, 0)), active=False, components=[
+                {"type": "Camera", "fieldOfView": 55}, {"type": "CutSceneCameraEvent"},
+                {"type": "Timeline", "events": [{"time": 2.5, "call": call(le + "/Cam3", "CutSceneCameraEvent", "OnCamera1_End")}]}],
+                children=[obj("Sun"), shape("Banner", "Box", (0.9, 0.8, 0.2), (0, -2, 6), (4, 1, 0.1), unlit=True)])]))
+    elif n == 2:
+        s = (cp_s[0] + cp_s[1]) / 2
+        p, yaw, at = frame_of(road, s)
+        x = root + "/Crossing"
+        herd = obj("Herd", at(16, -22), components=[
+            {"type": "Animation", "enabled": False, "clips": [{"name": "Walk", "length": 1.0}, {"name": "Eating", "length": 6.0}]},
+            {"type": "PathFollower", "points": [r3(at(16, -22)), r3(at(16, 0)), r3(at(18, 12))], "speed": 4,
+             "onPathEnd": [call(x, "GiraffaCross", "GiraffaStop")]}],
+            children=[animal("giraffe", "Giraffe_%d" % k, (k * 2.5 - 2.5, 0, -k * 3.0), 90) for k in range(3)])
+        out.append(obj("Crossing", p, (0, yaw, 0), tag="Giraffa", active=False, components=[volume(), {
+            "type": "GiraffaCross", "giraffaAnims": x + "/Herd", "pathFollower": x + "/Herd",
+            "endpoint": root + "/AfterCrossing", "giraffaCam": x + "/GiraffeCam"}], children=[
+            cam(x, "GiraffeCam", (-5, 5, -6), (0, 2, 16), 14.0, active=False, photo_at=6.0)]))
+        # The herd walks in the level's space, not the trigger's.
+        out.append(obj("HerdRoot", children=[herd]))
+        out[-2]["components"][1]["giraffaAnims"] = root + "/HerdRoot/Herd"
+        out[-2]["components"][1]["pathFollower"] = root + "/HerdRoot/Herd"
+        herd["components"][1]["onPathEnd"] = [call(x, "GiraffaCross", "GiraffaStop")]
+        gates[0]["components"][1]["nextPoint"] = x
+        for o in out:
+            if o["name"] == "Crossing":
+                o["components"][1]["endpoint"] = root + "/Checkpoints/Checkpoint_1"
+        rest = root + "/FinishPoint"
+        p, yaw, at = frame_of(road, L - 12)
+        finish.setdefault("children", []).append(
+                           obj("LevelEnd", components=[{"type": "Level3End", "levelEndCutScene": rest + "/LevelEnd/Props",
+                               "cam1": rest + "/LevelEnd/Cam1", "cam2": rest + "/LevelEnd/Cam2", "cam3": rest + "/LevelEnd/Cam3",
+                               "cam1_Objects": rest + "/LevelEnd/Cam1Objects", "cam2_Objects": rest + "/LevelEnd/Cam2Objects",
+                               "cam3_Lfit1": rest + "/LevelEnd/Lift1", "cam3_Lfit2": rest + "/LevelEnd/Lift2",
+                               "parkingPoint": root + "/ParkArea"}], children=[
+                               obj("Props", active=False, children=[person("Ranger", (2, 0, 5), (0.55, 0.5, 0.3), None, -90)]),
+                               cam(rest + "/LevelEnd", "Cam1", (8, 6, 20), (0, 1, 0), 2.5, active=False),
+                               cam(rest + "/LevelEnd", "Cam2", (-8, 4, -10), (0, 1, 0), 2.5, active=False),
+                               obj("Cam3", (14, 10, 0), look((14, 10, 0), (0, 0, 0)), active=False, components=[
+                                   {"type": "Camera", "fieldOfView": 55}, {"type": "CutSceneCameraEvent"},
+                                   {"type": "Timeline", "events": [{"time": 2.5, "call": call(rest + "/LevelEnd/Cam3",
+                                                                                              "CutSceneCameraEvent", "OnCamera1_End")}]}],
+                                   children=[obj("Sun"), obj("Flag")]),
+                               obj("Cam1Objects", children=[animal("giraffe", "Giraffe", (10, 0, 10), 0)]),
+                               obj("Cam2Objects", active=False, children=[person("Guide", (4, 0, -5), (0.3, 0.5, 0.6))]),
+                               obj("Lift1", active=False, children=[shape("Balloon", "Sphere", (0.9, 0.2, 0.2), (5, 6, 5), (1, 1.2, 1))]),
+                               obj("Lift2", active=False, children=[shape("Balloon", "Sphere", (0.2, 0.4, 0.9), (-5, 6, 5), (1, 1.2, 1))])]))
+        finish["components"] = [volume((12, 6, 3))]
+    elif n == 3:
+        k = max(1, len(cp_s) // 2 - 1)
+        s = (cp_s[k] + cp_s[k + 1]) / 2
+        p, yaw, at = frame_of(road, s)
+        a = root + "/CheckPost"
+        shots = [cam(a + "/Cams", "Shot_%d" % i, spot, (0, 1.5, 6), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None))
+                 for i, (spot, ln) in enumerate([((-10, 6, -8), 2.0), ((8, 4, 2), 2.5), ((-6, 3, 12), 2.5), ((12, 8, 14), 8.0)])]
+        out.append(obj("CheckPost", p, (0, yaw, 0), tag="Army", active=False, components=[volume(), {
+            "type": "ArmyCheckPost", "armyMan": a + "/Soldier", "armyManAnimator": a + "/Soldier",
+            "pathFollowerMan": a + "/Soldier", "allCutSceneCameras": a + "/Cams",
+            "cutSceneCameras": [a + "/Cams/Shot_%d" % i for i in range(4)], "gateAnimator": a + "/Gate",
+            "jeepResetPoint": a + "/Reset", "checkPoints": root + "/Checkpoints/Checkpoint_%d" % (k + 1)}], children=[
+            person("Soldier", (8, 0, 10), SOLDIER, (0.25, 0.3, 0.15), -90, comps=[
+                {"type": "Animator", "parameters": [{"name": "walk"}]},
+                {"type": "PathFollower", "points": [[8, 0, 10], [2.5, 0, 10], [2.5, 0, 5]], "speed": 1.5,
+                 "onPathEnd": [call(a, "ArmyCheckPost", "OnPathEnd")]}]),
+            obj("Cams", active=False, children=shots),
+            obj("Gate", (0, 0, 14), components=[{"type": "Animator", "enabled": False}], children=[
+                shape("Bar", "Box", (0.9, 0.15, 0.1), (0, 1.2, 0), (10, 0.25, 0.25)),
+                shape("Post", "Box", (0.9, 0.9, 0.9), (-5.5, 0.7, 0), (0.4, 1.4, 0.4))]),
+            obj("Booth", (8, 0, 13), children=[shape("Hut", "Box", (0.38, 0.42, 0.28), (0, 1.5, 0), (3, 3, 3))]),
+            obj("Reset", (0, 0.3, 4))]))
+        gates[k]["components"][1]["nextPoint"] = a
+        s = L - 100
+        p, yaw, at = frame_of(road, s)
+        e = root + "/EndCutScene"
+        out.append(obj("NoFuelPoint", p, (0, yaw, 0), tag="NoFuel", components=[volume((14, 6, 3))]))
+        out.append(obj("NoFuel", components=[{"type": "NoFuel", "completeCutScene": e}]))
+        p2, yaw2, at2 = frame_of(road, s + 25)
+        end_shots = [cam(e, "Shot_%d" % i, at2(*spot), at2(0, 0, 1), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None))
+                     for i, (spot, ln) in enumerate([((-12, 8, 4), 2.0), ((6, 8, 2), 3.0), ((-4, -14, 8), 3.0), ((10, -6, 3), 3.0)])]
+        out.append(obj("EndCutScene", active=False, components=[{"type": "Level4End",
+            "cutSceneCameras": [e + "/Shot_%d" % i for i in range(4)], "helicopter": e + "/Helicopter", "girl": e + "/Girl",
+            "male": e + "/Man", "fuelCaneSoldier": e + "/FuelSoldier",
+            "PlayerJeeps": [e + "/Jeep_%d" % i for i in range(len(JEEPS))]}],
+            children=end_shots + [helicopter("Helicopter", at2(-6, -12, 1.5), active=False, sound=True),
+                girl_figure("Girl", at2(3, 6), yaw2 - 90, comps=[
+                    {"type": "PathFollower", "points": [r3(at2(3, 6)), r3(at2(2, 2.5))], "speed": 1.2,
+                     "onPathEnd": [call(e, "Level4End", "OnPathEnd")]},
+                    {"type": "Animator", "parameters": [{"name": "talk"}]}]),
+                person("Man", at2(-1, 2.5), MAN_SHIRT, (0.3, 0.3, 0.3), yaw2 + 90,
+                       comps=[{"type": "Animator", "parameters": [{"name": "talk"}]}]),
+                person("FuelSoldier", at2(0, -6), SOLDIER, (0.25, 0.3, 0.15), yaw2, active=False,
+                       extra=[shape("FuelCan", "Box", (0.8, 0.1, 0.1), (0.45, 0.8, 0), (0.3, 0.45, 0.2))])] +
+            [jeep_model("Jeep_%d" % i, i, at2(0, 0), yaw2) for i in range(len(JEEPS))]))
+        finish.clear()
+        finish.update(obj("FinishPoint", active=False))
+        gates[-1]["components"][1]["nextPoint"] = root + "/FinishPoint"
+    else:
+        s = (cp_s[1] + cp_s[2]) / 2
+        p, yaw, at = frame_of(road, s)
+        m = root + "/Memories"
+        frames = []
+        for k in range(6):
+            frames.append(obj("Frame_%d" % k, active=(k != 0), components=[
+                {"type": "RectTransform", "anchorMin": [0.05 + (k % 3) * 0.31, 0.52 - (k // 3) * 0.42],
+                 "anchorMax": [0.33 + (k % 3) * 0.31, 0.9 - (k // 3) * 0.42], "sizeDelta": [0, 0]},
+                {"type": "Image", "sprite": "", "color": [0.85, 0.8, 0.7, 1]}]))
+        wall = obj("Wall", components=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+                   children=frames[1:])
+        frames[0]["active"] = False
+        frames[0]["children"] = [wall]
+        frames[0]["components"].append({"type": "Timeline", "events": [
+            {"time": 6.0, "call": call(m, "Memories", "MemoriesDone")}]})
+        out.append(obj("Memories", components=[{"type": "Canvas", "sortingOrder": 5},
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Memories", "memoryText": m + "/Caption", "skipButton": m + "/Skip",
+            "memories": [m + "/Frame_0"] + [m + "/Frame_0/Wall/Frame_%d" % k for k in range(1, 6)]}], children=[
+            obj("Caption", active=False, components=[{"type": "Text", "text": "Memories of the trail"}]),
+            skip_button(m, "Memories", "WatchVideoToSkipMemories"), frames[0]]))
+        out.append(obj("MemoriesPoint", p, (0, yaw, 0), tag="Memories", components=[volume()]))
+        p, yaw, at = frame_of(road, L - 12)
+        out.append(obj("Final", p, (0, yaw, 0), tag="Final", active=False, components=[volume((12, 6, 3))]))
+        out.append(obj("GameEnd", components=[{"type": "Level5End"}]))
+        finish.clear()
+        finish.update(obj("FinishPoint", active=False))
+        gates[-1]["components"][1]["nextPoint"] = root + "/Final"
+    return out
 
 
 def rider_static(name, p, shirt):
@@ -693,20 +1027,32 @@ def gameplay_scene(spawns):
                 button("Restart", "RESTART", [gm("OnHome_Restart_AD"), gm("RestartGame")], (0.5, 0.5), (0.5, 0.5), (0, 0),
                        (200, 80), color=(0.3, 0.3, 0.3, 0.95)),
                 button("Next", "NEXT LEVEL", [gm("NextLevel")], (1, 0.5), (1, 0.5), (-110, 0), (200, 80))])])
-    pause = panel("PausePanel", (0, 0, 0, 0.7), active=False, children=[
-        label("Title", "PAUSED", (0.5, 0.5), (0.5, 0.5), (0, 150), (400, 80), font=52),
-        button("Resume", "RESUME", [ui("GameResume")], (0.5, 0.5), (0.5, 0.5), (0, 40), (280, 80)),
-        button("Restart", "RESTART", [gm("RestartGame")], (0.5, 0.5), (0.5, 0.5), (0, -60), (280, 80),
+    # The pause panel carries the settings too: saving there resumes the game.
+    from make_frontend import settings_screen
+    pause_path = "UI/ScreenCanvas/PausePanel"
+    settings, setting = settings_screen(pause_path, pause=True, dx=150)
+    settings.append(button("Save", "SAVE", [call(pause_path, "Setting", "SaveSetting"), ui("GameResume")],
+                           (0.5, 0.5), (0.5, 0.5), (150, -170), (240, 70)))
+    pause = panel("PausePanel", (0, 0, 0, 0.7), active=False, extra=[setting], children=[
+        label("Title", "PAUSED", (0.5, 0.5), (0.5, 0.5), (0, 250), (400, 80), font=52),
+        button("Resume", "RESUME", [ui("GameResume")], (0.5, 0.5), (0.5, 0.5), (-430, 40), (280, 80)),
+        button("Restart", "RESTART", [gm("RestartGame")], (0.5, 0.5), (0.5, 0.5), (-430, -60), (280, 80),
                color=(0.3, 0.3, 0.3, 0.95)),
-        button("Menu", "MENU", [gm("MainMenu")], (0.5, 0.5), (0.5, 0.5), (0, -160), (280, 80), color=(0.3, 0.3, 0.3, 0.95))])
+        button("Menu", "MENU", [gm("MainMenu")], (0.5, 0.5), (0.5, 0.5), (-430, -160), (280, 80),
+               color=(0.3, 0.3, 0.3, 0.95))] + settings)
     screens = obj("ScreenCanvas", components=[{"type": "Canvas", "sortingOrder": 5}, rect((0, 0), (1, 1), size=(0, 0))],
                   children=[complete, pause])
     fades = obj("FadeCanvas", components=[{"type": "Canvas", "sortingOrder": 10}, rect((0, 0), (1, 1), size=(0, 0))],
                 children=[fade_overlay()])
 
     def loading(name, scene):
-        return panel(name, (0.05, 0.1, 0.06, 1), active=False, extra=[{"type": "LoadingScreenSwitch", "sceneName": scene}],
-                     children=[label("Text", "LOADING...", (0.5, 0.5), (0.5, 0.5), size=(400, 80), font=40)])
+        bar = obj("Bar", components=[rect((0.5, 0.2), (0.5, 0.2), size=(600, 24)),
+                                     {"type": "Image", "color": [1, 0.85, 0.3], "imageType": 3, "fillMethod": 0,
+                                      "fillAmount": 0}])
+        return panel(name, (0.05, 0.1, 0.06, 1), active=False,
+                     extra=[{"type": "Splash", "sceneName": scene, "time": 1.0, "showMrec": True,
+                             "progressBar": "UI/LoadingCanvas/%s/Bar" % name}],
+                     children=[label("Text", "LOADING...", (0.5, 0.5), (0.5, 0.5), size=(400, 80), font=40), bar])
     loads = obj("LoadingCanvas", components=[{"type": "Canvas", "sortingOrder": 20}, rect((0, 0), (1, 1), size=(0, 0))],
                 children=[loading("LoadingMenu", "Menu"), loading("LoadingGameplay", "Gameplay")])
 

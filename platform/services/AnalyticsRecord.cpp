@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ServiceClock.h"
+#include "Services.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -11,6 +12,11 @@
 namespace wt {
 
 std::shared_ptr<AnalyticsRecord> AnalyticsRecord::CreateDefault() { return std::make_shared<AnalyticsRecord>(); }
+
+std::shared_ptr<AnalyticsRecord> AnalyticsRecord::Shared() {
+    Services::Get<AnalyticsRecord>();
+    return Services::Find<AnalyticsRecord>();
+}
 
 void AnalyticsRecord::Append(std::string service, std::string name, nlohmann::json parameters) {
     Entry entry{entries_.size(), ServiceClock::Format(ServiceClock::Now()), std::move(service), std::move(name),

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
     static std::shared_ptr<AnalyticsRecord> CreateDefault();
+    // The record the services share: the installed one, or a new one installed now.
+    static std::shared_ptr<AnalyticsRecord> Shared();
 
     void Append(std::string service, std::string name, nlohmann::json parameters);
     // Entries from mark onwards, and the mark after the last one.

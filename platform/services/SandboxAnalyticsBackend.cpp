@@ -20,7 +20,7 @@ nlohmann::json ValueJson(const AnalyticsParameter::Value& value) {
 } // namespace
 
 std::shared_ptr<AnalyticsBackend> AnalyticsBackend::CreateDefault() {
-    return std::make_shared<SandboxAnalyticsBackend>(Services::Get<AnalyticsRecord>(),
+    return std::make_shared<SandboxAnalyticsBackend>(AnalyticsRecord::Shared(),
                                                      SandboxAnalyticsBackend::Options{});
 }
 

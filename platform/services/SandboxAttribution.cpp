@@ -6,7 +6,7 @@
 namespace wt {
 
 std::shared_ptr<AttributionService> AttributionService::CreateDefault() {
-    return std::make_shared<SandboxAttribution>(Services::Get<AnalyticsRecord>());
+    return std::make_shared<SandboxAttribution>(AnalyticsRecord::Shared());
 }
 
 std::shared_ptr<AttributionClient> SandboxAttribution::GetInstance(std::string_view key) {

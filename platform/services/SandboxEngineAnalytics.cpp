@@ -6,7 +6,7 @@
 namespace wt {
 
 std::shared_ptr<EngineAnalytics> EngineAnalytics::CreateDefault() {
-    return std::make_shared<SandboxEngineAnalytics>(Services::Get<AnalyticsRecord>());
+    return std::make_shared<SandboxEngineAnalytics>(AnalyticsRecord::Shared());
 }
 
 void SandboxEngineAnalytics::CustomEvent(std::string_view name, const EventData& data) {

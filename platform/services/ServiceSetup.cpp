@@ -18,6 +18,15 @@ std::vector<std::string> PackageList(const nlohmann::json& j) {
     return out;
 }
 
+double AlertDismissAfter(const nlohmann::json& j) {
+    if (j.is_null()) return -1;
+    if (!j.is_object()) throw std::invalid_argument("must be an object");
+    if (!j.contains("dismissAfterSeconds") || j.at("dismissAfterSeconds").is_null()) return -1;
+    if (!j.at("dismissAfterSeconds").is_number())
+        throw std::invalid_argument("\"dismissAfterSeconds\" must be a number of seconds");
+    return j.at("dismissAfterSeconds").get<double>();
+}
+
 template <class F>
 auto Setting(const char* key, F read) {
     try {
@@ -48,8 +57,14 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
         return value("analytics").is_null() ? SandboxAnalyticsBackend::Options{}
                                             : SandboxAnalyticsBackend::OptionsFromJson(value("analytics"));
     });
-    // Before anything can log it.
+    auto adOptions = Setting("adMediation", [&] {
+        return value("adMediation").is_null() ? SandboxAdMediation::Options{}
+                                              : SandboxAdMediation::OptionsFromJson(value("adMediation"));
+    });
+    double alertDismiss = Setting("alerts", [&] { return AlertDismissAfter(value("alerts")); });
+    // Before anything can log them.
     if (lookup) Debug::AddSecret(lookup("attributionKey"));
+    if (lookup) Debug::AddSecret(lookup("sdkKey"));
 
     auto record = std::make_shared<AnalyticsRecord>();
     Installed out{std::make_shared<SandboxRemoteConfig>(std::move(remoteOptions)),
@@ -57,7 +72,9 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
                   record,
                   std::make_shared<SandboxAnalyticsBackend>(record, analyticsOptions),
                   std::make_shared<SandboxEngineAnalytics>(record),
-                  std::make_shared<SandboxAttribution>(record)};
+                  std::make_shared<SandboxAttribution>(record),
+                  std::make_shared<SandboxAdMediation>(std::move(adOptions)),
+                  std::make_shared<SandboxNativeAlert>(alertDismiss)};
     out.device->SetProfile(std::move(profile));
     out.device->SetInstalledPackages(std::move(packages));
     Services::Install<RemoteConfigService>(out.remoteConfig);
@@ -66,6 +83,8 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
     Services::Install<AnalyticsBackend>(out.analyticsBackend);
     Services::Install<EngineAnalytics>(out.engineAnalytics);
     Services::Install<AttributionService>(out.attribution);
+    Services::Install<AdMediationService>(out.adMediation);
+    Services::Install<NativeAlertService>(out.alerts);
     Services::Install<BuildSettings>(std::make_shared<BuildSettings>(std::move(lookup)));
     return out;
 }

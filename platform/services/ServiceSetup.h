@@ -7,9 +7,11 @@
 #include "AnalyticsRecord.h"
 #include "BuildSettings.h"
 #include "MachineDeviceQueries.h"
+#include "SandboxAdMediation.h"
 #include "SandboxAnalyticsBackend.h"
 #include "SandboxAttribution.h"
 #include "SandboxEngineAnalytics.h"
+#include "SandboxNativeAlert.h"
 #include "SandboxRemoteConfig.h"
 
 namespace wt {
@@ -17,9 +19,11 @@ namespace wt {
 // Chooses and installs the outside services at start-up from the settings file:
 //   "remoteConfig": the sandbox's server values and answer (SandboxRemoteConfig::OptionsFromJson),
 //   "deviceProfile": the device to pretend to be (DeviceProfile), "installedPackages": [...],
-//   "analytics": the backend's dependency check (SandboxAnalyticsBackend::OptionsFromJson).
+//   "analytics": the backend's dependency check (SandboxAnalyticsBackend::OptionsFromJson),
+//   "adMediation": the ad sandbox's knobs (SandboxAdMediation::OptionsFromJson),
+//   "alerts": {"dismissAfterSeconds": s} (headless; absent: alerts wait for the driver).
 // The analytics backend, the engine's analytics and the attribution SDK share one record.
-// The "attributionKey" build setting is registered as a secret of the log.
+// The "attributionKey" and "sdkKey" build settings are registered as secrets of the log.
 class ServiceSetup {
 public:
     struct Installed {
@@ -29,6 +33,8 @@ public:
         std::shared_ptr<SandboxAnalyticsBackend> analyticsBackend;
         std::shared_ptr<SandboxEngineAnalytics> engineAnalytics;
         std::shared_ptr<SandboxAttribution> attribution;
+        std::shared_ptr<SandboxAdMediation> adMediation;
+        std::shared_ptr<SandboxNativeAlert> alerts;
     };
 
     // Throws std::invalid_argument with a message naming the bad setting.

@@ -94,12 +94,12 @@ TEST_F(AutoplayTest, AllFiveCoursesAreCompletedInOrder) {
     int paid = 0;
     for (int level = 0; level < 5; ++level) paid += LevelCoins(level) + 200;
     EXPECT_EQ(summary["total_cash"], std::to_string(paid));
-    // The next-level button logs the level it leaves.
+    // Each level is chosen on the menu's level selection, in order.
     const std::string log = Read("data/wildtrail.log");
     std::size_t at = 0;
-    for (int level = 0; level < 4; ++level) {
-        at = log.find("Level_" + std::to_string(level) + "\n", at);
-        ASSERT_NE(at, std::string::npos) << "level " << level << " left by next level, in order";
+    for (int level = 1; level <= 5; ++level) {
+        at = log.find("Autopilot: pressing level " + std::to_string(level) + " button", at);
+        ASSERT_NE(at, std::string::npos) << "level " << level << " chosen in the menu, in order";
     }
 }
 

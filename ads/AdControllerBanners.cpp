@@ -1,0 +1,261 @@
+#include "AdConstants.h"
+#include "AdController.h"
+#include "AdPlacementListener.h"
+#include "AdsIds.h"
+#include "config/RemoteConfig.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "services/AdMediationService.h"
+#include "services/Services.h"
+
+namespace wt {
+
+void AdController::ShowBannerAd(BannerAdTypes type, bool) {
+    if (!AdConstants::shouldDisplayAds()) return;
+    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) ShowBanner();
+    else if (type == BannerAdTypes::NATIVE) ShowMRec();
+}
+
+void AdController::HideBannerAd(BannerAdTypes type) {
+    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) HideBanner();
+    else if (type == BannerAdTypes::NATIVE) HideMRec();
+}
+
+void AdController::DestroyBannerAd(BannerAdTypes type) { HideBannerAd(type); }
+
+bool AdController::IsBannerAdReadyToLoad() const {
+    return !AdsIds::BannerAdUnitId().empty() && AdConstants::shouldDisplayAds() && AdConstants::showBannerAd &&
+           isSdkInitialized;
+}
+
+bool AdController::IsBannerAdAvailable() const { return IsBannerAdReadyToLoad() && !isBannerAdisbeingLoaded; }
+
+bool AdController::IsMRecBannerAdReadToLoad() const {
+    return !AdsIds::MRECBannerAdUnitId().empty() && AdConstants::shouldDisplayAds() &&
+           AdConstants::showNativeBannerAd && isSdkInitialized;
+}
+
+bool AdController::IsMRecBannerAdAvailable() const { return IsMRecBannerAdReadToLoad() && !isMRECBannerAdisbeingLoaded; }
+
+void AdController::UpdateBannerVisibility(bool status) {
+    if (!isBannerAdShowing) return;
+    if (status) Sdk().ShowAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
+    else Sdk().HideAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
+}
+
+void AdController::InitializeBannerAds() {
+    if (!IsBannerAdReadyToLoad()) return;
+    Debug::Log("-------- Initializing Banner ad --------");
+    const std::string unit = AdsIds::BannerAdUnitId();
+    AdFormatEvents& e = Sdk().Events(AdFormat::Banner);
+    e.OnAdLoadedEvent.Add(this, &AdController::OnBannerAdLoadedEvent);
+    e.OnAdLoadFailedEvent.Add(this, &AdController::OnBannerAdLoadFailedEvent);
+    e.OnAdClickedEvent.Add(this, &AdController::OnBannerAdClickedEvent);
+    e.OnAdRevenuePaidEvent.Add(this, &AdController::OnBannerAdRevenuePaidEvent);
+    Sdk().SetBannerWidth(unit, isSmartBanner ? static_cast<float>(Application::screenWidth()) : 320.0f);
+    isBannerAdShowing = false;
+    Sdk().CreateAdView(AdFormat::Banner, unit, bannerPosition);
+    if (isAdaptiveBanner) Sdk().SetBannerExtraParameter(unit, "adaptive_banner", "true");
+    if (shouldHaveBannerBg) Sdk().SetBannerBackgroundColor(unit, Color(0, 0, 0, 1));
+    if (showBannerOnIntialization) LoadBanner();
+}
+
+void AdController::LoadBanner() {
+    Debug::Log("-------- Loading Banner ad --------");
+    isBannerAdisbeingLoaded = true;
+    Sdk().LoadAd(AdFormat::Banner, AdsIds::BannerAdUnitId());
+}
+
+void AdController::ShowBanner() {
+    Debug::Log("-------- Showing Banner ad --------");
+    isBannerAdisbeingLoaded = true;
+    Sdk().ShowAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
+}
+
+void AdController::HideBanner() {
+    isBannerAdShowing = false;
+    Debug::Log("-------- Hiding Banner ad --------");
+    Sdk().HideAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
+}
+
+void AdController::OnBannerAdLoadedEvent(const std::string&, const AdInfo&) {
+    Analytics(BannerAdTypes::BANNER);
+    Debug::Log("-------- Banner ad loaded --------");
+    isBannerAdisbeingLoaded = false;
+    isBannerAdShowing = true;
+    bannerRetryAttempt = 0;
+    if (RemoteConfig* remote = RemoteConfig::instance(); showBannerOnIntialization && remote && remote->Banner)
+        ShowBannerAd(BannerAdTypes::BANNER);
+    showBannerOnIntialization = false;
+}
+
+void AdController::OnBannerAdLoadFailedEvent(const std::string&, const AdErrorInfo& errorInfo) {
+    Debug::Log("-------- Banner ad failed to load with error code: " + AdErrorCodeName(errorInfo.Code) + " --------");
+    isBannerAdisbeingLoaded = false;
+    isBannerAdShowing = false;
+    ++bannerRetryAttempt;
+    Invoke("LoadBanner", RetryDelay(bannerRetryAttempt), [this] { LoadBanner(); });
+    showBannerOnIntialization = false;
+}
+
+void AdController::OnBannerAdClickedEvent(const std::string&, const AdInfo&) {
+    Debug::Log("-------- Banner ad clicked --------");
+}
+
+void AdController::OnBannerAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
+    Debug::Log("-------- Banner ad revenue paid --------");
+    PaidAnalytics("Banner", adInfo);
+}
+
+void AdController::DetachBannerHandlers() {
+    auto service = Services::Find<AdMediationService>();
+    if (!service) return;
+    AdFormatEvents& e = service->Events(AdFormat::Banner);
+    e.OnAdLoadedEvent.RemoveAll(this);
+    e.OnAdLoadFailedEvent.RemoveAll(this);
+    e.OnAdClickedEvent.RemoveAll(this);
+    e.OnAdRevenuePaidEvent.RemoveAll(this);
+}
+
+void AdController::InitializeMRecAds() {
+    if (AdsIds::MRECBannerAdUnitId().empty()) return;
+    Debug::Log("-------- Initializing MRec Banner Ad  --------");
+    AdFormatEvents& e = Sdk().Events(AdFormat::MRec);
+    e.OnAdLoadedEvent.Add(this, &AdController::OnMRecAdLoadedEvent);
+    e.OnAdLoadFailedEvent.Add(this, &AdController::OnMRecAdLoadFailedEvent);
+    e.OnAdClickedEvent.Add(this, &AdController::OnMRecAdClickedEvent);
+    e.OnAdRevenuePaidEvent.Add(this, &AdController::OnMRecAdRevenuePaidEvent);
+    isMRECBannerAdShowing = false;
+    Sdk().CreateAdView(AdFormat::MRec, AdsIds::MRECBannerAdUnitId(), NativeBannerPos);
+}
+
+void AdController::ShowMRec() {
+    const std::string unit = AdsIds::MRECBannerAdUnitId();
+    if (unit.empty()) return;
+    isMRECBannerAdShowing = false;
+    isMRECBannerAdisbeingLoaded = true;
+    Debug::LogWarning("$$Tag: Showing MRec ");
+    Sdk().ShowAdView(AdFormat::MRec, unit);
+}
+
+void AdController::HideMRec() {
+    isMRECBannerAdShowing = false;
+    Sdk().HideAdView(AdFormat::MRec, AdsIds::MRECBannerAdUnitId());
+}
+
+void AdController::OnMRecAdLoadedEvent(const std::string&, const AdInfo&) {
+    Analytics(BannerAdTypes::NATIVE);
+    Debug::Log("-------- MRec ad loaded --------");
+    isMRECBannerAdisbeingLoaded = false;
+    isMRECBannerAdShowing = true;
+    mRecRetryAttempt = 0;
+}
+
+void AdController::OnMRecAdLoadFailedEvent(const std::string&, const AdErrorInfo& errorInfo) {
+    Debug::Log("-------- MRec ad failed to load with error code: " + AdErrorCodeName(errorInfo.Code) + " --------");
+    isMRECBannerAdisbeingLoaded = false;
+    isMRECBannerAdShowing = false;
+    ++mRecRetryAttempt;
+}
+
+void AdController::OnMRecAdClickedEvent(const std::string&, const AdInfo&) {
+    Debug::Log("-------- MRec ad clicked --------");
+}
+
+void AdController::OnMRecAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
+    Debug::Log("-------- MRec ad revenue paid --------");
+    PaidAnalytics("Native", adInfo);
+}
+
+bool AdController::IsAppOpenAdReadyToLoad() const {
+    return !AdsIds::AppOpenAdUnitId().empty() && AdConstants::shouldDisplayAds() &&
+           AdConstants::showMediationAppOpen && !isAppOpenAdisbeingLoaded && isSdkInitialized;
+}
+
+bool AdController::IsAppOpenAdAvailable() const {
+    const std::string unit = AdsIds::AppOpenAdUnitId();
+    return !unit.empty() && Sdk().IsAdReady(AdFormat::AppOpen, unit) && AdConstants::shouldDisplayAds() &&
+           AdConstants::showMediationAppOpen && Elapsed(currentTime_AppOpenAd, AdConstants::adDelay) &&
+           isSdkInitialized;
+}
+
+void AdController::InitializeAppOpenAds() {
+    if (!IsAppOpenAdReadyToLoad()) return;
+    Debug::Log("-------- Initializing App Open Ad --------");
+    currentTime_AppOpenAd = ServiceClock::Now();
+    AdFormatEvents& e = Sdk().Events(AdFormat::AppOpen);
+    e.OnAdHiddenEvent.Add(this, &AdController::OnAppOpenDismissedEvent);
+    e.OnAdLoadedEvent.Add(this, &AdController::OnAppOpenLoadedEvent);
+    e.OnAdLoadFailedEvent.Add(this, &AdController::OnAppOpenLoadFailedEvent);
+    e.OnAdDisplayFailedEvent.Add(this, &AdController::OnAppOpenDisplayFailedEvent);
+    e.OnAdRevenuePaidEvent.Add(this, &AdController::OnAppOpenRevenuePaidEvent);
+    Sdk().LoadAd(AdFormat::AppOpen, AdsIds::AppOpenAdUnitId());
+}
+
+void AdController::LoadAppOpen() { Sdk().LoadAd(AdFormat::AppOpen, AdsIds::AppOpenAdUnitId()); }
+
+void AdController::OnAppOpenLoadedEvent(const std::string&, const AdInfo&) {
+    const int buildIndex = SceneManager::GetActiveScene().buildIndex();
+    isAppOpenAdisbeingLoaded = false;
+    RemoteConfig* remote = RemoteConfig::instance();
+    if (buildIndex == 0 && showAppOpenOnSplashSecondTime && remote && remote->AppOpen) {
+        ShowMediationAppOpen();
+        showAppOpenOnSplashSecondTime = false;
+    }
+    Debug::Log("=============> Loaded App Open Ads <===============");
+}
+
+void AdController::OnAppOpenLoadFailedEvent(const std::string&, const AdErrorInfo&) {
+    isAppOpenAdisbeingLoaded = false;
+    Debug::Log("=============> Load Failed App Open Ads <===============");
+    ++appOpenRetryAttempt;
+    Invoke("LoadAppOpen", RetryDelay(appOpenRetryAttempt), [this] { LoadAppOpen(); });
+}
+
+void AdController::OnAppOpenDisplayFailedEvent(const std::string&, const AdErrorInfo&, const AdInfo&) {
+    Debug::Log("=============> Display Failed App Open Ads <===============");
+    AdConstants::IsAdWasShowing = false;
+}
+
+void AdController::OnAppOpenDismissedEvent(const std::string&, const AdInfo&) {
+    if (!IsAppOpenAdReadyToLoad()) return;
+    Debug::Log("=============> Closed App Open Ads <===============");
+    currentTime_AppOpenAd = ServiceClock::Now();
+    isAppOpenAdisbeingLoaded = true;
+    LoadAppOpen();
+    if (AdPlacementListener* p = PlacementService()) p->AfterInterstial();
+}
+
+void AdController::OnAppOpenRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
+    Debug::Log("=============> App Open Ads Renevue Paid <===============");
+    PaidAnalytics("App_Open", adInfo);
+}
+
+void AdController::ShowMediationAppOpen() {
+    if (AdConstants::IsAdWasShowing) {
+        AdConstants::IsAdWasShowing = false;
+        return;
+    }
+    if (!AdConstants::shouldDisplayAds()) return;
+    const std::string unit = AdsIds::AppOpenAdUnitId();
+    if (Sdk().IsAdReady(AdFormat::AppOpen, unit)) {
+        Analytics(AdType::OPEN_AD_MEDIATION);
+        AdConstants::IsAdWasShowing = true;
+        Sdk().ShowAd(AdFormat::AppOpen, unit, "");
+        return;
+    }
+    Debug::Log("Load App Open Ad");
+    LoadAppOpen();
+}
+
+void AdController::OnApplicationPause(bool paused) {
+    if (paused) return;
+    RemoteConfig* remote = RemoteConfig::instance();
+    if (!remote || !remote->AppOpen) return;
+    Debug::Log("=============> Calling App Open Ads <===============");
+    ShowMediationAppOpen();
+}
+
+} // namespace wt

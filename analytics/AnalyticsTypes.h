@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wt {
+
+// Registers the analytics components with the engine's registry.
+void RegisterAnalyticsTypes();
+
+} // namespace wt

@@ -1,0 +1,92 @@
+#include "ModeSelectCutScene.h"
+
+#include "game/ActiveState.h"
+#include "game/AudioManager.h"
+#include "game/EventManager.h"
+#include "game/GameData.h"
+
+namespace wt {
+
+void ModeSelectCutScene::Describe(TypeBuilder<ModeSelectCutScene>& t) {
+    t.Field("fadeInPanel", &ModeSelectCutScene::fadeInPanel);
+    t.Field("fadeOutPaenl", &ModeSelectCutScene::fadeOutPaenl);
+    t.Field("loadingMenu", &ModeSelectCutScene::loadingMenu);
+    t.Field("fadeInOut", &ModeSelectCutScene::fadeInOut);
+    t.Field("cutScenes", &ModeSelectCutScene::cutScenes);
+    t.Field("isCamEnd", &ModeSelectCutScene::isCamEnd);
+    t.Field("skipButton", &ModeSelectCutScene::skipButton);
+    t.Method("OnCameraEnd", &ModeSelectCutScene::OnCameraEnd);
+    t.Method("SkipCutScene", &ModeSelectCutScene::SkipCutScene);
+    t.Method("LoadMenu", &ModeSelectCutScene::LoadMenu);
+    t.Method("WatchVideoToSkipIntro", &ModeSelectCutScene::WatchVideoToSkipIntro);
+    t.Method("OnSkipIntroVideoComplete", &ModeSelectCutScene::OnSkipIntroVideoComplete);
+}
+
+void ModeSelectCutScene::Start() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->StopMusic();
+    EventManager::onCameraEnd.Add(this, &ModeSelectCutScene::OnCameraEnd);
+    StartCoroutine(Play());
+}
+
+void ModeSelectCutScene::OnDisable() { EventManager::onCameraEnd.Remove(this, &ModeSelectCutScene::OnCameraEnd); }
+
+void ModeSelectCutScene::Show(int shot, bool shown) {
+    if (shot < static_cast<int>(cutScenes.size())) SetActive(cutScenes[shot], shown);
+}
+
+Sequence ModeSelectCutScene::Play() {
+    SkipButton_AD();
+    co_await WaitForSeconds(kOpeningSeconds);
+    SetActive(fadeOutPaenl, false);
+    SetActive(fadeInPanel, true);
+    co_await WaitForSeconds(kFadeSeconds);
+    Show(0, false);
+    Show(1, true);
+    SetActive(fadeInPanel, false);
+    co_await WaitUntil([this] { return isCamEnd; });
+    for (int shot = 2; shot < kShots; ++shot) co_await NextShot(shot);
+    isCamEnd = false;
+    FadeToMenu();
+}
+
+Sequence ModeSelectCutScene::NextShot(int shot) {
+    isCamEnd = false;
+    Show(shot - 1, false);
+    Show(shot, true);
+    co_await WaitUntil([this] { return isCamEnd; });
+}
+
+void ModeSelectCutScene::FadeToMenu() {
+    EventManager::onFadeIn.Add(this, &ModeSelectCutScene::LoadMenu);
+    SetActive(fadeInOut, true);
+}
+
+void ModeSelectCutScene::OnCameraEnd() { isCamEnd = true; }
+
+void ModeSelectCutScene::SkipCutScene() {
+    EventManager::onFadeIn.Add(this, &ModeSelectCutScene::LoadMenu);
+    SetActive(skipButton, false);
+    SetActive(fadeInOut, true);
+    SkipCutScene_Event();
+}
+
+void ModeSelectCutScene::LoadMenu() {
+    for (const Ref<GameObject>& shot : cutScenes) SetActive(shot, false);
+    GameData::AfterOverView(1);
+    SetActive(loadingMenu, true);
+    LoadMenu_Event();
+}
+
+void ModeSelectCutScene::WatchVideoToSkipIntro() {}
+
+void ModeSelectCutScene::OnSkipIntroVideoComplete() {
+    RemoveSkipReward_AD();
+    SkipCutScene();
+}
+
+void ModeSelectCutScene::SkipButton_AD() {}
+void ModeSelectCutScene::RemoveSkipReward_AD() {}
+void ModeSelectCutScene::SkipCutScene_Event() {}
+void ModeSelectCutScene::LoadMenu_Event() {}
+
+} // namespace wt

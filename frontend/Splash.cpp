@@ -1,0 +1,60 @@
+#include "Splash.h"
+
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "motion/TweenRunner.h"
+
+namespace wt {
+
+void Splash::Describe(TypeBuilder<Splash>& t) {
+    t.Field("sceneName", &Splash::sceneName);
+    t.Field("time", &Splash::time);
+    t.Field("progressBar", &Splash::progressBar);
+    t.Field("showMrec", &Splash::showMrec);
+    t.Field("isModeSelect", &Splash::isModeSelect);
+    t.Field("isSplash", &Splash::isSplash);
+    t.Method("ShowMrec", &Splash::ShowMrec);
+}
+
+void Splash::OnEnable() {
+    Time::SetTimeScale(1);
+    FillBar();
+    StartCoroutine(LoadSequence());
+    Mrec_AD();
+}
+
+void Splash::FillBar() {
+    fill_.Kill(); // a new activation fills from where the bar stands, once
+    Image* bar = progressBar.get();
+    if (!bar) {
+        loadingFillerCompleted_ = true;
+        return;
+    }
+    fill_ = TweenRunner::To(
+        *bar, [bar] { return static_cast<float>(bar->fillAmount); }, [bar](float v) { bar->SetFillAmount(v); }, 1.0f,
+        time, Ease::Linear, [self = Ref<Splash>(this)] {
+            if (self) self->loadingFillerCompleted_ = true;
+        });
+}
+
+Sequence Splash::LoadSequence() {
+    co_await NextFrame();
+    if (!load_ || load_->isDone || load_->sceneName != sceneName) {
+        load_ = SceneManager::LoadSceneAsync(sceneName);
+        load_->allowSceneActivation = false;
+    }
+    std::shared_ptr<AsyncOperation> load = load_;
+    while (!load->isDone) {
+        if (load->progress >= kReadyProgress && loadingFillerCompleted_ && !load->allowSceneActivation) {
+            if (!isSplash) HideMrec_AD();
+            load->allowSceneActivation = true;
+        }
+        co_await NextFrame();
+    }
+}
+
+void Splash::ShowMrec() {}
+void Splash::Mrec_AD() {}
+void Splash::HideMrec_AD() {}
+
+} // namespace wt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/AsyncOperation.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/TypeBuilder.h"
+#include "motion/TweenHandle.h"
+
+namespace wt {
+
+// A loading screen: activating its object fills the bar over `time` while the target
+// scene loads with activation held, and switches once both are done.
+class Splash : public Component {
+public:
+    std::string sceneName = "Menu";
+    float time = 0;
+    Ref<Image> progressBar;
+    bool showMrec = false;
+    bool isModeSelect = false;
+    bool isSplash = false;
+
+    static constexpr float kReadyProgress = 0.9f; // the engine's held progress, as a float
+
+    static void Describe(TypeBuilder<Splash>& t);
+
+    bool loadingFillerCompleted() const { return loadingFillerCompleted_; }
+
+    // Advert hooks.
+    void ShowMrec();
+    void Mrec_AD();
+    void HideMrec_AD();
+
+    void OnEnable() override;
+
+private:
+    Sequence LoadSequence();
+    void FillBar();
+
+    bool loadingFillerCompleted_ = false;
+    TweenHandle fill_;
+    // Kept across a deactivation: the engine finishes queued loads in order, so a
+    // held load that is dropped would block every later one.
+    std::shared_ptr<AsyncOperation> load_;
+};
+
+} // namespace wt

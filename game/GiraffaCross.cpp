@@ -1,0 +1,52 @@
+#include "GiraffaCross.h"
+
+#include "EventManager.h"
+#include "StorySteps.h"
+
+namespace wt {
+
+void GiraffaCross::Describe(TypeBuilder<GiraffaCross>& t) {
+    t.Field("giraffaAnims", &GiraffaCross::giraffaAnims);
+    t.Field("pathFollower", &GiraffaCross::pathFollower);
+    t.Field("endpoint", &GiraffaCross::endpoint);
+    t.Field("giraffaCam", &GiraffaCross::giraffaCam);
+    t.Method("StartGirffaWalk", &GiraffaCross::StartGirffaWalk);
+    t.Method("GiraffaStop", &GiraffaCross::GiraffaStop);
+    t.Method("OnCameraEnd", &GiraffaCross::OnCameraEnd);
+}
+
+void GiraffaCross::Start() {
+    EventManager::onCameraEnd.Add(this, &GiraffaCross::OnCameraEnd);
+    EventManager::onGiraffaCross.Add(this, &GiraffaCross::StartGirffaWalk);
+}
+
+void GiraffaCross::Unsubscribe() {
+    EventManager::onGiraffaCross.Remove(this, &GiraffaCross::StartGirffaWalk);
+    EventManager::onCameraEnd.Remove(this, &GiraffaCross::OnCameraEnd);
+}
+
+void GiraffaCross::OnDisable() { Unsubscribe(); }
+
+void GiraffaCross::OnCameraEnd() { isCamEnd = true; }
+
+void GiraffaCross::StartGirffaWalk() {
+    story::ShowHud(false);
+    SetActive(giraffaCam, true);
+    if (giraffaAnims) giraffaAnims->SetEnabled(true);
+    if (pathFollower) pathFollower->StartMoving();
+}
+
+void GiraffaCross::GiraffaStop() { StartCoroutine(WaitForGiraffCross()); }
+
+Sequence GiraffaCross::WaitForGiraffCross() {
+    if (giraffaAnims) giraffaAnims->Play("Eating");
+    co_await WaitUntil([this] { return isCamEnd; });
+    SetActive(giraffaCam, false);
+    isCamEnd = false;
+    story::GiveJeepBack();
+    SetActive(endpoint, true);
+    Unsubscribe();
+    gameObject().SetActive(false);
+}
+
+} // namespace wt

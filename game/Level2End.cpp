@@ -1,0 +1,1 @@
+#include "Level2End.h"

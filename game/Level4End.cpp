@@ -1,0 +1,99 @@
+#include "Level4End.h"
+
+#include "AudioManager.h"
+#include "EventManager.h"
+#include "StorySteps.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "motion/PathFollower.h"
+
+namespace wt {
+
+void Level4End::Describe(TypeBuilder<Level4End>& t) {
+    t.Field("cutSceneCameras", &Level4End::cutSceneCameras);
+    t.Field("helicopter", &Level4End::helicopter);
+    t.Field("girl", &Level4End::girl);
+    t.Field("male", &Level4End::male);
+    t.Field("fuelCaneSoldier", &Level4End::fuelCaneSoldier);
+    t.Field("PlayerJeeps", &Level4End::PlayerJeeps);
+    t.Method("OnCameraEnd", &Level4End::OnCameraEnd);
+    t.Method("ShowFuelSoldier", &Level4End::ShowFuelSoldier);
+    t.Method("OnPathEnd", &Level4End::OnPathEnd);
+    t.Method("LevelCompleteUI", &Level4End::LevelCompleteUI);
+    t.Method("ShowAdscreen", &Level4End::ShowAdscreen);
+}
+
+void Level4End::OnEnable() {
+    EventManager::onCameraEnd.Add(this, &Level4End::OnCameraEnd);
+    story::ShowPlayerModel(PlayerJeeps);
+    StartCoroutine(WaitForEnd());
+}
+
+void Level4End::OnDisable() { EventManager::onCameraEnd.Remove(this, &Level4End::OnCameraEnd); }
+
+void Level4End::OnCameraEnd() { isCamEnd = true; }
+
+void Level4End::ShowShot(std::size_t shot, bool shown) {
+    if (shot < cutSceneCameras.size()) SetActive(cutSceneCameras[shot], shown);
+}
+
+void Level4End::SetTalk(const Ref<GameObject>& figure, bool talking) {
+    if (!figure) return;
+    if (auto* animator = figure->GetComponentInChildren<Animator>(true)) animator->SetBool("talk", talking);
+}
+
+Sequence Level4End::WaitForEnd() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
+    co_await WaitUntil([this] { return isCamEnd; });
+    co_await WaitForSeconds(3);
+    isCamEnd = false;
+    ShowShot(0, false);
+    ShowShot(1, true);
+    if (girl) {
+        if (auto* walk = girl->GetComponentInChildren<PathFollower>(true)) walk->StartMoving();
+    }
+    SetTalk(girl, true);
+    co_await WaitUntil([this] { return isCamEnd; });
+    isCamEnd = false;
+    SetActive(helicopter, true);
+    ShowShot(1, false);
+    ShowShot(2, true);
+    co_await WaitUntil([this] { return isCamEnd; });
+    isCamEnd = false;
+    EventManager::onFadeIn.Add(this, &Level4End::ShowFuelSoldier);
+    story::StartFade();
+    co_await WaitUntil([this] { return showFuelsoldier; });
+    showFuelsoldier = false;
+    SetActive(fuelCaneSoldier, true);
+    ShowShot(2, false);
+    ShowShot(3, true);
+    co_await WaitUntil([this] { return isCamEnd; });
+    isCamEnd = false;
+    EventManager::onFadeIn.Add(this, &Level4End::LevelCompleteUI);
+    story::StartFade();
+    co_await WaitForSeconds(1);
+    EventManager::onCameraEnd.Clear();
+}
+
+void Level4End::ShowFuelSoldier() {
+    showFuelsoldier = true;
+    if (helicopter) {
+        if (auto* sound = helicopter->GetComponentInChildren<AudioSource>(true)) sound->SetEnabled(false);
+    }
+}
+
+void Level4End::OnPathEnd() {
+    SetTalk(male, true);
+    SetTalk(girl, false);
+}
+
+void Level4End::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
+void Level4End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
+
+Sequence Level4End::WaitForComplete() {
+    co_await WaitForSeconds(kCompleteDelay);
+    story::OpenLevelComplete();
+    EventManager::onFadeIn.Remove(this, &Level4End::LevelCompleteUI);
+}
+
+} // namespace wt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/TypeBuilder.h"
+
+namespace wt {
+
+// Level 4's end cutscene: the girl walks and talks, the helicopter lands, a soldier
+// brings a fuel can; then the level-complete screen.
+class Level4End : public Component {
+public:
+    static constexpr double kCompleteDelay = 0.1;
+
+    std::vector<Ref<GameObject>> cutSceneCameras;
+    Ref<GameObject> helicopter;
+    Ref<GameObject> girl;
+    Ref<GameObject> male;
+    Ref<GameObject> fuelCaneSoldier;
+    std::vector<Ref<GameObject>> PlayerJeeps;
+
+    static void Describe(TypeBuilder<Level4End>& t);
+
+    void OnCameraEnd();
+    void ShowFuelSoldier();
+    void OnPathEnd();
+    void LevelCompleteUI();
+    void ShowAdscreen();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Sequence WaitForEnd();
+    Sequence WaitForComplete();
+    void ShowShot(std::size_t shot, bool shown);
+    static void SetTalk(const Ref<GameObject>& figure, bool talking);
+
+    bool isCamEnd = false;
+    bool showFuelsoldier = false;
+};
+
+} // namespace wt

@@ -1,0 +1,34 @@
+#include "Level5End.h"
+
+#include "EventManager.h"
+#include "StorySteps.h"
+
+namespace wt {
+
+void Level5End::Describe(TypeBuilder<Level5End>& t) {
+    t.Method("OnGameEnd", &Level5End::OnGameEnd);
+    t.Method("LevelCompleteUI", &Level5End::LevelCompleteUI);
+    t.Method("ShowAdscreen", &Level5End::ShowAdscreen);
+}
+
+void Level5End::Start() { EventManager::onGameEnd.Add(this, &Level5End::OnGameEnd); }
+
+void Level5End::OnDisable() { EventManager::onGameEnd.Remove(this, &Level5End::OnGameEnd); }
+
+void Level5End::OnGameEnd() {
+    story::ShowHud(false);
+    EventManager::onFadeIn.Add(this, &Level5End::LevelCompleteUI);
+    story::StartFade();
+    EventManager::onGameEnd.Remove(this, &Level5End::OnGameEnd);
+}
+
+void Level5End::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
+void Level5End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
+
+Sequence Level5End::WaitForComplete() {
+    co_await WaitForSeconds(kCompleteDelay);
+    story::OpenLevelComplete();
+    EventManager::onFadeIn.Remove(this, &Level5End::LevelCompleteUI);
+}
+
+} // namespace wt

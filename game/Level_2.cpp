@@ -1,0 +1,73 @@
+#include "Level_2.h"
+
+#include "AudioManager.h"
+#include "EventManager.h"
+#include "StorySteps.h"
+
+namespace wt {
+
+void Level_2::Describe(TypeBuilder<Level_2>& t) {
+    t.Field("levelStartCutscene", &Level_2::levelStartCutscene);
+    t.Field("levelEndCutScene", &Level_2::levelEndCutScene);
+    t.Field("cam1", &Level_2::cam1);
+    t.Field("cam2", &Level_2::cam2);
+    t.Field("cam3", &Level_2::cam3);
+    t.Field("parkingPoint", &Level_2::parkingPoint);
+    t.Method("AssignFinishPoint", &Level_2::AssignFinishPoint);
+    t.Method("LevelComplete", &Level_2::LevelComplete);
+    t.Method("LevelCompleteUI", &Level_2::LevelCompleteUI);
+    t.Method("ShowAdscreen", &Level_2::ShowAdscreen);
+    t.Method("CameraEnd", &Level_2::CameraEnd);
+}
+
+void Level_2::OnDisable() {
+    EventManager::onCameraEnd.Remove(this, &Level_2::CameraEnd);
+    EventManager::onFadeIn.Remove(this, &Level_2::LevelComplete);
+    EventManager::onFadeIn.Remove(this, &Level_2::LevelCompleteUI);
+}
+
+void Level_2::AssignFinishPoint() {
+    EventManager::onCameraEnd.Add(this, &Level_2::CameraEnd);
+    EventManager::onFadeIn.Add(this, &Level_2::LevelComplete);
+    SetActive(parkingPoint, true);
+}
+
+void Level_2::CameraEnd() { isCameraEnd = true; }
+
+void Level_2::LevelComplete() {
+    if (JeepController* jeep = JeepController::instance.get()) jeep->HideJeepCharacters();
+    story::ShowHud(false);
+    SetActive(levelEndCutScene, true);
+    SetActive(parkingPoint, false);
+    StartCoroutine(WaitForLevelEnd());
+}
+
+Sequence Level_2::WaitForLevelEnd() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
+    SetActive(cam1, true);
+    co_await WaitUntil([this] { return isCameraEnd; });
+    isCameraEnd = false;
+    SetActive(cam2, true);
+    SetActive(cam1, false);
+    co_await WaitUntil([this] { return isCameraEnd; });
+    isCameraEnd = false;
+    SetActive(cam2, false);
+    SetActive(cam3, true);
+    co_await WaitUntil([this] { return isCameraEnd; });
+    isCameraEnd = false;
+    if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
+    EventManager::onFadeIn.Add(this, &Level_2::LevelCompleteUI);
+    story::StartFade();
+    co_await WaitForSeconds(0.5);
+    EventManager::onCameraEnd.Clear();
+}
+
+void Level_2::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
+void Level_2::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
+
+Sequence Level_2::WaitForComplete() {
+    co_await WaitForSeconds(kCompleteDelay);
+    story::OpenLevelComplete();
+}
+
+} // namespace wt

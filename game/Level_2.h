@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/TypeBuilder.h"
+
+namespace wt {
+
+// Level 2's end: three shots at the parking point, then the level-complete screen.
+class Level_2 : public Component {
+public:
+    static constexpr double kCompleteDelay = 0.1;
+
+    Ref<GameObject> levelStartCutscene;
+    Ref<GameObject> levelEndCutScene;
+    Ref<GameObject> cam1;
+    Ref<GameObject> cam2;
+    Ref<GameObject> cam3;
+    Ref<GameObject> parkingPoint;
+
+    static void Describe(TypeBuilder<Level_2>& t);
+
+    void AssignFinishPoint();
+    void LevelComplete();
+    void LevelCompleteUI();
+    void ShowAdscreen();
+    void CameraEnd();
+
+    void OnDisable() override;
+
+private:
+    Sequence WaitForLevelEnd();
+    Sequence WaitForComplete();
+
+    bool isCameraEnd = false;
+};
+
+} // namespace wt

@@ -1,0 +1,152 @@
+#include "ScreenshotHandler.h"
+
+#include <system_error>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "render/Photo.h"
+#include "render/Png.h"
+#include "render/Sprites.h"
+
+namespace wt {
+namespace {
+
+constexpr std::string_view kPrefix = "Screenshot_";
+constexpr std::string_view kSuffix = ".png";
+
+// Every album picture gets a sprite name of its own: a replaced file keeps its old picture.
+std::string NextSpriteName() {
+    static unsigned serial = 0;
+    return "Album/" + std::to_string(++serial);
+}
+
+} // namespace
+
+void ScreenshotHandler::Describe(TypeBuilder<ScreenshotHandler>& t) {
+    t.Field("displayImage", &ScreenshotHandler::displayImage);
+    t.Field("uiPanel", &ScreenshotHandler::uiPanel);
+    t.Field("cameraClick", &ScreenshotHandler::cameraClick);
+    t.Field("cameraToUse", &ScreenshotHandler::cameraToUse);
+    t.Field("width", &ScreenshotHandler::width);
+    t.Field("height", &ScreenshotHandler::height);
+    t.Method("CaptureScreenshot_Camera", &ScreenshotHandler::CaptureScreenshot_Camera);
+    t.Method("TakeScreenshot", &ScreenshotHandler::TakeScreenshot);
+    t.Method("LoadAllScreenShots", &ScreenshotHandler::LoadAllScreenShots);
+    t.Method("PlayCamerClick", &ScreenshotHandler::PlayCamerClick);
+}
+
+std::filesystem::path ScreenshotHandler::PhotoPath(int number) {
+    return Application::persistentDataPath() / (std::string(kPrefix) + std::to_string(number) + std::string(kSuffix));
+}
+
+bool ScreenshotHandler::IsPhotoFile(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    return name.size() >= kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) && name.ends_with(kSuffix);
+}
+
+void ScreenshotHandler::Awake() {
+    if (Instance) return;
+    Instance = this;
+    SceneManager::DontDestroyOnLoad(&gameObject());
+}
+
+void ScreenshotHandler::Start() {
+    LoadAllScreenShots();
+    cameraToUse = Camera::main();
+}
+
+void ScreenshotHandler::Update() {
+    if (Input::GetKeyDown("P")) TakeScreenshot();
+    if (Input::GetKeyDown("M")) CaptureScreenshot_Camera();
+}
+
+void ScreenshotHandler::LoadAllScreenShots() {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(Application::persistentDataPath(), ec);
+    if (ec) {
+        Debug::LogWarning("Screenshots: cannot list " + Application::persistentDataPath().string() + ": " +
+                          ec.message());
+        return;
+    }
+    // Listing order on purpose: the album keeps the order the directory gives.
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        if (IsPhotoFile(it->path()) && it->is_regular_file(ec)) AddToAlbum(it->path());
+    }
+}
+
+bool ScreenshotHandler::AddToAlbum(const std::filesystem::path& path) {
+    std::string error;
+    std::optional<RgbImage> picture = Png::Read(path, &error);
+    if (!picture) {
+        // One damaged photo must not cost the player the rest of the album.
+        Debug::LogWarning("Screenshot skipped: " + path.string() + ": " + error);
+        return false;
+    }
+    std::string sprite = NextSpriteName();
+    Sprites::Add(sprite, std::move(*picture));
+    allScreenShots.push_back(std::move(sprite));
+    return true;
+}
+
+bool ScreenshotHandler::SavePhoto(const RgbImage& photo, std::filesystem::path& path) {
+    ++num;
+    path = PhotoPath(num);
+    std::string error;
+    if (!Png::Write(path, photo, &error)) {
+        Debug::LogError("Screenshot could not be saved to: " + path.string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+void ScreenshotHandler::ShowLatest() {
+    if (!displayImage) return;
+    displayImage->sprite = allScreenShots.back();
+    displayImage->gameObject().SetActive(true);
+}
+
+void ScreenshotHandler::CaptureScreenshot_Camera() {
+    cameraToUse = Camera::main();
+    if (!cameraToUse) {
+        Debug::LogWarning("Screenshot: no camera is drawing the screen");
+        return;
+    }
+    const RgbImage photo = Photo::FromCamera(*cameraToUse, width, height);
+    std::filesystem::path path;
+    if (!SavePhoto(photo, path)) return;
+    Debug::Log("Screenshot saved to: " + Application::persistentDataPath().string() + "/Screenshot_" +
+               std::to_string(num) + ".png");
+    PlayCamerClick();
+    if (displayImage) displayImage->gameObject().SetActive(true);
+    if (AddToAlbum(path)) ShowLatest();
+}
+
+void ScreenshotHandler::TakeScreenshot() { StartCoroutine(CaptureScreenshot()); }
+
+Sequence ScreenshotHandler::CaptureScreenshot() {
+    cameraToUse = Camera::main();
+    co_await WaitForEndOfFrame();
+    screenshot = Photo::FromScreen();
+    std::filesystem::path path;
+    if (SavePhoto(screenshot, path)) {
+        filePath = path.string();
+        Debug::Log("Screenshot saved to: " + filePath);
+        PlayCamerClick();
+        if (displayImage) displayImage->gameObject().SetActive(true);
+        if (AddToAlbum(path)) ShowLatest();
+    }
+    co_await WaitForSeconds(kPanelDelay);
+    if (uiPanel) uiPanel->SetActive(true);
+    co_await WaitForSeconds(kScreenPhotoHold);
+    screenshot = RgbImage();
+}
+
+void ScreenshotHandler::PlayCamerClick() {
+    if (cameraClick) cameraClick->Play();
+}
+
+} // namespace wt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/TypeBuilder.h"
+#include "render/Camera.h"
+#include "render/RgbImage.h"
+
+namespace wt {
+
+// The run's photo album: photos of the story kept as "Screenshot_<n>.png" in the
+// persistent data directory and read back at start-up, so level 5 can show them.
+class ScreenshotHandler : public Component {
+public:
+    static inline Ref<ScreenshotHandler> Instance;
+    static constexpr double kPanelDelay = 2, kScreenPhotoHold = 8;
+
+    Ref<Image> displayImage;
+    // Sprite names, in album order: those read at start-up, then this run's photos.
+    std::vector<std::string> allScreenShots;
+    Ref<GameObject> uiPanel;
+    Ref<AudioSource> cameraClick;
+    Ref<Camera> cameraToUse;
+    int width = 1920;
+    int height = 1080;
+
+    static void Describe(TypeBuilder<ScreenshotHandler>& t);
+    static std::filesystem::path PhotoPath(int number);
+    static bool IsPhotoFile(const std::filesystem::path& path);
+
+    void CaptureScreenshot_Camera();
+    void TakeScreenshot();
+    void LoadAllScreenShots();
+    void PlayCamerClick();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    Sequence CaptureScreenshot();
+    // Writes the photo as the next number; false (logged) when the file cannot be written.
+    bool SavePhoto(const RgbImage& photo, std::filesystem::path& path);
+    bool AddToAlbum(const std::filesystem::path& path);
+    void ShowLatest();
+
+    int num = 0;
+    std::string filePath;
+    RgbImage screenshot;
+};
+
+} // namespace wt

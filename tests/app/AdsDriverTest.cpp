@@ -1,0 +1,164 @@
+// The real program headless, driven as a tester drives a phone build: the ad sandbox
+// steered, adverts closed by the player, the app sent to the back and brought to the front.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class AdsDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wt-ads-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int Run(const std::string& args, const std::vector<json>& commands = {}) {
+        std::ofstream in(dir_ / "in.txt");
+        for (const json& c : commands) in << c.dump() << "\n";
+        in.close();
+        std::string command = "'" WILDTRAIL_BIN "' " + args + " --data-dir '" + (dir_ / "data").string() + "' < '" +
+                              (dir_ / "in.txt").string() + "' > '" + (dir_ / "out.txt").string() + "' 2> '" +
+                              (dir_ / "err.txt").string() + "'";
+        int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::string Read(const fs::path& name) {
+        std::ifstream in(dir_ / name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<json> Answers() {
+        std::vector<json> out;
+        std::istringstream lines(Read("out.txt"));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line[0] == '{') out.push_back(json::parse(line));
+        return out;
+    }
+    // The shipped settings with every advert format failing to fill.
+    fs::path FailingSettings() {
+        std::ifstream in(fs::path(WT_SOURCE_ASSETS) / "settings.default.json");
+        json s = json::parse(in);
+        for (const char* f : {"interstitial", "rewarded", "banner", "mrec", "appopen"})
+            s["adMediation"][f] = {{"fill", false}, {"error", "NoFill"}};
+        std::ofstream(dir_ / "failing.json") << s.dump();
+        return dir_ / "failing.json";
+    }
+
+    fs::path dir_;
+};
+
+json Cmd(const std::string& cmd, json fields = json::object()) {
+    fields["cmd"] = cmd;
+    return fields;
+}
+json Advance(double seconds) { return Cmd("advance", {{"seconds", seconds}}); }
+json CallAds(const std::string& method, const std::string& arg) {
+    return Cmd("call", {{"path", "DontDestroyOnLoad/AdController"},
+                        {"component", "AdController"},
+                        {"method", method},
+                        {"arg", arg}});
+}
+
+TEST_F(AdsDriverTest, InterstitialClosedByThePlayerSuppressesExactlyOneAppOpen) {
+    std::vector<json> script = {
+        Advance(3),
+        Cmd("ads.set", {{"format", "interstitial"}, {"closeAfterSeconds", nullptr}}),
+        CallAds("ShowInterstitial", "Inter_lvl_complt"),
+        Advance(0.1),
+        Cmd("ads.state"), // 4: showing
+        Cmd("ads.close", {{"format", "interstitial"}}),
+        Advance(0.1),
+        Cmd("ads.state"), // 7: closed, IsAdWasShowing set
+        Cmd("app.pause"),
+        Cmd("app.resume"),
+        Advance(0.1),
+        Cmd("ads.state"), // 11: no app-open, the flag consumed
+        Cmd("app.pause"),
+        Cmd("app.resume"),
+        Advance(0.1),
+        Cmd("ads.state"), // 15: the app-open shows
+        Cmd("ads.close", {{"format", "interstitial"}}),
+        Cmd("ads.set", {{"format", "video"}}),
+        Cmd("ads.set", {{"format", "rewarded"}, {"reward", "sometimes"}}),
+        Cmd("quit"),
+    };
+    ASSERT_EQ(Run("--headless --driver", script), 0) << Read("err.txt");
+    std::vector<json> a = Answers();
+    ASSERT_EQ(a.size(), script.size()) << Read("out.txt");
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_TRUE(a[i]["ok"].get<bool>()) << i << " " << a[i];
+    EXPECT_TRUE(a[4]["sdk"]["interstitial"]["showing"].get<bool>());
+    EXPECT_EQ(a[4]["sdk"]["interstitial"]["placement"], "Inter_lvl_complt");
+    EXPECT_FALSE(a[7]["sdk"]["interstitial"]["showing"].get<bool>());
+    EXPECT_TRUE(a[7]["controller"]["IsAdWasShowing"].get<bool>());
+    EXPECT_FALSE(a[11]["controller"]["IsAdWasShowing"].get<bool>());
+    EXPECT_EQ(a[11]["sdk"]["appopen"]["shows"], 0);
+    EXPECT_TRUE(a[15]["sdk"]["appopen"]["showing"].get<bool>());
+    EXPECT_EQ(a[15]["sdk"]["appopen"]["shows"], 1);
+    for (std::size_t i = 16; i < 19; ++i) EXPECT_FALSE(a[i]["ok"].get<bool>()) << a[i]; // refused, play goes on
+    std::string log = Read("data/wildtrail.log");
+    EXPECT_NE(log.find("-------- Interstitial dismissed --------"), std::string::npos);
+    EXPECT_NE(log.find("=============> Calling App Open Ads <==============="), std::string::npos);
+}
+
+TEST_F(AdsDriverTest, TryLaterAlertAnsweredByTheDriver) {
+    std::vector<json> script = {
+        Cmd("ads.set", {{"format", "rewarded"}, {"fill", false}}),
+        Advance(3),
+        CallAds("ShowRewardedAd", "Rewarded_cash"),
+        Cmd("alerts"),
+        Cmd("alert.dismiss"),
+        Cmd("alerts"),
+        Cmd("alert.dismiss"),
+        Cmd("quit"),
+    };
+    ASSERT_EQ(Run("--headless --driver", script), 0) << Read("err.txt");
+    std::vector<json> a = Answers();
+    ASSERT_EQ(a.size(), script.size()) << Read("out.txt");
+    ASSERT_EQ(a[3]["alerts"].size(), 1u) << a[3];
+    EXPECT_EQ(a[3]["alerts"][0]["title"], "Try Later");
+    EXPECT_EQ(a[3]["alerts"][0]["message"], "Ad is Not Available right now.");
+    EXPECT_TRUE(a[4]["ok"].get<bool>());
+    EXPECT_TRUE(a[5]["alerts"].empty());
+    EXPECT_FALSE(a[6]["ok"].get<bool>());
+}
+
+TEST_F(AdsDriverTest, TheKeyNeverReachesLogDriverOrAnalytics) {
+    ASSERT_EQ(Run("--headless --driver", {Advance(3), Cmd("ads.state"), Cmd("log"), Cmd("quit")}), 0);
+    std::ifstream in(fs::path(WT_SOURCE_ASSETS) / "settings.default.json");
+    const std::string key = json::parse(in)["sdkKey"];
+    ASSERT_FALSE(key.empty());
+    for (const fs::directory_entry& f : fs::recursive_directory_iterator(dir_)) {
+        if (!f.is_regular_file() || f.path().filename() == "in.txt") continue;
+        std::ifstream file(f.path());
+        std::stringstream s;
+        s << file.rdbuf();
+        EXPECT_EQ(s.str().find(key), std::string::npos) << f.path();
+    }
+}
+
+TEST_F(AdsDriverTest, TheStoryPlaysToTheEndWithEveryFormatFailing) {
+    ASSERT_EQ(Run("--headless --autoplay --levels 0-4 --seed 5 --settings '" + FailingSettings().string() + "'"), 0)
+        << Read("err.txt");
+    std::string log = Read("data/wildtrail.log");
+    EXPECT_NE(log.find("-------- MAX SDK Initialized --------"), std::string::npos);
+    EXPECT_NE(log.find("-------- Interstitial failed to load with error code: NoFill --------"), std::string::npos);
+    EXPECT_NE(log.find("=============> Load Failed App Open Ads <==============="), std::string::npos);
+}
+
+} // namespace

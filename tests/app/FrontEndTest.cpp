@@ -1,0 +1,140 @@
+// The real program headless: the autopilot's way through the front end, and a tester
+// driving the garage and the level selection.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class FrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wt-frontend-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int Run(const std::string& args, const std::vector<json>& commands = {}) {
+        std::ofstream in(dir_ / "in.txt");
+        for (const json& c : commands) in << c.dump() << "\n";
+        in.close();
+        std::string command = "'" WILDTRAIL_BIN "' " + args + " --data-dir '" + (dir_ / "data").string() + "' < '" +
+                              (dir_ / "in.txt").string() + "' > '" + (dir_ / "out.txt").string() + "' 2> '" +
+                              (dir_ / "err.txt").string() + "'";
+        int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir_ / name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<json> Answers() {
+        std::vector<json> out;
+        std::istringstream lines(Read("out.txt"));
+        for (std::string line; std::getline(lines, line);) out.push_back(json::parse(line));
+        return out;
+    }
+    std::string SummaryValue(const std::string& key) {
+        std::istringstream lines(Read("out.txt"));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(key + ": ", 0) == 0) return line.substr(key.size() + 2);
+        return "";
+    }
+
+    fs::path dir_;
+};
+
+json Cmd(const std::string& cmd, json fields = json::object()) {
+    fields["cmd"] = cmd;
+    return fields;
+}
+json Click(const std::string& path) { return Cmd("click", {{"path", path}}); }
+json Advance(double seconds) { return Cmd("advance", {{"seconds", seconds}}); }
+
+const std::string kMenu = "Menu/MenuCanvas/";
+
+TEST_F(FrontEndTest, TheAutopilotPlaysEveryLevelThroughTheMenuAndEndsThere) {
+    ASSERT_EQ(Run("--headless --autoplay --seed 5"), 0) << Read("err.txt");
+    EXPECT_EQ(SummaryValue("levels_completed"), "5");
+    const int cash = std::stoi(SummaryValue("total_cash"));
+    EXPECT_GT(cash, 0);
+    const std::string log = Read("data/wildtrail.log");
+    EXPECT_NE(log.find("Autopilot: pressing story mode button"), std::string::npos);
+
+    // A second visit: every level is open, the balance is the one earned.
+    std::vector<json> look = {Advance(3), Cmd("scene"),
+                              Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"},
+                                           {"method", "CurrentScreen"}, {"arg", 3}}),
+                              Advance(0.1), Cmd("text", {{"path", kMenu + "LevelSelection/Cash"}})};
+    for (int i = 1; i <= 5; ++i)
+        look.push_back(Cmd("get", {{"path", kMenu + "LevelSelection/Level" + std::to_string(i)},
+                                   {"component", "Button"}, {"field", "interactable"}}));
+    ASSERT_EQ(Run("--headless --driver", look), 0) << Read("err.txt");
+    auto answers = Answers();
+    ASSERT_EQ(answers.size(), look.size());
+    EXPECT_EQ(answers[1]["name"], "Menu");
+    EXPECT_EQ(answers[4]["text"], std::to_string(cash));
+    for (int i = 5; i < 10; ++i) EXPECT_EQ(answers[i]["value"], true) << i;
+}
+
+TEST_F(FrontEndTest, AJeepBoughtAndSelectedInTheGarageIsTheOneTheLevelSpawns) {
+    const std::string g = kMenu + "Garage/";
+    std::vector<json> script = {
+        Cmd("prefs.set", {{"key", "TotalCash"}, {"type", "int"}, {"value", 1500}}),
+        Advance(3), Click(kMenu + "MainMenu/Garage"), Advance(1.2), Click(g + "Next"), Advance(1.2),
+        Click(g + "Buy"), Cmd("text", {{"path", g + "Cash"}}), Click(g + "Select"), Click(g + "Back"), Advance(0.5),
+        Click(kMenu + "MainMenu/Play"), Advance(0.5), Click(kMenu + "ModeSelection/Story"), Advance(3),
+        Cmd("scene"), Cmd("call", {{"path", "ModeSelectCutScene/Director"}, {"component", "ModeSelectCutScene"},
+                                   {"method", "SkipCutScene"}}),
+        Advance(4), Cmd("find", {{"path", kMenu + "LevelSelection"}}), Click(kMenu + "LevelSelection/Level1"),
+        Advance(3), Cmd("scene"), Cmd("find", {{"path", "Gameplay/Jeep_1"}}), Cmd("find", {{"path", "Gameplay/Jeep_0"}}),
+        Cmd("prefs.get", {{"key", "CurrentBusNo"}, {"type", "int"}})};
+    ASSERT_EQ(Run("--headless --driver", script), 0) << Read("err.txt");
+    auto a = Answers();
+    ASSERT_EQ(a.size(), script.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]["ok"], true) << i << ": " << a[i].dump();
+    EXPECT_EQ(a[7]["text"], "0");
+    EXPECT_EQ(a[15]["name"], "ModeSelectCutScene");
+    EXPECT_EQ(a[18]["activeInHierarchy"], true);
+    EXPECT_EQ(a[21]["name"], "Gameplay");
+    EXPECT_EQ(a[22]["exists"], true);
+    EXPECT_EQ(a[23]["exists"], false);
+    EXPECT_EQ(a[24]["value"], 1);
+}
+
+TEST_F(FrontEndTest, TheSettingsScreenIsDrivableAndSaves) {
+    const std::string s = kMenu + "Settings/";
+    std::vector<json> script = {
+        Advance(3), Click(kMenu + "MainMenu/Settings"), Advance(0.2), Click(s + "Quality0"), Click(s + "Control3"),
+        Cmd("call", {{"path", s + "Volume"}, {"component", "Slider"}, {"method", "SetValue"}, {"arg", 0.3}}),
+        Click(s + "Save"), Advance(0.2),
+        Cmd("prefs.get", {{"key", "CurrentQulity"}, {"type", "int"}}),
+        Cmd("prefs.get", {{"key", "CurrentControl"}, {"type", "int"}}),
+        Cmd("prefs.get", {{"key", "CurrentVolume"}, {"type", "float"}}),
+        Cmd("find", {{"path", kMenu + "MainMenu"}})};
+    ASSERT_EQ(Run("--headless --driver", script), 0) << Read("err.txt");
+    auto a = Answers();
+    ASSERT_EQ(a.size(), script.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]["ok"], true) << i << ": " << a[i].dump();
+    EXPECT_EQ(a[8]["value"], 0);
+    EXPECT_EQ(a[9]["value"], 3);
+    EXPECT_NEAR(a[10]["value"].get<double>(), 0.3, 1e-6);
+    EXPECT_EQ(a[11]["activeInHierarchy"], true);
+}
+
+} // namespace

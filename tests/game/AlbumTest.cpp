@@ -1,0 +1,104 @@
+#include <fstream>
+
+#include "GameWorld.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "game/ScreenshotHandler.h"
+#include "render/Camera.h"
+#include "render/Png.h"
+#include "render/RenderTypes.h"
+#include "render/Sprites.h"
+
+namespace wt {
+namespace {
+
+class AlbumTest : public GameWorld {
+protected:
+    AlbumTest() { RegisterRenderTypes(); }
+    ScreenshotHandler* StartAlbum() {
+        MakeObjectWith<Camera>("MainCamera");
+        auto* album = MakeObjectWith<ScreenshotHandler>("Album");
+        album->width = 16;
+        album->height = 8;
+        Step();
+        return album;
+    }
+    void WritePhoto(const std::string& name, int w, std::uint8_t shade) {
+        RgbImage image(w, 4);
+        image.Fill(shade, shade, shade);
+        ASSERT_TRUE(Png::Write(dataDir() / name, image));
+    }
+    static int WidthOf(const std::string& sprite) { return Sprites::Find(sprite)->image.width; }
+};
+
+TEST_F(AlbumTest, AFirstRunStartsEmptyAndItsFirstPhotoIsScreenshot1) {
+    auto* album = StartAlbum();
+    EXPECT_EQ(ScreenshotHandler::Instance.get(), album);
+    EXPECT_TRUE(album->allScreenShots.empty());
+    album->CaptureScreenshot_Camera();
+    ASSERT_EQ(album->allScreenShots.size(), 1u);
+    auto photo = Png::Read(dataDir() / "Screenshot_1.png");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->width, 16);
+    EXPECT_EQ(photo->height, 8);
+    EXPECT_TRUE(LogContains("Screenshot saved to: " + dataDir().string() + "/Screenshot_1.png"));
+    auto* second = MakeObjectWith<ScreenshotHandler>("Other");
+    Step();
+    EXPECT_EQ(ScreenshotHandler::Instance.get(), album) << "the first handler stays the album";
+    EXPECT_EQ(second->allScreenShots.size(), 1u);
+}
+
+TEST_F(AlbumTest, ASecondRunReadsEveryPhotoInListingOrderAndKeepsTheReplacedPicture) {
+    WritePhoto("Screenshot_1.png", 5, 10);
+    WritePhoto("Screenshot_2.png", 6, 20);
+    WritePhoto("Screenshot_10.png", 7, 30);
+    WritePhoto("Screenshot_x.png", 8, 40);
+    WritePhoto("Other.png", 9, 50);
+    std::vector<int> listed; // the directory's own order
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+        if (ScreenshotHandler::IsPhotoFile(entry.path())) listed.push_back(Png::Read(entry.path())->width);
+    auto* album = StartAlbum();
+    ASSERT_EQ(album->allScreenShots.size(), 4u);
+    for (std::size_t k = 0; k < listed.size(); ++k) EXPECT_EQ(WidthOf(album->allScreenShots[k]), listed[k]);
+    album->CaptureScreenshot_Camera();
+    ASSERT_EQ(album->allScreenShots.size(), 5u);
+    EXPECT_EQ(WidthOf(album->allScreenShots[4]), 16);
+    EXPECT_EQ(Png::Read(dataDir() / "Screenshot_1.png")->width, 16);
+    const auto old = std::find(listed.begin(), listed.end(), 5) - listed.begin();
+    EXPECT_EQ(WidthOf(album->allScreenShots[old]), 5) << "read at start-up, before the file was replaced";
+}
+
+TEST_F(AlbumTest, ADamagedPhotoIsLoggedAndSkippedAndAnUnwritablePhotoIsLogged) {
+    WritePhoto("Screenshot_1.png", 5, 10);
+    std::ofstream(dataDir() / "Screenshot_2.png") << "not a picture";
+    std::filesystem::create_directory(dataDir() / "Screenshot_3.png");
+    auto* album = StartAlbum();
+    ASSERT_EQ(album->allScreenShots.size(), 1u);
+    EXPECT_EQ(WidthOf(album->allScreenShots[0]), 5);
+    EXPECT_TRUE(LogContains("Screenshot skipped: " + (dataDir() / "Screenshot_2.png").string(), LogType::Warning));
+    album->CaptureScreenshot_Camera(); // 1
+    album->CaptureScreenshot_Camera(); // 2
+    album->CaptureScreenshot_Camera(); // 3 is a folder
+    EXPECT_EQ(album->allScreenShots.size(), 3u);
+    EXPECT_TRUE(LogContains("Screenshot could not be saved to: " + (dataDir() / "Screenshot_3.png").string(),
+                            LogType::Error));
+    EXPECT_FALSE(LogContains("Screenshot saved to: " + dataDir().string() + "/Screenshot_3.png"));
+}
+
+TEST_F(AlbumTest, TheKeysTakePhotosAndAScreenPhotoShowsThePanelAfterTwoSeconds) {
+    auto* album = StartAlbum();
+    album->uiPanel = MakeObject("Panel");
+    album->uiPanel->SetActive(false);
+    engine().input().TapKey("M");
+    Step();
+    EXPECT_EQ(album->allScreenShots.size(), 1u);
+    engine().input().TapKey("P");
+    Step(2);
+    EXPECT_EQ(album->allScreenShots.size(), 2u);
+    EXPECT_FALSE(album->uiPanel->activeSelf());
+    StepSeconds(2.05);
+    EXPECT_TRUE(album->uiPanel->activeSelf());
+}
+
+} // namespace
+} // namespace wt

@@ -1,0 +1,120 @@
+#include "StoryWorld.h"
+#include "engine/Registry.h"
+#include "game/Level1StartCutScene.h"
+#include "game/Level4StartCutScene.h"
+
+namespace wt {
+namespace {
+
+class StoryOpeningTest : public StoryWorld {};
+
+constexpr const char* kLevel1 = R"({"name": "Level_0", "children": [
+    {"name": "Opening", "components": [{"type": "Level1StartCutScene", "camera1": "Level_0/Opening/Cam1",
+        "camera2": "Level_0/Opening/Cam2", "PlaningCharaters": "Level_0/Opening/Planning",
+        "MovingToJeepCharacters": "Level_0/Opening/Walking", "cutSceneMusic": "Level_0/Opening/Music",
+        "SkipButton": "Level_0/Opening/Skip",
+        "PlayrCars": ["Level_0/Opening/Car0", "Level_0/Opening/Car1", "Level_0/Opening/Car2"]}],
+     "children": [{"name": "Cam1"}, {"name": "Cam2", "active": false}, {"name": "Planning"},
+        {"name": "Walking", "active": false}, {"name": "Music", "active": false}, {"name": "Skip", "active": false},
+        {"name": "Car0", "active": false}, {"name": "Car1", "active": false}, {"name": "Car2", "active": false}]}]})";
+
+void Skip(Component& script) { Registry::Call(script, "OnSkipIntroVideoComplete", nlohmann::json(), nullptr); }
+
+TEST_F(StoryOpeningTest, ASkipBeforeTheFirstShotEndsStartsTheLevelOnce) {
+    GameData::CurrentCarNo(1);
+    PlayLevel(kLevel1);
+    EXPECT_TRUE(Find("Level_0/Opening/Skip")->activeSelf());
+    for (int car = 0; car < 3; ++car) EXPECT_EQ(Find("Level_0/Opening/Car" + std::to_string(car))->activeSelf(), car == 1);
+    Skip(*Script<Level1StartCutScene>("Level_0/Opening"));
+    EXPECT_FALSE(Find("Level_0/Opening/Skip")->activeSelf());
+    StepSeconds(0.6);
+    EXPECT_EQ(levelStarts, 1);
+    EXPECT_TRUE(LogContains("HideStartCutScene"));
+    EXPECT_FALSE(Find("Level_0/Opening")->activeSelf());
+    EXPECT_TRUE(GameManager::instance->isLevelStarted);
+    RaiseCameraEnd();
+    StepSeconds(2);
+    EXPECT_EQ(levelStarts, 1);
+    EXPECT_TRUE(Find("Canvas/StartEngine")->activeInHierarchy());
+}
+
+TEST_F(StoryOpeningTest, ARewardAfterTheSequencesOwnEndRaisesTwiceAndTheLevelStartsOnce) {
+    PlayLevel(kLevel1);
+    RaiseCameraEnd();
+    Step();
+    EXPECT_TRUE(Find("Level_0/Opening/Cam2")->activeSelf());
+    EXPECT_FALSE(Find("Level_0/Opening/Cam1")->activeSelf());
+    EXPECT_TRUE(Find("Level_0/Opening/Music")->activeSelf());
+    RaiseCameraEnd();
+    Step(); // the sequence has run its end step: the fade plays
+    Skip(*Script<Level1StartCutScene>("Level_0/Opening"));
+    StepSeconds(0.6);
+    EXPECT_EQ(levelStarts, 2);
+    StepSeconds(2);
+    EXPECT_TRUE(GameManager::instance->isLevelStarted);
+    EXPECT_TRUE(Find("Canvas/StartEngine")->activeInHierarchy());
+}
+
+TEST_F(StoryOpeningTest, TheLevel1OpeningClearsEveryCameraSubscriberWhenItGoes) {
+    PlayLevel(kLevel1);
+    int ends = 0, enables = 0;
+    GameObject* other = MakeObject("Other");
+    EventManager::onCameraEnd.Add(other, std::function<void()>([&ends] { ++ends; }));
+    EventManager::onEnableCameraObjects.Add(other, std::function<void()>([&enables] { ++enables; }));
+    EventManager::onEnableCameraObjects.Invoke();
+    EXPECT_FALSE(Find("Level_0/Opening/Planning")->activeSelf());
+    EXPECT_TRUE(Find("Level_0/Opening/Walking")->activeSelf());
+    Find("Level_0/Opening")->SetActive(false);
+    RaiseCameraEnd();
+    EventManager::onEnableCameraObjects.Invoke();
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(enables, 1);
+}
+
+constexpr const char* kLevel4 = R"({"name": "Level_0", "children": [
+    {"name": "Opening", "components": [{"type": "Level4StartCutScene", "allCams": "Level_0/Opening/Cams",
+        "heli": "Level_0/Opening/Heli", "startText": "Level_0/Opening/Text", "SkipButton": "Level_0/Opening/Skip",
+        "startCutSceneCameras": ["Level_0/Opening/Cams/S0", "Level_0/Opening/Cams/S1", "Level_0/Opening/Cams/S2",
+                                 "Level_0/Opening/Cams/S3", "Level_0/Opening/Cams/S4", "Level_0/Opening/Cams/S5"]}],
+     "children": [{"name": "Cams", "children": [{"name": "S0"}, {"name": "S1", "active": false},
+        {"name": "S2", "active": false}, {"name": "S3", "active": false}, {"name": "S4", "active": false},
+        {"name": "S5", "active": false}]},
+        {"name": "Heli", "active": false}, {"name": "Text"}, {"name": "Skip", "active": false}]}]})";
+
+TEST_F(StoryOpeningTest, Level4PlaysSixShotsAndLeavesNoneBehind) {
+    PlayLevel(kLevel4);
+    RaiseCameraEnd();
+    Step();
+    EXPECT_TRUE(Find("Level_0/Opening/Cams/S1")->activeSelf());
+    RaiseCameraEnd(); // the hold of shot 1 is a fixed wait: this end only sets the flag for shot 2
+    StepSeconds(4.1);
+    EXPECT_TRUE(Find("Level_0/Opening/Cams/S2")->activeSelf());
+    for (int shot = 3; shot <= 5; ++shot) {
+        RaiseCameraEnd();
+        Step();
+        EXPECT_TRUE(Find("Level_0/Opening/Cams/S" + std::to_string(shot))->activeSelf()) << shot;
+    }
+    EXPECT_FALSE(Find("Level_0/Opening/Text")->activeSelf());
+    EXPECT_TRUE(Find("Level_0/Opening/Heli")->activeSelf());
+    RaiseCameraEnd();
+    Step();
+    EXPECT_FALSE(Find("Level_0/Opening/Cams/S4")->activeSelf());
+    EXPECT_TRUE(Find("Level_0/Opening/Cams/S0")->activeSelf()) << "only shot 4 is switched off by the sequence";
+    StepSeconds(0.6);
+    EXPECT_EQ(levelStarts, 1);
+    EXPECT_FALSE(Find("Level_0/Opening/Cams")->activeSelf());
+    EXPECT_FALSE(Find("Level_0/Opening")->activeSelf());
+}
+
+TEST_F(StoryOpeningTest, Level4SkipDuringTheHoldOfShot1StartsTheFadeAtOnce) {
+    PlayLevel(kLevel4);
+    RaiseCameraEnd();
+    StepSeconds(1);
+    Skip(*Script<Level4StartCutScene>("Level_0/Opening"));
+    EXPECT_TRUE(Find("Canvas/Fade")->activeSelf());
+    StepSeconds(0.6);
+    EXPECT_EQ(levelStarts, 1);
+}
+
+} // namespace
+} // namespace wt
