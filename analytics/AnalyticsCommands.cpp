@@ -21,7 +21,8 @@ void AddAnalyticsCommands(Driver& driver, std::shared_ptr<AnalyticsRecord> recor
         }
         std::uint64_t next = 0;
         json events = json::array();
-        for (const AnalyticsRecord::Entry& e : record->Since(since, &next)) events.push_back(AnalyticsRecord::ToJson(e));
+        for (const AnalyticsRecord::Entry& e : record->Since(since, &next))
+            events.push_back(AnalyticsRecord::ToJson(e));
         return json{{"events", std::move(events)}, {"next", next}};
     });
     driver.AddCommand("analytics.dependencies", [backend](const json& c) {

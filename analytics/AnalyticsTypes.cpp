@@ -1,7 +1,6 @@
 #include "AnalyticsTypes.h"
 
 #include "AttributionSdkInitializer.h"
-#include "LateBoundCall.h"
 #include "QBAnalysisManager.h"
 #include "QBSessionAnalyticsManager.h"
 #include "engine/Registry.h"
@@ -12,7 +11,6 @@ void RegisterAnalyticsTypes() {
     Registry::Register<QBAnalysisManager>("QBAnalysisManager");
     Registry::Register<QBSessionAnalyticsManager>("QBSessionAnalyticsManager");
     Registry::Register<AttributionSdkInitializer>("AttributionSdkInitializer");
-    Registry::Register<LateBoundCall>("LateBoundCall");
 }
 
 } // namespace wt

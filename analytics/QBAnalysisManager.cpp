@@ -103,7 +103,8 @@ void QBAnalysisManager::Describe(TypeBuilder<QBAnalysisManager>& t) {
 QBAnalysisManager* QBAnalysisManager::instance() {
     QBAnalysisManager* live = Instance();
     if (!live)
-        Debug::LogError("QBAnalysisManager instance is null. Make sure the instance is initialized before accessing it.");
+        Debug::LogError(
+            "QBAnalysisManager instance is null. Make sure the instance is initialized before accessing it.");
     return live;
 }
 
@@ -160,8 +161,8 @@ void QBAnalysisManager::OnDependenciesChecked(DependencyStatus status) {
 }
 
 std::shared_ptr<RemoteDataEntry> QBAnalysisManager::DeviceTierEntry(const char* entryName, std::string json,
-                                                                     void (M::*listener)(RemoteDataEntry&),
-                                                                     const char* emptyError, const char* addedLog) {
+                                                                    void (M::*listener)(RemoteDataEntry&),
+                                                                    const char* emptyError, const char* addedLog) {
     auto entry = std::make_shared<RemoteDataEntry>();
     entry->name = entryName;
     entry->type = RemoteDataEntry::DataType::JSON;
@@ -181,9 +182,9 @@ void QBAnalysisManager::SetupPluginRemoteData() {
     auto* tier = GetComponent<DeviceSettingsManager>();
     if (!tier || !tier->_adsSettings) return;
     const AdsSettings& record = *tier->_adsSettings;
-    remote_adsSettings = DeviceTierEntry("Device_Settings", DeviceSettingsPayload::Write(record.deviceSettings),
-                                         &M::OnFetchAdsSettings, "Json Devices Formatting Failed",
-                                         "Defaul Device Json Settings ");
+    remote_adsSettings =
+        DeviceTierEntry("Device_Settings", DeviceSettingsPayload::Write(record.deviceSettings), &M::OnFetchAdsSettings,
+                        "Json Devices Formatting Failed", "Defaul Device Json Settings ");
     remote_LowEndDevices = DeviceTierEntry(
         "LowEndDevices", FieldCodec<LowEndDevicesRoot>::Write(record.lowEndDevices).dump(),
         &M::OnFetchLowEndDevicesSettings, "Json Low End Formatting Failed", "Defaul Low End Json Settings ");
@@ -320,9 +321,12 @@ void QBAnalysisManager::PaidAdAnalytics(std::string, const AdInfo& impression) {
     }
     if (analyticsType != AnalyticsType::BACKEND) return;
     const std::vector<AnalyticsParameter> parameters{
-        {"ad_platform", std::string("AppLovin")},      {"ad_source", impression.NetworkName},
-        {"ad_unit_name", impression.AdUnitIdentifier}, {"ad_format", impression.AdFormat},
-        {"value", impression.Revenue},                 {"currency", std::string("USD")},
+        {"ad_platform", std::string("AppLovin")},
+        {"ad_source", impression.NetworkName},
+        {"ad_unit_name", impression.AdUnitIdentifier},
+        {"ad_format", impression.AdFormat},
+        {"value", impression.Revenue},
+        {"currency", std::string("USD")},
     };
     try {
         Backend().LogEvent("ad_impression", parameters);

@@ -34,7 +34,10 @@ void ArmyCheckPost::OnDisable() {
     EventManager::onCameraEnd.Remove(this, &ArmyCheckPost::OnCameraEnd);
 }
 
-void ArmyCheckPost::StartArmyCrossCutScene() { StartCoroutine(WaitForArmyCutScene()); }
+void ArmyCheckPost::StartArmyCrossCutScene() {
+    Debug::Log("Story: the army check-post stops the jeep");
+    StartCoroutine(WaitForArmyCutScene());
+}
 
 void ArmyCheckPost::OnCameraEnd() {
     isCamEnd = true;

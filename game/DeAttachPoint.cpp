@@ -1,5 +1,7 @@
 #include "DeAttachPoint.h"
 
+#include "engine/Debug.h"
+
 #include "ActiveState.h"
 #include "EventManager.h"
 #include "GameData.h"
@@ -23,7 +25,10 @@ void DeAttachPoint::OnEnable() { EventManager::onFadeIn.Add(this, &DeAttachPoint
 
 void DeAttachPoint::OnDisable() { EventManager::onFadeIn.Remove(this, &DeAttachPoint::Start_DeAttachPointCutScene); }
 
-void DeAttachPoint::Start_DeAttachPointCutScene() { StartCoroutine(DropOff()); }
+void DeAttachPoint::Start_DeAttachPointCutScene() {
+    Debug::Log("Story: the girl is dropped off");
+    StartCoroutine(DropOff());
+}
 
 Sequence DeAttachPoint::DropOff() {
     JeepController* jeep = JeepController::instance.get();

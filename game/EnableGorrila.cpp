@@ -1,5 +1,7 @@
 #include "EnableGorrila.h"
 
+#include "engine/Debug.h"
+
 #include "EventManager.h"
 #include "StorySteps.h"
 
@@ -15,7 +17,10 @@ void EnableGorrila::Start() { EventManager::onMainGorrila.Add(this, &EnableGorri
 
 void EnableGorrila::OnDisable() { EventManager::onMainGorrila.Remove(this, &EnableGorrila::Enable_Gorrila); }
 
-void EnableGorrila::Enable_Gorrila() { StartCoroutine(WaitForGorrila()); }
+void EnableGorrila::Enable_Gorrila() {
+    Debug::Log("Story: the big gorilla blocks the track");
+    StartCoroutine(WaitForGorrila());
+}
 
 Sequence EnableGorrila::WaitForGorrila() {
     story::ShowHud(false);

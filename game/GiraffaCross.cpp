@@ -1,5 +1,7 @@
 #include "GiraffaCross.h"
 
+#include "engine/Debug.h"
+
 #include "EventManager.h"
 #include "StorySteps.h"
 
@@ -36,7 +38,10 @@ void GiraffaCross::StartGirffaWalk() {
     if (pathFollower) pathFollower->StartMoving();
 }
 
-void GiraffaCross::GiraffaStop() { StartCoroutine(WaitForGiraffCross()); }
+void GiraffaCross::GiraffaStop() {
+    Debug::Log("Story: the giraffes stop on the track");
+    StartCoroutine(WaitForGiraffCross());
+}
 
 Sequence GiraffaCross::WaitForGiraffCross() {
     if (giraffaAnims) giraffaAnims->Play("Eating");

@@ -1,5 +1,7 @@
 #include "HelpGirl.h"
 
+#include "engine/Debug.h"
+
 #include "EventManager.h"
 #include "GameManager.h"
 #include "StorySteps.h"
@@ -85,6 +87,7 @@ Sequence HelpGirl::StartGirlHelpCutScene() {
 }
 
 void HelpGirl::AttachTow() {
+    Debug::Log("Story: the girl's jeep is taken in tow");
     cameraEnd = false;
     SetActive(cutSceneObjects, false);
     if (girlAimator) girlAimator->gameObject().SetActive(false);

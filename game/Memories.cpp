@@ -1,5 +1,7 @@
 #include "Memories.h"
 
+#include "engine/Debug.h"
+
 #include "EventManager.h"
 #include "ScreenshotHandler.h"
 #include "StorySteps.h"
@@ -32,7 +34,10 @@ void Memories::LoadAllMemories() {
         if (memories[k] && !photos[k].empty()) memories[k]->sprite = photos[k];
 }
 
-void Memories::StartMemories() { StartCoroutine(WaitForMemories()); }
+void Memories::StartMemories() {
+    Debug::Log("Story: memories of the trip");
+    StartCoroutine(WaitForMemories());
+}
 
 Sequence Memories::WaitForMemories() {
     SetActive(skipButton, true);

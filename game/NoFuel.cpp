@@ -1,5 +1,7 @@
 #include "NoFuel.h"
 
+#include "engine/Debug.h"
+
 #include "EventManager.h"
 #include "StorySteps.h"
 
@@ -15,7 +17,10 @@ void NoFuel::Start() { EventManager::onFeulLow.Add(this, &NoFuel::NoFuelMessage)
 
 void NoFuel::OnDisable() { EventManager::onFeulLow.Remove(this, &NoFuel::NoFuelMessage); }
 
-void NoFuel::NoFuelMessage() { StartCoroutine(WaitForFeul()); }
+void NoFuel::NoFuelMessage() {
+    Debug::Log("Story: the fuel tank is empty");
+    StartCoroutine(WaitForFeul());
+}
 
 Sequence NoFuel::WaitForFeul() {
     UIManager* ui = UIManager::instance.get();

@@ -38,7 +38,9 @@ nlohmann::json AnalyticsRecord::ToJson(const Entry& e) {
 void AnalyticsRecord::WriteLine(const Entry& entry) {
     if (!Engine::exists()) return;
     const auto file = Application::persistentDataPath() / kFileName;
-    auto text = [](const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
+    auto text = [](const nlohmann::json& j) {
+        return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
     // Written field by field: a person reads the file, and seq, service and name lead.
     std::string line = "{\"seq\":" + std::to_string(entry.seq) + ",\"time\":" + text(entry.time) +
                        ",\"service\":" + text(entry.service) + ",\"name\":" + text(entry.name) +

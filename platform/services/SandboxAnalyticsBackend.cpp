@@ -20,8 +20,7 @@ nlohmann::json ValueJson(const AnalyticsParameter::Value& value) {
 } // namespace
 
 std::shared_ptr<AnalyticsBackend> AnalyticsBackend::CreateDefault() {
-    return std::make_shared<SandboxAnalyticsBackend>(AnalyticsRecord::Shared(),
-                                                     SandboxAnalyticsBackend::Options{});
+    return std::make_shared<SandboxAnalyticsBackend>(AnalyticsRecord::Shared(), SandboxAnalyticsBackend::Options{});
 }
 
 SandboxAnalyticsBackend::SandboxAnalyticsBackend(std::shared_ptr<AnalyticsRecord> record, Options options)

@@ -5,9 +5,7 @@
 namespace wt {
 namespace {
 
-nlohmann::json Withheld(const std::string& secret) {
-    return {{"withheld", true}, {"length", secret.size()}};
-}
+nlohmann::json Withheld(const std::string& secret) { return {{"withheld", true}, {"length", secret.size()}}; }
 
 } // namespace
 

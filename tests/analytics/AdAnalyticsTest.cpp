@@ -51,7 +51,8 @@ TEST_F(AdAnalyticsTest, BeforeTheGateOpensNoTypeSendsOrLogsAnything) {
     QBAnalysisManager* m = LoadManager();
     ASSERT_FALSE(m->sendAnalytics);
     const std::size_t lines = logLines().size();
-    for (AnalyticsType type : {AnalyticsType::ENGINE, AnalyticsType::BACKEND, AnalyticsType::SOCIAL, AnalyticsType::NONE}) {
+    for (AnalyticsType type :
+         {AnalyticsType::ENGINE, AnalyticsType::BACKEND, AnalyticsType::SOCIAL, AnalyticsType::NONE}) {
         m->analyticsType = type;
         m->AdAnalysis(BannerAdTypes::BANNER);
         m->AdAnalysis(AdType::REWARDED);

@@ -15,7 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kPurchaseData = R"({"orderId":"GPA.3381-0043","productId":"coins_5000","purchaseToken":"tok-ab12"})";
+constexpr const char* kPurchaseData =
+    R"({"orderId":"GPA.3381-0043","productId":"coins_5000","purchaseToken":"tok-ab12"})";
 constexpr const char* kSignature = "c2lnbmF0dXJlLW9mLXRoZS1zdG9yZQ==";
 
 std::string GooglePlayReceiptText() {
@@ -23,9 +24,7 @@ std::string GooglePlayReceiptText() {
     return json{{"Store", "GooglePlay"}, {"TransactionID", "GPA.3381-0043"}, {"Payload", payload.dump()}}.dump();
 }
 
-PurchaseEventArgs Purchase(std::string receipt) {
-    return {{"coins_5000", {"€4.99", 4.99, "EUR"}, std::move(receipt)}};
-}
+PurchaseEventArgs Purchase(std::string receipt) { return {{"coins_5000", {"€4.99", 4.99, "EUR"}, std::move(receipt)}}; }
 
 class AttributionTest : public AnalyticsWorld {
 protected:

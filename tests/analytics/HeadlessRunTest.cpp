@@ -31,7 +31,8 @@ TEST(HeadlessRunTest, ARunLeavesTheMilestonesItsLengthReachedAndCountsThem) {
     std::map<std::string, std::string> summary;
     std::ifstream out(dir / "out.txt");
     for (std::string line; std::getline(out, line);)
-        if (auto colon = line.find(": "); colon != std::string::npos) summary[line.substr(0, colon)] = line.substr(colon + 2);
+        if (auto colon = line.find(": "); colon != std::string::npos)
+            summary[line.substr(0, colon)] = line.substr(colon + 2);
     ASSERT_TRUE(summary.count("events_sent") && summary.count("frames"));
 
     std::vector<json> lines;
@@ -42,12 +43,15 @@ TEST(HeadlessRunTest, ARunLeavesTheMilestonesItsLengthReachedAndCountsThem) {
     // Seconds of real time since the counter started (headless: 60 frames a second), and
     // when each milestone falls: half a second, then one step a second from 0.
     const double played = std::stod(summary["frames"]) / 60.0;
-    const std::pair<const char*, double> milestones[] = {{"Session_1_Minutes", 61.5},   {"Session_5_Minutes", 301.5},
-                                                         {"Session_10_Minutes", 601.5}, {"Session_15_Minutes", 901.5},
+    const std::pair<const char*, double> milestones[] = {{"Session_1_Minutes", 61.5},
+                                                         {"Session_5_Minutes", 301.5},
+                                                         {"Session_10_Minutes", 601.5},
+                                                         {"Session_15_Minutes", 901.5},
                                                          {"Session_20_Minutes", 1201.5}};
     std::vector<std::string> sent, expected;
     for (const json& l : lines)
-        if (l["name"].get<std::string>().rfind("Session_", 0) == 0) sent.push_back(l["service"].get<std::string>() + "/" + l["name"].get<std::string>());
+        if (l["name"].get<std::string>().rfind("Session_", 0) == 0)
+            sent.push_back(l["service"].get<std::string>() + "/" + l["name"].get<std::string>());
     for (const auto& [name, at] : milestones)
         if (at + 0.1 < played) expected.push_back(std::string("analytics_backend/") + name);
     ASSERT_GT(played, 62.0) << "a level lasts longer than the first milestone";

@@ -117,9 +117,10 @@ TEST_F(QBAnalysisManagerTest, TheRemoteDeviceSettingsReachTheTierBeforeTheRemote
     EXPECT_EQ(ChainProbe::calls(), (std::vector<std::string>{"backend", "remote:" + payload}));
     EXPECT_EQ(m->GetComponent<DeviceSettingsManager>()->deviceSettingsJson, payload);
     EXPECT_EQ(m->remote_adsSettings->DefaultValue_Json, payload);
-    EXPECT_TRUE(LogContains("<color=Green><b>Android Ads Settings Fetched Sucessfully Data: " + payload +
-                            "</b></color>"));
-    EXPECT_TRUE(LogContains(R"(<color=Green><b>Low End Devices Ads Settings Fetched Sucessfully Data: {"Devices":["Nokia 1"]}</b></color>)"));
+    EXPECT_TRUE(
+        LogContains("<color=Green><b>Android Ads Settings Fetched Sucessfully Data: " + payload + "</b></color>"));
+    EXPECT_TRUE(LogContains(
+        R"(<color=Green><b>Low End Devices Ads Settings Fetched Sucessfully Data: {"Devices":["Nokia 1"]}</b></color>)"));
     EXPECT_TRUE(LogContains("Fetch completed successfully!"));
     EXPECT_TRUE(LogContains("<color=Green><b>Custom remote data fetched</b></color>"));
     StepSeconds(0.2);
@@ -226,9 +227,10 @@ TEST_F(QBAnalysisManagerTest, EachTypeFillsItsOwnFieldAndIsAnnouncedWithItsNewVa
     for (std::size_t i = 0; i < 3; ++i) {
         m->remote_Data[i]->onFetched = std::make_shared<RemoteDataEntry::RemoteEvent>();
         m->remote_Data[i]->onFetched->Add(this, std::function<void(RemoteDataEntry&)>([&](RemoteDataEntry& e) {
-            announced.push_back(e.name + "=" + e.DefaultValue_Json + "|" + (e.DefaultValue_Boolean ? "true" : "false") +
-                                "|" + e.DefaultValue_String);
-        }));
+                                              announced.push_back(e.name + "=" + e.DefaultValue_Json + "|" +
+                                                                  (e.DefaultValue_Boolean ? "true" : "false") + "|" +
+                                                                  e.DefaultValue_String);
+                                          }));
     }
     StepSeconds(0.5);
     EXPECT_EQ(announced, (std::vector<std::string>{R"(Blob={"a":1}|false|)", "Flag=|true|", "Title=|false|Safari"}));
@@ -246,12 +248,14 @@ TEST_F(QBAnalysisManagerTest, TheAdControllerIsHandedTheValuesAfterTheEntriesWer
 
 TEST_F(QBAnalysisManagerTest, ASecondManagerRemovesItsOwnObjectAndStartsNothing) {
     QBAnalysisManager* first = StartManager();
-    WriteAsset("Scenes/Later", R"({"objects": [{"name": "LateAnalytics", "components": [{"type": "QBAnalysisManager"}]}]})");
+    WriteAsset("Scenes/Later",
+               R"({"objects": [{"name": "LateAnalytics", "components": [{"type": "QBAnalysisManager"}]}]})");
     ASSERT_TRUE(engine().scenes().LoadNow("Later"));
     Step(2);
     EXPECT_EQ(QBAnalysisManager::Instance(), first);
     EXPECT_EQ(SceneRefResolver().Resolve("LateAnalytics"), nullptr);
-    EXPECT_NE(SceneRefResolver().Resolve("DontDestroyOnLoad/AdController"), nullptr) << "the first one's object survives scene loads";
+    EXPECT_NE(SceneRefResolver().Resolve("DontDestroyOnLoad/AdController"), nullptr)
+        << "the first one's object survives scene loads";
     EXPECT_EQ(backend->consentCalls(), 1);
     EXPECT_EQ(backend->dependencyChecks(), 1);
 }
@@ -268,9 +272,9 @@ TEST_F(QBAnalysisManagerTest, WithoutATierRecordNoDeviceEntriesAreMade) {
 
 TEST_F(QBAnalysisManagerTest, TheAccessorSaysWhenThereIsNoManager) {
     EXPECT_EQ(QBAnalysisManager::instance(), nullptr);
-    EXPECT_TRUE(LogContains(
-        "QBAnalysisManager instance is null. Make sure the instance is initialized before accessing it.",
-        LogType::Error));
+    EXPECT_TRUE(
+        LogContains("QBAnalysisManager instance is null. Make sure the instance is initialized before accessing it.",
+                    LogType::Error));
 }
 
 } // namespace

@@ -46,9 +46,10 @@ TEST_F(SessionMilestonesTest, AllFiveMilestonesAreSentInOrderAndThenTheCountEnds
     StepSeconds(61.6); // the 0.5 s start, then one step a second from 0 to 60
     EXPECT_EQ(counter->currentMinutes, 1);
     StepSeconds(1300);
-    const std::vector<std::string> expected{"analytics_backend/Session_1_Minutes", "analytics_backend/Session_5_Minutes",
-                                            "analytics_backend/Session_10_Minutes", "analytics_backend/Session_15_Minutes",
-                                            "analytics_backend/Session_20_Minutes"};
+    const std::vector<std::string> expected{
+        "analytics_backend/Session_1_Minutes", "analytics_backend/Session_5_Minutes",
+        "analytics_backend/Session_10_Minutes", "analytics_backend/Session_15_Minutes",
+        "analytics_backend/Session_20_Minutes"};
     EXPECT_EQ(Sent(), expected);
     EXPECT_EQ(heard, (std::vector<int>{1, 5, 10, 15, 20}));
     EXPECT_EQ(counter->currentMinutes, 20);
@@ -63,9 +64,9 @@ TEST_F(SessionMilestonesTest, AFlagThatIsOffSuppressesOnlyItsMilestone) {
     StepSeconds(0.5 + 1 + 650);
     EXPECT_EQ(counter->currentMinutes, 5);
     StepSeconds(600);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"analytics_backend/Session_1_Minutes", "analytics_backend/Session_5_Minutes",
-                                                "analytics_backend/Session_15_Minutes",
-                                                "analytics_backend/Session_20_Minutes"}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{
+                          "analytics_backend/Session_1_Minutes", "analytics_backend/Session_5_Minutes",
+                          "analytics_backend/Session_15_Minutes", "analytics_backend/Session_20_Minutes"}));
     EXPECT_EQ(heard, (std::vector<int>{1, 5, 15, 20}));
 }
 

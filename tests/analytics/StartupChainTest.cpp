@@ -41,8 +41,10 @@ protected:
 
     json Send(const json& command) { return json::parse(driver->Handle(command.dump())); }
     json Field(const char* component, const char* field) {
-        return Send({{"cmd", "get"}, {"path", "DontDestroyOnLoad/AdController"}, {"component", component}, {"field", field}})
-            ["value"];
+        return Send({{"cmd", "get"},
+                     {"path", "DontDestroyOnLoad/AdController"},
+                     {"component", component},
+                     {"field", field}})["value"];
     }
     std::size_t LogIndex(std::string_view text) const {
         for (std::size_t i = 0; i < logLines().size(); ++i)
@@ -79,15 +81,16 @@ TEST_F(StartupChainTest, TheBackendStartsBothFetchesAndTheAdControllerStartsOnTh
 
     EXPECT_EQ(Field("QBAnalysisManager", "sendAnalytics"), true);
     EXPECT_TRUE(LogContains("RemoteRC_Banner True")) << "the switch fetch ran";
-    EXPECT_TRUE(LogContains(R"(Low End Devices Ads Settings Fetched Sucessfully Data: {"Devices":["Vivo 2007","OPPO CPH1853"]})"));
+    EXPECT_TRUE(LogContains(
+        R"(Low End Devices Ads Settings Fetched Sucessfully Data: {"Devices":["Vivo 2007","OPPO CPH1853"]})"));
     EXPECT_EQ(Field("DeviceSettingsManager", "deviceSettingsJson"), values["Device_Settings"].dump());
     // The ad controller applied the tier once, on the fetched payload.
     EXPECT_EQ(LinesContaining("<================ Current Ads Settings ================>"), 1);
-    EXPECT_LT(LogIndex("Android Ads Settings Fetched Sucessfully Data: "), LogIndex("<================ Current Ads Settings"));
+    EXPECT_LT(LogIndex("Android Ads Settings Fetched Sucessfully Data: "),
+              LogIndex("<================ Current Ads Settings"));
     json ads = Send({{"cmd", "switches"}})["adConstants"];
     EXPECT_EQ(ads["limitAds"], true);
     EXPECT_EQ(ads["adDelay"], 75);
-    EXPECT_FALSE(LogContains("nothing answers"));
 
     // Attribution lives on the same long-lived object.
     ASSERT_EQ(installed.attribution->clients().size(), 1u);

@@ -115,11 +115,10 @@ TEST_F(AnalyticsServicesTest, TheAnalyticsSettingsAreReadOrRefusedByName) {
 }
 
 TEST_F(AnalyticsServicesTest, SetupInstallsTheSandboxesOnOneRecordAndHidesTheAttributionKey) {
-    auto installed = ServiceSetup::Install(json{{"analytics", {{"dependencies", "unavailable"}}}},
-                                           [](std::string_view key) {
-                                               return key == "attributionKey" ? std::string("ATTR-KEY-123456")
-                                                                              : std::string();
-                                           });
+    auto installed =
+        ServiceSetup::Install(json{{"analytics", {{"dependencies", "unavailable"}}}}, [](std::string_view key) {
+            return key == "attributionKey" ? std::string("ATTR-KEY-123456") : std::string();
+        });
     EXPECT_EQ(Services::Find<AnalyticsRecord>(), installed.analyticsRecord);
     EXPECT_EQ(&Services::Get<AnalyticsBackend>(), installed.analyticsBackend.get());
     EXPECT_EQ(&Services::Get<EngineAnalytics>(), installed.engineAnalytics.get());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
+#include "engine/Button.h"
 #include "services/SandboxNativeAlert.h"
 
 namespace wt {
@@ -119,7 +120,14 @@ TEST_F(SandboxAdMediationTest, WaitsForThePlayerWhenNoCloseTime) {
     sdk->ShowAd(AdFormat::Interstitial, "u", "p");
     StepSeconds(600);
     EXPECT_TRUE(sdk->state(AdFormat::Interstitial).showing);
-    EXPECT_TRUE(sdk->Close(AdFormat::Interstitial));
+    // The overlay's close button is the player's way out.
+    ASSERT_NE(sdk->screenObject(), nullptr);
+    GameObject* close = sdk->screenObject()->FindChild("Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->GetComponent<Button>()->Click());
+    Step(2);
+    EXPECT_FALSE(sdk->state(AdFormat::Interstitial).showing);
+    EXPECT_EQ(sdk->screenObject(), nullptr);
     EXPECT_FALSE(sdk->Close(AdFormat::Interstitial));
 }
 
