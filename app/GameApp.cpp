@@ -16,35 +16,25 @@
 #include "engine/EngineTypes.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
-// --- rendering: window, offscreen photos, screenshot command ---
 #include "render/RenderCommands.h"
 #include "render/RenderSystem.h"
 #include "render/RenderTypes.h"
-// --- end rendering ---
-// --- remote switches and device tier: services, config, ads ---
 #include "ads/AdConstants.h"
-#include "ads/AdsCommands.h" // ad controller: sandbox, alerts and app focus commands
+#include "ads/AdsCommands.h"
 #include "ads/AdsTypes.h"
 #include "config/ConfigTypes.h"
 #include "config/SwitchesCommands.h"
 #include "services/ServiceSetup.h"
-// --- end remote switches and device tier ---
-// --- analytics: manager, session milestones, attribution, driver commands ---
 #include "analytics/AnalyticsCommands.h"
 #include "analytics/AnalyticsTypes.h"
-// --- end analytics ---
-// --- gameplay: game types, sound, run summary, autopilot ---
 #include "Autopilot.h"
 #include "DrivingControlsLink.h"
 #include "RunStats.h"
 #include "audio/SoundSystem.h"
 #include "game/GameData.h"
 #include "game/GameTypes.h"
-// --- end gameplay ---
-// --- front end: splash, menu, garage, settings, cutscene ---
 #include "frontend/FrontendTypes.h"
 #include "frontend/StoreLinks.h"
-// --- end front end ---
 
 namespace wt {
 namespace {
@@ -86,12 +76,10 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
     cli.add_option("--settings", out.settingsFile, "Build settings file (JSON)")->check(CLI::ExistingFile);
     std::uint64_t seed = 0;
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random stream");
-    // --- gameplay: autopilot ---
-    cli.add_flag("--autoplay", out.autoplay, "The autopilot plays the levels as a player would");
+        cli.add_flag("--autoplay", out.autoplay, "The autopilot plays the levels as a player would");
     cli.add_option("--levels", out.levels, "Levels the autopilot plays, N or A-B (0-4)")->check(
         [](const std::string& text) { return Autopilot::ParseLevels(text) ? "" : "expected N or A-B within 0-4"; });
-    // --- end gameplay ---
-    try {
+        try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
@@ -123,6 +111,48 @@ std::filesystem::path GameApp::SettingsFile() const {
     return std::filesystem::exists(shipped) ? shipped : std::filesystem::path();
 }
 
+namespace {
+
+void RegisterAllTypes() {
+    RegisterEngineTypes();
+    RegisterRenderTypes();
+    RegisterConfigTypes();
+    RegisterAdsTypes();
+    RegisterAnalyticsTypes();
+    RegisterGameTypes();
+    RegisterFrontendTypes();
+}
+
+void ApplyBuildLinks(const Settings& settings) {
+    AdConstants::packageName = settings.GetString("crossPromotionPackage");
+    StoreLinks::privacyPolicyLink = settings.GetString("privacyPolicyLink");
+    StoreLinks::storeLinkPrefix = settings.GetString("storeLinkPrefix");
+    StoreLinks::applicationIdentifier = settings.GetString("applicationIdentifier");
+}
+
+void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Installed& services) {
+    Driver driver(engine);
+    AddRenderCommands(driver, render.renderer());
+    AddSwitchesCommands(driver, services.remoteConfig, services.device);
+    AddAdsCommands(driver, engine, services.adMediation, services.alerts);
+    AddAnalyticsCommands(driver, services.analyticsRecord, services.analyticsBackend);
+    driver.Run(std::cin, std::cout);
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> GameApp::PrepareDataDir() const {
+    std::filesystem::path dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        Fail("cannot create the data directory '" + dataDir.string() + "': " + ec.message());
+        return std::nullopt;
+    }
+    Debug::OpenFile((dataDir / "wildtrail.log").string());
+    return dataDir;
+}
+
 int GameApp::Run() {
     Settings settings;
     try {
@@ -130,18 +160,12 @@ int GameApp::Run() {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    std::filesystem::path dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) return Fail("cannot create the data directory '" + dataDir.string() + "': " + ec.message());
-    Debug::OpenFile((dataDir / "wildtrail.log").string());
+    std::optional<std::filesystem::path> dataDir = PrepareDataDir();
+    if (!dataDir) return 1;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     Random::InitState(options_.seed ? *options_.seed : std::random_device{}());
-    RegisterEngineTypes();
-    RegisterRenderTypes(); // rendering
-    // --- remote switches and device tier: services, config, ads ---
     ServiceSetup::Installed services;
     try {
         services = ServiceSetup::Install(settings.values(),
@@ -149,25 +173,13 @@ int GameApp::Run() {
     } catch (const std::invalid_argument& e) {
         return Fail(e.what());
     }
-    AdConstants::packageName = settings.GetString("crossPromotionPackage");
-    RegisterConfigTypes();
-    RegisterAdsTypes();
-    // --- end remote switches and device tier ---
-    RegisterAnalyticsTypes(); // analytics
-    RegisterGameTypes(); // gameplay
-    // --- front end: its types and the build's outside links ---
-    RegisterFrontendTypes();
-    StoreLinks::privacyPolicyLink = settings.GetString("privacyPolicyLink");
-    StoreLinks::storeLinkPrefix = settings.GetString("storeLinkPrefix");
-    StoreLinks::applicationIdentifier = settings.GetString("applicationIdentifier");
-    // --- end front end ---
+    ApplyBuildLinks(settings);
+    RegisterAllTypes();
 
-    Engine engine({dataDir, AssetsDir(), kFrameTime, options_.headless});
-    // --- rendering: a window drawn every frame, or headless an offscreen renderer that draws only when asked ---
+    Engine engine({*dataDir, AssetsDir(), kFrameTime, options_.headless});
+    // A window drawn every frame, or headless an offscreen renderer that draws only when asked.
     RenderSystem& render =
         RenderSystem::Install(engine, options_.headless ? Renderer::Mode::Offscreen : Renderer::Mode::Window);
-    // --- end rendering ---
-    // --- gameplay: sound, run summary, on-screen controls, autopilot ---
     engine.AddSystem(std::make_shared<SoundSystem>(!options_.headless));
     auto stats = std::make_shared<RunStats>();
     engine.AddSystem(stats);
@@ -178,34 +190,23 @@ int GameApp::Run() {
         engine.AddSystem(autopilot);
         autopilot->Begin();
     }
-    // --- end gameplay ---
-    SceneManager& scenes = engine.scenes();
     // Every run, the autopilot's too, starts at the splash (build index 0).
-    if (!scenes.buildList().empty() && !scenes.LoadNow(scenes.buildList().front())) {
+    SceneManager& scenes = engine.scenes();
+    if (!scenes.buildList().empty() && !scenes.LoadNow(scenes.buildList().front()))
         return Fail("content error: " + scenes.lastError());
-    }
-    const auto wallStart = std::chrono::steady_clock::now(); // gameplay: run summary
 
-    if (options_.driver) {
-        Driver driver(engine);
-        AddRenderCommands(driver, render.renderer()); // rendering
-        AddSwitchesCommands(driver, services.remoteConfig, services.device); // remote switches and device tier
-        AddAdsCommands(driver, engine, services.adMediation, services.alerts); // ad controller
-        AddAnalyticsCommands(driver, services.analyticsRecord, services.analyticsBackend); // analytics
-        driver.Run(std::cin, std::cout);
-    } else {
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (options_.driver)
+        ServeDriver(engine, render, services);
+    else
         RunLoop(engine, options_.headless);
-    }
-    const TimeState& t = engine.time();
-    std::cerr << "wildtrail: " << t.frameCount << " frames, " << t.unscaledTime << " s played\n";
-    // --- gameplay: run summary (stdout is the protocol in driver mode) ---
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    stats->Print(options_.driver ? std::cerr : std::cout, wall);
-    // analytics: what the game sent this run, one line each in analytics.jsonl
-    (options_.driver ? std::cerr : std::cout) << "events_sent: " << services.analyticsRecord->count() << "\n";
+
+    // In driver mode standard output is the protocol: the summary goes to standard error.
+    std::ostream& summary = options_.driver ? std::cerr : std::cout;
+    stats->Print(summary, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
+    summary << "events_sent: " << services.analyticsRecord->count() << "\n";
     if (autopilot && !autopilot->failure().empty()) return Fail(autopilot->failure());
     if (autopilot && !autopilot->done()) return Fail("autopilot: the run was stopped before its levels were played");
-    // --- end gameplay ---
     return 0;
 }
 

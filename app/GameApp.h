@@ -16,8 +16,8 @@ public:
         std::filesystem::path dataDir;
         std::filesystem::path settingsFile;
         std::optional<std::uint64_t> seed;
-        bool autoplay = false;      // gameplay: the autopilot plays
-        std::string levels = "0-4"; // gameplay: the levels it plays
+        bool autoplay = false;      // the autopilot plays
+        std::string levels = "0-4"; // the levels it plays
     };
 
     // Parses the command line; returns the exit status when the run ends here (help, version, bad option).
@@ -32,6 +32,8 @@ public:
 private:
     // --settings, else the shipped default settings.
     std::filesystem::path SettingsFile() const;
+    // The data folder, created, with the log file opened in it; empty (message printed) when it cannot be made.
+    std::optional<std::filesystem::path> PrepareDataDir() const;
 
     Options options_;
 };

@@ -3,7 +3,6 @@
 #include "AdsSettings.h"
 #include "DeviceSettingsManager.h"
 #include "RemoteConfig.h"
-#include "StartupStandIn.h"
 #include "engine/Registry.h"
 
 namespace wt {
@@ -12,7 +11,6 @@ void RegisterConfigTypes() {
     Registry::Register<RemoteConfig>("RemoteConfig");
     Registry::Register<AdsSettings>("AdsSettings");
     Registry::Register<DeviceSettingsManager>("DeviceSettingsManager");
-    Registry::Register<StartupStandIn>("StartupStandIn");
 }
 
 } // namespace wt

@@ -4,7 +4,7 @@
 
 namespace wt {
 
-// One jeep's spec values, each a bar fill amount from 0 to 1.
+// One jeep's garage figures, each a bar fill amount from 0 to 1.
 struct CarProperties {
     float speed = 0;
     float acceleration = 0;

@@ -216,10 +216,10 @@ def showroom_model(n):
 
 def car_record(n):
     title, torque, drive, mass, top = JEEPS[n][0], JEEPS[n][3], JEEPS[n][5], JEEPS[n][6], JEEPS[n][7]
-    spec = {"speed": round(top / 140, 2), "acceleration": round(torque / mass * 6, 2),
+    figures = {"speed": round(top / 140, 2), "acceleration": round(torque / mass * 6, 2),
             "handling": round(0.55 + 0.15 * (drive - 1) + 0.03 * n, 2), "brake": round(0.5 + 0.08 * n, 2)}
     return {"carName": title, "carPrice": PRICES[n], "videoPrice": VIDEO_PRICES[n],
-            "carModel": "Showroom/Jeep%d" % n, "carProperties": [spec]}
+            "carModel": "Showroom/Jeep%d" % n, "carProperties": [figures]}
 
 
 def audio_manager():

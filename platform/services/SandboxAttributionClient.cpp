@@ -1,6 +1,8 @@
 #include "SandboxAttributionClient.h"
 
+#include "AdMediationService.h"
 #include "AnalyticsRecord.h"
+#include "Services.h"
 
 namespace wt {
 namespace {
@@ -8,6 +10,28 @@ namespace {
 nlohmann::json Withheld(const std::string& secret) { return {{"withheld", true}, {"length", secret.size()}}; }
 
 } // namespace
+
+void SandboxAttributionClient::SubscribeMediationImpressions() {
+    if (subscribed_) return; // the SDK takes each impression once
+    subscribed_ = true;
+    std::weak_ptr<SandboxAttributionClient> self = weak_from_this();
+    std::function<void(const std::string&, const AdInfo&)> forward = [self](const std::string&, const AdInfo& info) {
+        if (auto client = self.lock()) client->RecordImpression(info);
+    };
+    AdMediationService& ads = Services::Get<AdMediationService>();
+    for (AdFormat format : kAllAdFormats) ads.Events(format).OnAdRevenuePaidEvent.Add(this, forward);
+}
+
+void SandboxAttributionClient::RecordImpression(const AdInfo& impression) {
+    nlohmann::json pairs = nlohmann::json::array({
+        {"ad_network", impression.NetworkName},
+        {"ad_unit", impression.AdUnitIdentifier},
+        {"ad_format", impression.AdFormat},
+        {"revenue", impression.Revenue},
+        {"currency", "USD"},
+    });
+    record_->Append(kServiceName, "impression", std::move(pairs));
+}
 
 void SandboxAttributionClient::Transaction(const AttributionTransaction& t) {
     transactions_.push_back(t);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AdInfo.h"
 #include "AttributionClient.h"
 
 namespace wt {
@@ -13,7 +14,10 @@ class AnalyticsRecord;
 // One client of the install-attribution SDK in its test mode: its calls are kept, and
 // every transaction goes to the shared analytics record as service "attribution" with
 // the receipt and the signature left out (only their lengths), so no secret reaches a file.
-class SandboxAttributionClient : public AttributionClient {
+// Once subscribed, every paid impression of the ad-mediation SDK goes there as "impression".
+// Owned by a shared_ptr (the subscription holds it weakly).
+class SandboxAttributionClient : public AttributionClient,
+                                 public std::enable_shared_from_this<SandboxAttributionClient> {
 public:
     static constexpr const char* kServiceName = "attribution";
 
@@ -29,10 +33,12 @@ public:
 
     void SetAppStoreType(AppStoreType store) override { storeType_ = store; }
     void Connect() override { ++connects_; }
-    void SubscribeMediationImpressions() override { subscribed_ = true; }
+    void SubscribeMediationImpressions() override;
     void Transaction(const AttributionTransaction& transaction) override;
 
 private:
+    void RecordImpression(const AdInfo& impression);
+
     std::string key_;
     std::shared_ptr<AnalyticsRecord> record_;
     AppStoreType storeType_ = AppStoreType::Unspecified;

@@ -8,6 +8,7 @@
 #include "analytics/GoogleAppTrackingConstants.h"
 #include "analytics/GooglePlayReceipt.h"
 #include "engine/PlayerPrefs.h"
+#include "services/AdMediationService.h"
 #include "services/PurchaseEventArgs.h"
 
 namespace wt {
@@ -46,6 +47,15 @@ TEST_F(AttributionTest, TheSdkStartsOnceForTheKeyOfTheSettingsWhichIsNeverShown)
     EXPECT_EQ(Client()->storeType(), AppStoreType::GooglePlay);
     EXPECT_EQ(Client()->connects(), 1);
     EXPECT_TRUE(Client()->subscribedToImpressions());
+
+    // The subscription hands the SDK every paid impression, once.
+    a->AttributionConnect();
+    Services::Get<AdMediationService>().Events(AdFormat::Banner).OnAdRevenuePaidEvent.Invoke(
+        "0000000000000003", AdInfo{"Mintegral", "0000000000000003", "BANNER", 0.004});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"attribution/impression"}));
+    EXPECT_EQ(record->Since(0, nullptr)[0].parameters,
+              json::parse(R"([["ad_network", "Mintegral"], ["ad_unit", "0000000000000003"], ["ad_format", "BANNER"],
+                              ["revenue", 0.004], ["currency", "USD"]])"));
 
     Debug::Log(std::string("a line that quotes ") + kAttributionKey);
     EXPECT_FALSE(LogContains(kAttributionKey));

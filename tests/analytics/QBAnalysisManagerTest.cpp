@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-// Stands where the ad controller will stand: it is handed the fetched remote values.
+// Receives the fetched remote values as the ad controller does.
 class ValuesCatcher : public Component, public RemoteValuesReceiver {
 public:
     std::vector<std::string> keys;
@@ -240,7 +240,7 @@ TEST_F(QBAnalysisManagerTest, EachTypeFillsItsOwnFieldAndIsAnnouncedWithItsNewVa
 TEST_F(QBAnalysisManagerTest, TheAdControllerIsHandedTheValuesAfterTheEntriesWereFilled) {
     remote->SetServerValues({{"LowEndDevices", "[1]"}, {"Banner", "true"}});
     LoadManager();
-    auto* catcher = MakeObjectWith<ValuesCatcher>("AdControllerStandIn");
+    auto* catcher = MakeObjectWith<ValuesCatcher>("ValuesCatcher");
     StepSeconds(0.5);
     EXPECT_EQ(catcher->keys, (std::vector<std::string>{"Banner", "LowEndDevices"}));
     EXPECT_EQ(catcher->lowEndAtThatMoment, "[1]");

@@ -25,6 +25,7 @@ namespace {
 class EncounterTest : public StoryWorld {
 protected:
     void PlayCourse(const std::string& levelJson) {
+        RegisterRenderTypes(); // the courses carry cameras
         PlayLevel(levelJson);
         StepSeconds(1.1); // the jeep stands at the spawn point
         ASSERT_TRUE(JeepController::instance);
@@ -143,7 +144,6 @@ constexpr const char* kGorilla = R"({"name": "Level_0", "children": [
     {"name": "MainCamera", "components": [{"type": "Camera"}]}]})";
 
 TEST_F(EncounterTest, TheGorillaIsPhotographedAt14Point2SecondsAndTheSecondBanderDoesNothing) {
-    RegisterRenderTypes();
     MakeObjectWith<ScreenshotHandler>("Album")->width = 32;
     ScreenshotHandler::Instance->height = 18;
     PlayCourse(kGorilla);
@@ -166,6 +166,7 @@ TEST_F(EncounterTest, TheGorillaIsPhotographedAt14Point2SecondsAndTheSecondBande
 
 TEST_F(EncounterTest, AGorillaWithoutAPathOnlyPlaysItsDeathClip) {
     PlayCourse(kGorilla);
+    if (HasFatalFailure()) return;
     auto* death = Script<GorrilaDeath>("Level_0/Shy");
     death->Gorilla_Death();
     EXPECT_TRUE(Find("Level_0/Shy")->GetComponent<Animation>()->IsPlaying("Die"));
