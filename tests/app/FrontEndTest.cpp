@@ -75,6 +75,11 @@ TEST_F(FrontEndTest, TheAutopilotPlaysEveryLevelThroughTheMenuAndEndsThere) {
     EXPECT_GT(cash, 0);
     const std::string log = Read("data/wildtrail.log");
     EXPECT_NE(log.find("Autopilot: pressing story mode button"), std::string::npos);
+    for (const char* encounter : {"Story: the girl's jeep is taken in tow", "Story: the girl is dropped off",
+                                  "Story: the big gorilla blocks the track", "Story: the giraffes stop on the track",
+                                  "Story: the army check-post stops the jeep", "Story: the fuel tank is empty",
+                                  "Story: memories of the trip"})
+        EXPECT_NE(log.find(encounter), std::string::npos) << encounter;
 
     // A second visit: every level is open, the balance is the one earned.
     std::vector<json> look = {Advance(3), Cmd("scene"),
