@@ -211,12 +211,7 @@ std::shared_ptr<ServiceTask> QBAnalysisManager::FetchDataAsync() {
 
 void QBAnalysisManager::FetchComplete(const ServiceTask& task) {
     try {
-        if (task.IsCanceled())
-            Debug::Log("Fetch canceled.");
-        else if (task.IsFaulted())
-            Debug::Log("Fetch encountered an error.");
-        else if (task.IsCompleted())
-            Debug::Log("Fetch completed successfully!");
+        RemoteConfigService::LogFetchOutcome(task);
         HandleFetchStatus();
     } catch (const std::exception& e) {
         Debug::LogError(e.what());
@@ -228,10 +223,7 @@ void QBAnalysisManager::HandleFetchStatus() {
     const ConfigInfo info = remote.info();
     switch (info.lastFetchStatus) {
     case LastFetchStatus::Success:
-        remote.ActivateAsync()->ContinueWith([](const ServiceTask&) {
-            Debug::Log("Remote data loaded and ready (last fetch time " +
-                       ServiceClock::Format(Services::Get<RemoteConfigService>().info().fetchTime) + ").");
-        });
+        remote.ActivateAndReport();
         OnRemoteDataFetched();
         InvokeAll(OnRemoteConfigInitialized);
         break;

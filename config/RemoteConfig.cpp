@@ -111,12 +111,7 @@ std::shared_ptr<ServiceTask> RemoteConfig::FetchDataAsync() {
 
 void RemoteConfig::FetchComplete(const ServiceTask& task) {
     try {
-        if (task.IsCanceled())
-            Debug::Log("Fetch canceled.");
-        else if (task.IsFaulted())
-            Debug::Log("Fetch encountered an error.");
-        else if (task.IsCompleted())
-            Debug::Log("Fetch completed successfully!");
+        RemoteConfigService::LogFetchOutcome(task);
         HandleFetchStatus();
     } catch (const std::exception& e) {
         Debug::LogError(e.what());
@@ -128,10 +123,7 @@ void RemoteConfig::HandleFetchStatus() {
     const ConfigInfo info = service.info();
     switch (info.lastFetchStatus) {
     case LastFetchStatus::Success:
-        service.ActivateAsync()->ContinueWith([](const ServiceTask&) {
-            Debug::Log("Remote data loaded and ready (last fetch time " +
-                       ServiceClock::Format(Services::Get<RemoteConfigService>().info().fetchTime) + ").");
-        });
+        service.ActivateAndReport();
         FetchKeysFromRemote();
         break;
     case LastFetchStatus::Failure:

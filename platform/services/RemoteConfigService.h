@@ -18,6 +18,10 @@ public:
     virtual ~RemoteConfigService() = default;
 
     static std::shared_ptr<RemoteConfigService> CreateDefault();
+    // The log lines every fetch caller writes for a finished fetch task.
+    static void LogFetchOutcome(const ServiceTask& task);
+    // Activates the fetched values and logs when they are ready.
+    void ActivateAndReport();
 
     // Asks the server unless the last successful fetch is younger than the expiry.
     virtual std::shared_ptr<ServiceTask> FetchAsync(double cacheExpirationSeconds) = 0;
