@@ -1,6 +1,7 @@
 #include "AdsTypes.h"
 
 #include "AdController.h"
+#include "AdsManager.h"
 #include "GarbageMemoryManager.h"
 #include "engine/Registry.h"
 
@@ -9,6 +10,7 @@ namespace wt {
 void RegisterAdsTypes() {
     Registry::Register<GarbageMemoryManager>("GarbageMemoryManager");
     Registry::Register<AdController>("AdController");
+    Registry::Register<AdsManager>("AdsManager");
 }
 
 } // namespace wt
