@@ -17,7 +17,6 @@
 #include "services/AnalyticsBackend.h"
 #include "services/EngineAnalytics.h"
 #include "services/RemoteConfigService.h"
-#include "services/ServiceClock.h"
 #include "services/ServiceTask.h"
 #include "services/Services.h"
 
@@ -199,23 +198,11 @@ void QBAnalysisManager::FetchRemote() {
 }
 
 std::shared_ptr<ServiceTask> QBAnalysisManager::FetchDataAsync() {
-    auto done = std::make_shared<ServiceTask>();
-    Ref<QBAnalysisManager> self(this);
-    Remote().FetchAsync(0)->ContinueWith([self, done](const ServiceTask& task) {
-        // The manager may be gone by the time the service answers.
-        if (self) self->FetchComplete(task);
-        done->Complete();
-    });
-    return done;
+    return Remote().FetchFor(this, &QBAnalysisManager::FetchComplete);
 }
 
 void QBAnalysisManager::FetchComplete(const ServiceTask& task) {
-    try {
-        RemoteConfigService::LogFetchOutcome(task);
-        HandleFetchStatus();
-    } catch (const std::exception& e) {
-        Debug::LogError(e.what());
-    }
+    RemoteConfigService::CompleteFetch(task, [this] { HandleFetchStatus(); });
 }
 
 void QBAnalysisManager::HandleFetchStatus() {
@@ -226,17 +213,14 @@ void QBAnalysisManager::HandleFetchStatus() {
         remote.ActivateAndReport();
         OnRemoteDataFetched();
         InvokeAll(OnRemoteConfigInitialized);
-        break;
+        return;
     case LastFetchStatus::Failure:
         Red(kLocalDefaults);
         InvokeAll(OnRemoteConfigInitialized);
-        if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
-            Debug::Log("Fetch throttled until " + ServiceClock::Format(info.throttledEndTime));
-        else if (info.lastFetchFailureReason == FetchFailureReason::Error)
-            Debug::Log("Fetch failed for unknown reason");
         break;
-    case LastFetchStatus::Pending: Debug::Log("Latest Fetch call still pending."); break;
+    case LastFetchStatus::Pending: break;
     }
+    RemoteConfigService::LogUnsuccessfulFetch(info);
 }
 
 void QBAnalysisManager::OnRemoteDataFetched() {

@@ -163,15 +163,19 @@ void DeviceSettingsManager::SetAdsControl(const DeviceLowMemorySettings& marks) 
 }
 
 void DeviceSettingsManager::ApplyRecord(const AdsControl& r) {
-    AdConstants::showBannerAd = r.banner;
+    ApplySharedSwitches(r);
     AdConstants::showAdaptiveBannerAd = r.adaptiveBanner;
+    AdConstants::showSecondaryAppOpen = r.secondaryAppOpenAd;
+}
+
+void DeviceSettingsManager::ApplySharedSwitches(const AdsControl& r) {
+    AdConstants::showBannerAd = r.banner;
     AdConstants::showNativeBannerAd = r.native;
     AdConstants::showStaticAd = r.staticAd;
     AdConstants::showInterstitialAd = r.interstitialAd;
     AdConstants::showRewardedAd = r.RewardedAd;
     AdConstants::showRewardedInterstitialAd = r.RewardedInterstitialAd;
     AdConstants::showMediationAppOpen = r.mediationAppOpenAd;
-    AdConstants::showSecondaryAppOpen = r.secondaryAppOpenAd;
     AdConstants::adDelay = r.AdDelay;
 }
 
@@ -179,16 +183,8 @@ void DeviceSettingsManager::ApplyAllAdsSettings() {
     DeviceSettings* record = RecordOrNewCopy();
     if (!record) return;
     Debug::Log("applying all settings");
-    const AdsControl& all = record->allDevicesSettings;
     // The adaptive-banner and secondary app-open switches keep what a tier wrote.
-    AdConstants::showBannerAd = all.banner;
-    AdConstants::showNativeBannerAd = all.native;
-    AdConstants::showStaticAd = all.staticAd;
-    AdConstants::showInterstitialAd = all.interstitialAd;
-    AdConstants::showRewardedAd = all.RewardedAd;
-    AdConstants::showRewardedInterstitialAd = all.RewardedInterstitialAd;
-    AdConstants::showMediationAppOpen = all.mediationAppOpenAd;
-    AdConstants::adDelay = all.AdDelay;
+    ApplySharedSwitches(record->allDevicesSettings);
     Debug::Log("applied all settings");
 }
 

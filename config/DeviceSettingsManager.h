@@ -53,6 +53,8 @@ private:
     DeviceSettings* RecordOrNewCopy();
     bool CheckHardware(const AndroidDevice& device, std::string_view label, const DeviceQueries& queries);
     void ApplyRecord(const AdsControl& record);
+    // Every switch of a record but the adaptive banner and the secondary app-open.
+    static void ApplySharedSwitches(const AdsControl& record);
     void MirrorAndSummarize();
 };
 

@@ -8,7 +8,6 @@
 #include "engine/GameObject.h"
 #include "services/BuildSettings.h"
 #include "services/RemoteConfigService.h"
-#include "services/ServiceClock.h"
 #include "services/Services.h"
 
 namespace wt {
@@ -99,41 +98,22 @@ void RemoteConfig::Awake() {
 void RemoteConfig::FetchRemote() { FetchDataAsync(); }
 
 std::shared_ptr<ServiceTask> RemoteConfig::FetchDataAsync() {
-    auto done = std::make_shared<ServiceTask>();
-    Ref<RemoteConfig> self(this);
-    Service().FetchAsync(0)->ContinueWith([self, done](const ServiceTask& task) {
-        // The record may be gone by the time the service answers.
-        if (self) self->FetchComplete(task);
-        done->Complete();
-    });
-    return done;
+    return Service().FetchFor(this, &RemoteConfig::FetchComplete);
 }
 
 void RemoteConfig::FetchComplete(const ServiceTask& task) {
-    try {
-        RemoteConfigService::LogFetchOutcome(task);
-        HandleFetchStatus();
-    } catch (const std::exception& e) {
-        Debug::LogError(e.what());
-    }
+    RemoteConfigService::CompleteFetch(task, [this] { HandleFetchStatus(); });
 }
 
 void RemoteConfig::HandleFetchStatus() {
     RemoteConfigService& service = Service();
     const ConfigInfo info = service.info();
-    switch (info.lastFetchStatus) {
-    case LastFetchStatus::Success:
-        service.ActivateAndReport();
-        FetchKeysFromRemote();
-        break;
-    case LastFetchStatus::Failure:
-        if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
-            Debug::Log("Fetch throttled until " + ServiceClock::Format(info.throttledEndTime));
-        else if (info.lastFetchFailureReason == FetchFailureReason::Error)
-            Debug::Log("Fetch failed for unknown reason");
-        break;
-    case LastFetchStatus::Pending: Debug::Log("Latest Fetch call still pending."); break;
+    if (info.lastFetchStatus != LastFetchStatus::Success) {
+        RemoteConfigService::LogUnsuccessfulFetch(info);
+        return;
     }
+    service.ActivateAndReport();
+    FetchKeysFromRemote();
 }
 
 void RemoteConfig::FetchKeysFromRemote() {

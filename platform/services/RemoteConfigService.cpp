@@ -1,5 +1,7 @@
 #include "RemoteConfigService.h"
 
+#include <exception>
+
 #include "ServiceClock.h"
 #include "Services.h"
 #include "engine/Debug.h"
@@ -13,6 +15,24 @@ void RemoteConfigService::LogFetchOutcome(const ServiceTask& task) {
         Debug::Log("Fetch encountered an error.");
     else if (task.IsCompleted())
         Debug::Log("Fetch completed successfully!");
+}
+
+void RemoteConfigService::CompleteFetch(const ServiceTask& task, const std::function<void()>& handleStatus) {
+    try {
+        LogFetchOutcome(task);
+        handleStatus();
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what());
+    }
+}
+
+void RemoteConfigService::LogUnsuccessfulFetch(const ConfigInfo& info) {
+    if (info.lastFetchStatus == LastFetchStatus::Pending)
+        Debug::Log("Latest Fetch call still pending.");
+    else if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
+        Debug::Log("Fetch throttled until " + ServiceClock::Format(info.throttledEndTime));
+    else if (info.lastFetchFailureReason == FetchFailureReason::Error)
+        Debug::Log("Fetch failed for unknown reason");
 }
 
 void RemoteConfigService::ActivateAndReport() {

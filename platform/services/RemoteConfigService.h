@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "ConfigInfo.h"
 #include "ConfigValue.h"
 #include "ServiceTask.h"
+#include "engine/Ref.h"
 
 namespace wt {
 
@@ -20,6 +22,21 @@ public:
     static std::shared_ptr<RemoteConfigService> CreateDefault();
     // The log lines every fetch caller writes for a finished fetch task.
     static void LogFetchOutcome(const ServiceTask& task);
+    // The outcome lines, then the caller's status handling; an exception there is logged.
+    static void CompleteFetch(const ServiceTask& task, const std::function<void()>& handleStatus);
+    // The lines for a last fetch that failed or is still pending.
+    static void LogUnsuccessfulFetch(const ConfigInfo& info);
+    // A fetch whose completion goes to owner's handler while the owner lives (it may be gone
+    // by the time the service answers); the returned task ends after the handler.
+    template <class T>
+    std::shared_ptr<ServiceTask> FetchFor(T* owner, void (T::*complete)(const ServiceTask&)) {
+        auto done = std::make_shared<ServiceTask>();
+        FetchAsync(0)->ContinueWith([self = Ref<T>(owner), complete, done](const ServiceTask& task) {
+            if (T* live = self.get()) (live->*complete)(task);
+            done->Complete();
+        });
+        return done;
+    }
     // Activates the fetched values and logs when they are ready.
     void ActivateAndReport();
 
