@@ -27,6 +27,8 @@
 #include "services/ServiceSetup.h"
 #include "analytics/AnalyticsCommands.h"
 #include "analytics/AnalyticsTypes.h"
+#include "purchases/PurchasesTypes.h"
+#include "purchases/StoreCommands.h"
 #include "Autopilot.h"
 #include "DrivingControlsLink.h"
 #include "RunStats.h"
@@ -119,6 +121,7 @@ void RegisterAllTypes() {
     RegisterConfigTypes();
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
+    RegisterPurchasesTypes();
     RegisterGameTypes();
     RegisterFrontendTypes();
 }
@@ -136,6 +139,7 @@ void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Insta
     AddSwitchesCommands(driver, services.remoteConfig, services.device);
     AddAdsCommands(driver, engine, services.adMediation, services.alerts);
     AddAnalyticsCommands(driver, services.analyticsRecord, services.analyticsBackend);
+    AddStoreCommands(driver, services.store, services.storeBridge);
     driver.Run(std::cin, std::cout);
 }
 

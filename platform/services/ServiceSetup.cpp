@@ -62,6 +62,9 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
                                               : SandboxAdMediation::OptionsFromJson(value("adMediation"));
     });
     double alertDismiss = Setting("alerts", [&] { return AlertDismissAfter(value("alerts")); });
+    auto storeOptions = Setting("store", [&] {
+        return value("store").is_null() ? SandboxStore::Options{} : SandboxStore::OptionsFromJson(value("store"));
+    });
     // Before anything can log them.
     if (lookup) Debug::AddSecret(lookup("attributionKey"));
     if (lookup) Debug::AddSecret(lookup("sdkKey"));
@@ -75,6 +78,8 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
                   std::make_shared<SandboxAttribution>(record),
                   std::make_shared<SandboxAdMediation>(std::move(adOptions)),
                   std::make_shared<SandboxNativeAlert>(alertDismiss)};
+    out.store = std::make_shared<SandboxStore>(std::move(storeOptions));
+    out.storeBridge = std::make_shared<SandboxNativeStoreBridge>(out.store);
     out.device->SetProfile(std::move(profile));
     out.device->SetInstalledPackages(std::move(packages));
     Services::Install<RemoteConfigService>(out.remoteConfig);
@@ -85,6 +90,8 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
     Services::Install<AttributionService>(out.attribution);
     Services::Install<AdMediationService>(out.adMediation);
     Services::Install<NativeAlertService>(out.alerts);
+    Services::Install<StorePurchasingService>(out.store);
+    Services::Install<NativeStoreBridge>(out.storeBridge);
     Services::Install<BuildSettings>(std::make_shared<BuildSettings>(std::move(lookup)));
     return out;
 }

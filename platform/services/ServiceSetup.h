@@ -12,7 +12,9 @@
 #include "SandboxAttribution.h"
 #include "SandboxEngineAnalytics.h"
 #include "SandboxNativeAlert.h"
+#include "SandboxNativeStoreBridge.h"
 #include "SandboxRemoteConfig.h"
+#include "SandboxStore.h"
 
 namespace wt {
 
@@ -21,7 +23,9 @@ namespace wt {
 //   "deviceProfile": the device to pretend to be (DeviceProfile), "installedPackages": [...],
 //   "analytics": the backend's dependency check (SandboxAnalyticsBackend::OptionsFromJson),
 //   "adMediation": the ad sandbox's knobs (SandboxAdMediation::OptionsFromJson),
-//   "alerts": {"dismissAfterSeconds": s} (headless; absent: alerts wait for the driver).
+//   "alerts": {"dismissAfterSeconds": s} (headless; absent: alerts wait for the driver),
+//   "store": the store's catalogue, platform and answers (SandboxStore::OptionsFromJson); the
+//   native store bridge sells from the same catalogue and account.
 // The analytics backend, the engine's analytics and the attribution SDK share one record.
 // The "attributionKey" and "sdkKey" build settings are registered as secrets of the log.
 class ServiceSetup {
@@ -35,6 +39,8 @@ public:
         std::shared_ptr<SandboxAttribution> attribution;
         std::shared_ptr<SandboxAdMediation> adMediation;
         std::shared_ptr<SandboxNativeAlert> alerts;
+        std::shared_ptr<SandboxStore> store = nullptr;
+        std::shared_ptr<SandboxNativeStoreBridge> storeBridge = nullptr;
     };
 
     // Throws std::invalid_argument with a message naming the bad setting.

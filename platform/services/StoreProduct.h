@@ -12,6 +12,9 @@ struct StoreProduct {
     std::string id;
     ProductMetadata metadata;
     std::string receipt;
+    std::string transactionID = {};
+    std::string storeSpecificId = {};
+    bool availableToPurchase = true;
 };
 
 } // namespace wt

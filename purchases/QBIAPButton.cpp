@@ -1,0 +1,101 @@
+#include "QBIAPButton.h"
+
+#include "QBIAPListener.h"
+#include "StorePurchaser.h"
+#include "ads/AdConstants.h"
+#include "analytics/AttributionSdkInitializer.h"
+#include "analytics/QBAnalysisManager.h"
+#include "engine/Debug.h"
+#include "services/AnalyticsBackend.h"
+#include "services/Services.h"
+
+namespace wt {
+
+void QBIAPButton::Describe(TypeBuilder<QBIAPButton>& t) {
+    t.Field("productId", &QBIAPButton::productId);
+    t.Field("_productPrice", &QBIAPButton::_productPrice);
+    t.Field("isPriceLoaded", &QBIAPButton::isPriceLoaded);
+    t.Field("_priceTxt", &QBIAPButton::_priceTxt);
+    t.Field("onPurchaseSuccess", &QBIAPButton::onPurchaseSuccess);
+    t.Field("onPurchaseFail", &QBIAPButton::onPurchaseFail);
+    t.Method("purchaseProduct", &QBIAPButton::purchaseProduct);
+    t.Method("StopAppOpen", &QBIAPButton::StopAppOpen);
+}
+
+void QBIAPButton::Start() {
+    QBIAPListener::OnProductPriceSuccess.Add(this, &QBIAPButton::OnPriceSuccess);
+    if (Text* label = _priceTxt.get()) label->text = "Loading...";
+    StartCoroutine(LoadItemPriceCR());
+}
+
+void QBIAPButton::OnDestroy() {
+    QBIAPListener::OnProductPriceSuccess.RemoveAll(this);
+    RemovePurchaseHandlers();
+}
+
+Sequence QBIAPButton::LoadItemPriceCR() {
+    co_await WaitForSecondsRealtime(5);
+    if (StorePurchaser* purchaser = StorePurchaser::Instance()) purchaser->getProductPrice(productId);
+}
+
+void QBIAPButton::OnPriceSuccess(const std::string& id, const std::string& price) {
+    if (id != productId) return;
+    // The purchase handlers stay: a purchase under way must still hear its result.
+    Debug::Log("OnProductPriceSuccess Product ID: " + productId + " Price: " + price);
+    _productPrice = price;
+    isPriceLoaded = true;
+    if (Text* label = _priceTxt.get()) label->text = price;
+}
+
+void QBIAPButton::purchaseProduct() {
+    // Its result is on the way; listening twice would grant one payment twice.
+    if (buying_) {
+        Debug::Log("QBIAPButton: the purchase of " + productId + " is under way");
+        return;
+    }
+    StorePurchaser* purchaser = StorePurchaser::Instance();
+    if (!purchaser) return;
+    if (purchaser->CanBuy(productId)) {
+        QBIAPListener::purchaseSuccess.Add(this, &QBIAPButton::OnPurchaseSuccess);
+        QBIAPListener::purchaseFail.Add(this, &QBIAPButton::OnPurchaseFail);
+        buying_ = true;
+    }
+    // A purchase the store cannot start gets no answer: the button stays free to try again.
+    purchaser->BuyProductID(productId);
+}
+
+void QBIAPButton::RemovePurchaseHandlers() {
+    QBIAPListener::purchaseSuccess.RemoveAll(this);
+    QBIAPListener::purchaseFail.RemoveAll(this);
+    buying_ = false;
+}
+
+void QBIAPButton::OnPurchaseSuccess(const PurchaseEventArgs& args) {
+    if (args.purchasedProduct.id != productId) return;
+    RemovePurchaseHandlers();
+    InvokeAll(onPurchaseSuccess);
+    ReportPurchase(args);
+    Invoke("StopAppOpen", 1);
+}
+
+void QBIAPButton::ReportPurchase(const PurchaseEventArgs& args) const {
+    if (AttributionSdkInitializer* attribution = AttributionSdkInitializer::initializer())
+        attribution->OnProcessPurchase(args);
+    if (QBAnalysisManager* analytics = QBAnalysisManager::Instance()) analytics->CustomEvent(productId + "_Success");
+    try {
+        Services::Get<AnalyticsBackend>().LogEvent(
+            "IAP_Purchase", {{"item_id", productId}, {"price", _productPrice}, {"currency", std::string("USD")}});
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what());
+    }
+}
+
+void QBIAPButton::OnPurchaseFail(const std::string&) {
+    RemovePurchaseHandlers();
+    InvokeAll(onPurchaseFail);
+    Invoke("StopAppOpen", 1);
+}
+
+void QBIAPButton::StopAppOpen() { AdConstants::IsAdWasShowing = false; }
+
+} // namespace wt
