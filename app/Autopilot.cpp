@@ -21,6 +21,7 @@
 #include "game/JeepController.h"
 #include "game/LevelComplete.h"
 #include "game/UIManager.h"
+#include "rating/NativeAndroidRateDialogListener.h"
 #include "vehicle/ControlModeSelector.h"
 
 namespace wt {
@@ -134,6 +135,7 @@ void Autopilot::PlayLevel(UIManager& ui) {
     }
     if (Shown(ui.levelCompleteUI)) {
         SetAxes(0, 0);
+        if (AnswerRateDialog()) return;
         if (auto* screen = ui.levelCompleteUI->GetComponent<LevelComplete>(); screen && Shown(screen->completeButtons))
             Press(ButtonCalling(*screen->completeButtons, "MainMenu"));
         return;
@@ -152,6 +154,24 @@ void Autopilot::PlayLevel(UIManager& ui) {
     }
     Drive(*jeep, *vehicle);
     WatchForStuck(ui, *vehicle, jeep->gameObject());
+}
+
+bool Autopilot::AnswerRateDialog() {
+    NativeAndroidRateDialogListener* dialog = nullptr;
+    for (const auto& root : SceneManager::GetActiveScene().roots())
+        if ((dialog = root->GetComponentInChildren<NativeAndroidRateDialogListener>())) break;
+    if (!dialog) {
+        rateSeenAt_ = -1;
+        return false;
+    }
+    // The game is frozen behind the dialog: the player's look takes real time.
+    if (rateSeenAt_ < 0) rateSeenAt_ = Time::unscaledTime();
+    if (Time::unscaledTime() - rateSeenAt_ < MenuAutopilot::kLook) return true;
+    if (!Press(ButtonCalling(dialog->gameObject(), "laterBtnClicked")))
+        Finish("autopilot: the rate dialog's later button could not be pressed");
+    else
+        Debug::Log("Autopilot: pressing the rate dialog's later button");
+    return true;
 }
 
 AutopilotRoute* Autopilot::Route() {

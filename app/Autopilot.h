@@ -52,6 +52,8 @@ private:
     void PlayFrontEnd();
     void Drive(JeepController& jeep, VehicleController& vehicle);
     void WatchForStuck(UIManager& ui, VehicleController& vehicle, GameObject& jeep);
+    // Answers a rate dialog over the level-complete screen with "later"; false when none shows.
+    bool AnswerRateDialog();
     void Finish(std::string failure = {});
     static bool Press(Button* button);
     static Button* ButtonCalling(GameObject& root, std::string_view method);
@@ -74,6 +76,7 @@ private:
     double tippedSince_ = -1;
     double lastReset_ = -100;
     float lastX_ = 0, lastZ_ = 0;
+    double rateSeenAt_ = -1; // real time the shown rate dialog was first seen
 };
 
 } // namespace wt

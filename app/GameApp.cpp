@@ -27,6 +27,8 @@
 #include "services/ServiceSetup.h"
 #include "analytics/AnalyticsCommands.h"
 #include "analytics/AnalyticsTypes.h"
+#include "rating/RatingCommands.h"
+#include "rating/RatingTypes.h"
 #include "purchases/PurchasesTypes.h"
 #include "purchases/StoreCommands.h"
 #include "Autopilot.h"
@@ -121,6 +123,7 @@ void RegisterAllTypes() {
     RegisterConfigTypes();
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
+    RegisterRatingTypes();
     RegisterPurchasesTypes();
     RegisterGameTypes();
     RegisterFrontendTypes();
@@ -139,6 +142,7 @@ void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Insta
     AddSwitchesCommands(driver, services.remoteConfig, services.device);
     AddAdsCommands(driver, engine, services.adMediation, services.alerts);
     AddAnalyticsCommands(driver, services.analyticsRecord, services.analyticsBackend);
+    AddRatingCommands(driver, services.review);
     AddStoreCommands(driver, services.store, services.storeBridge);
     driver.Run(std::cin, std::cout);
 }

@@ -1098,7 +1098,8 @@ def main():
         write("Levels/Level_%d" % n, tmpl)
         spawns.append((spawn, yaw))
         print("Level_%d %-15s road %4.0f m" % (n, COURSES[n]["title"], length))
-    write("Scenes/Gameplay", gameplay_scene(spawns))
+    from make_rating import add_rate_us  # the rate-us dialog's templates and panel
+    write("Scenes/Gameplay", add_rate_us(gameplay_scene(spawns)))
     menu = os.path.join(ASSETS, "Scenes", "Menu.json")
     if not os.path.exists(menu):  # the front end's menu replaces this
         write("Scenes/Menu", {"objects": [obj("MenuPlaceholder")]})

@@ -62,6 +62,10 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
                                               : SandboxAdMediation::OptionsFromJson(value("adMediation"));
     });
     double alertDismiss = Setting("alerts", [&] { return AlertDismissAfter(value("alerts")); });
+    auto reviewOptions = Setting("review", [&] {
+        return value("review").is_null() ? SandboxInAppReview::Options{}
+                                         : SandboxInAppReview::OptionsFromJson(value("review"));
+    });
     auto storeOptions = Setting("store", [&] {
         return value("store").is_null() ? SandboxStore::Options{} : SandboxStore::OptionsFromJson(value("store"));
     });
@@ -78,6 +82,7 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
                   std::make_shared<SandboxAttribution>(record),
                   std::make_shared<SandboxAdMediation>(std::move(adOptions)),
                   std::make_shared<SandboxNativeAlert>(alertDismiss)};
+    out.review = std::make_shared<SandboxInAppReview>(reviewOptions);
     out.store = std::make_shared<SandboxStore>(std::move(storeOptions));
     out.storeBridge = std::make_shared<SandboxNativeStoreBridge>(out.store);
     out.device->SetProfile(std::move(profile));
@@ -90,6 +95,7 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
     Services::Install<AttributionService>(out.attribution);
     Services::Install<AdMediationService>(out.adMediation);
     Services::Install<NativeAlertService>(out.alerts);
+    Services::Install<InAppReviewService>(out.review);
     Services::Install<StorePurchasingService>(out.store);
     Services::Install<NativeStoreBridge>(out.storeBridge);
     Services::Install<BuildSettings>(std::make_shared<BuildSettings>(std::move(lookup)));

@@ -11,6 +11,7 @@
 #include "SandboxAnalyticsBackend.h"
 #include "SandboxAttribution.h"
 #include "SandboxEngineAnalytics.h"
+#include "SandboxInAppReview.h"
 #include "SandboxNativeAlert.h"
 #include "SandboxNativeStoreBridge.h"
 #include "SandboxRemoteConfig.h"
@@ -25,7 +26,8 @@ namespace wt {
 //   "adMediation": the ad sandbox's knobs (SandboxAdMediation::OptionsFromJson),
 //   "alerts": {"dismissAfterSeconds": s} (headless; absent: alerts wait for the driver),
 //   "store": the store's catalogue, platform and answers (SandboxStore::OptionsFromJson); the
-//   native store bridge sells from the same catalogue and account.
+//   native store bridge sells from the same catalogue and account,
+//   "review": the in-app review sandbox's outcomes (SandboxInAppReview::OptionsFromJson).
 // The analytics backend, the engine's analytics and the attribution SDK share one record.
 // The "attributionKey" and "sdkKey" build settings are registered as secrets of the log.
 class ServiceSetup {
@@ -39,6 +41,7 @@ public:
         std::shared_ptr<SandboxAttribution> attribution;
         std::shared_ptr<SandboxAdMediation> adMediation;
         std::shared_ptr<SandboxNativeAlert> alerts;
+        std::shared_ptr<SandboxInAppReview> review = nullptr;
         std::shared_ptr<SandboxStore> store = nullptr;
         std::shared_ptr<SandboxNativeStoreBridge> storeBridge = nullptr;
     };
