@@ -22,6 +22,8 @@
 #include "ads/AdConstants.h"
 #include "ads/AdsCommands.h"
 #include "ads/AdsTypes.h"
+#include "ads/NetworkCommands.h"
+#include "ads/PlacementTypes.h"
 #include "config/ConfigTypes.h"
 #include "config/SwitchesCommands.h"
 #include "services/ServiceSetup.h"
@@ -122,6 +124,7 @@ void RegisterAllTypes() {
     RegisterRenderTypes();
     RegisterConfigTypes();
     RegisterAdsTypes();
+    RegisterPlacementTypes();
     RegisterAnalyticsTypes();
     RegisterRatingTypes();
     RegisterPurchasesTypes();
@@ -141,6 +144,7 @@ void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Insta
     AddRenderCommands(driver, render.renderer());
     AddSwitchesCommands(driver, services.remoteConfig, services.device);
     AddAdsCommands(driver, engine, services.adMediation, services.alerts);
+    AddNetworkCommands(driver);
     AddAnalyticsCommands(driver, services.analyticsRecord, services.analyticsBackend);
     AddRatingCommands(driver, services.review);
     AddStoreCommands(driver, services.store, services.storeBridge);

@@ -354,8 +354,9 @@ def build_list():
 
 
 def main():
-    write("Scenes/Menu", menu_scene())
-    write("Scenes/" + CUTSCENE, cutscene_scene())
+    from make_placements import add_cutscene_placements, add_menu_placements  # MREC panels, connectivity checks
+    write("Scenes/Menu", add_menu_placements(menu_scene()))
+    write("Scenes/" + CUTSCENE, add_cutscene_placements(cutscene_scene()))
     splash_scene()
     build_list()
 
