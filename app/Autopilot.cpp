@@ -136,8 +136,11 @@ void Autopilot::PlayLevel(UIManager& ui) {
     if (Shown(ui.levelCompleteUI)) {
         SetAxes(0, 0);
         if (AnswerRateDialog()) return;
+        // After the last level the next-level control is the way home; before it, the menu
+        // control, so that the next level is chosen in the menu as a player would.
+        const char* leave = GameData::CurrentLevelNo() == GameManager::kLastLevel ? "NextLevel" : "MainMenu";
         if (auto* screen = ui.levelCompleteUI->GetComponent<LevelComplete>(); screen && Shown(screen->completeButtons))
-            Press(ButtonCalling(*screen->completeButtons, "MainMenu"));
+            Press(ButtonCalling(*screen->completeButtons, leave));
         return;
     }
     if (Shown(ui.startEngineButton)) Press(ui.startEngineButton->GetComponent<Button>());
