@@ -22,6 +22,8 @@
 #include "ads/AdConstants.h"
 #include "ads/AdsCommands.h"
 #include "ads/AdsTypes.h"
+#include "ads/BillboardTypes.h"
+#include "ads/NativeAdsCommands.h"
 #include "ads/NetworkCommands.h"
 #include "ads/PlacementTypes.h"
 #include "config/ConfigTypes.h"
@@ -35,6 +37,7 @@
 #include "purchases/StoreCommands.h"
 #include "Autopilot.h"
 #include "DrivingControlsLink.h"
+#include "NativeAdArt.h"
 #include "RunStats.h"
 #include "audio/SoundSystem.h"
 #include "game/GameData.h"
@@ -124,6 +127,7 @@ void RegisterAllTypes() {
     RegisterRenderTypes();
     RegisterConfigTypes();
     RegisterAdsTypes();
+    RegisterBillboardTypes();
     RegisterPlacementTypes();
     RegisterAnalyticsTypes();
     RegisterRatingTypes();
@@ -144,6 +148,7 @@ void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Insta
     AddRenderCommands(driver, render.renderer());
     AddSwitchesCommands(driver, services.remoteConfig, services.device);
     AddAdsCommands(driver, engine, services.adMediation, services.alerts);
+    AddNativeAdsCommands(driver, services.nativeAds);
     AddNetworkCommands(driver);
     AddAnalyticsCommands(driver, services.analyticsRecord, services.analyticsBackend);
     AddRatingCommands(driver, services.review);
@@ -187,6 +192,7 @@ int GameApp::Run() {
     }
     ApplyBuildLinks(settings);
     RegisterAllTypes();
+    NativeAdArt::Paint();
 
     Engine engine({*dataDir, AssetsDir(), kFrameTime, options_.headless});
     // A window drawn every frame, or headless an offscreen renderer that draws only when asked.

@@ -12,6 +12,8 @@ import math
 import os
 import random
 
+from native_billboards import level_billboards
+
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # --- shared numbers -----------------------------------------------------------
@@ -497,7 +499,7 @@ def level(n):
     sp, syaw = road.at(8)
     children.append(opening(n, road, root))
     children.extend(encounters(n, road, root, cp_s, gates, finish))
-    children.append(billboards(road, root, n))
+    children.append(level_billboards(n, root, road.at, L, lambda x, z: ground_at(c, road, x, z)[0]))
     if n == 1:
         gorillas_that_die(next(o for o in children if o["name"] == "Scenery"), root)
     if n == 1:
@@ -566,19 +568,6 @@ def skip_button(path, component, hook, name="Skip"):
 
 def volume(size=(14, 6, 2)):
     return {"type": "BoxCollider", "isTrigger": True, "size": list(size), "center": [0, size[1] / 2.0, 0]}
-
-
-def billboards(road, root, n):
-    """Where the in-level advert boards stand; the placements switch them."""
-    out = []
-    for k in range(4 if n < 4 else 3):
-        p, yaw = road.at(60 + k * (road.length - 120) / 4.0)
-        yr = math.radians(yaw)
-        x, z = p[0] + math.cos(yr) * 11, p[2] - math.sin(yr) * 11
-        out.append(obj("Billboard_%d" % k, [x, p[1], z], (0, yaw - 90, 0), active=False, children=[
-            shape("Board", "Box", (0.95, 0.95, 0.95), (0, 4, 0), (6, 3, 0.2)),
-            shape("Post", "Cylinder", (0.4, 0.4, 0.4), (0, 1.5, 0), (0.25, 3, 0.25))]))
-    return obj("Billboards", children=out)
 
 
 def frame_of(road, s):

@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_content import ASSETS, JEEPS, button, call, label, obj, panel, rect, shape, write  # noqa: E402
+from native_billboards import menu_billboard  # noqa: E402
 
 CUTSCENE = "ModeSelectCutScene"
 PRICES = [0, 1500, 3000, 4500, 6000]
@@ -68,7 +69,7 @@ def main_menu():
         button("Rate", "RATE US", [mm("RateNow")], (0, 0), (0, 0), (110, 50), (180, 60), color=GREY),
         button("Privacy", "PRIVACY", [mm("OpenPrivacy")], (0, 0), (0, 0), (310, 50), (180, 60), color=GREY),
         button("Exit", "EXIT", [mm("CurrentScreen", 7)], (1, 0), (1, 0), (-110, 50), (180, 60), color=GREY),
-        obj("ImmersiveAd", active=False, components=[rect((1, 0.5), (1, 0.5), (-150, 0), (220, 160))]),
+        menu_billboard("MenuCanvas/MainMenu/ImmersiveAd", "main_menu"),
     ], active=True)
 
 
@@ -77,7 +78,7 @@ def mode_selection():
         back(0, [mm("ModeSelectBack_AD")]),
         button("Story", "STORY MODE", [mm("ModeSelect_AD"), mm("LoadOverViewScene")], (0.5, 0.5), (0.5, 0.5), (0, 0),
                (380, 120), font=34),
-        obj("ImmersiveAd", active=False, components=[rect((1, 0.5), (1, 0.5), (-150, 0), (220, 160))]),
+        menu_billboard("MenuCanvas/ModeSelection/ImmersiveAd", "mode_selection"),
     ])
 
 

@@ -73,6 +73,14 @@ void QuadBatch::Begin(int width, int height) {
     vertices_.clear();
 }
 
+void QuadBatch::BeginBoard(int width, int height, const Matrix4& layoutToClip) {
+    Begin(width, height);
+    gl::UniformMatrix4fv(program_.Uniform("uProjection"), 1, GL_FALSE, layoutToClip.m.data());
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_FALSE);
+}
+
 void QuadBatch::Use(const Texture* texture) {
     if (!texture) texture = white_.get();
     if (texture == current_) return;
@@ -135,6 +143,8 @@ void QuadBatch::Flush() {
 void QuadBatch::End() {
     Flush();
     gl::Disable(GL_BLEND);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_TRUE);
 }
 
 } // namespace wt

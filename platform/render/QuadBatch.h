@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShaderProgram.h"
+#include "Matrix4.h"
 #include "Texture.h"
 #include "engine/Color.h"
 #include "engine/PixelRect.h"
@@ -35,6 +36,9 @@ public:
     const Texture* white() const { return white_.get(); }
 
     void Begin(int width, int height);
+    // As Begin, for a board in the world: points are in the board's layout pixels, which
+    // layoutToClip takes to clip space; the board is hidden where the world is nearer.
+    void BeginBoard(int width, int height, const Matrix4& layoutToClip);
     void Rect(const PixelRect& r, Color c, const Texture* texture = nullptr, UvRect uv = {});
     // A convex shape as a fan from its first point; texture coordinates follow the
     // points' place in the rectangle the texture covers.

@@ -5,6 +5,7 @@
 #include "MeshRenderer.h"
 #include "RenderSettings.h"
 #include "Terrain.h"
+#include "WorldCanvas.h"
 #include "engine/Registry.h"
 
 namespace wt {
@@ -15,6 +16,7 @@ void RegisterRenderTypes() {
     Registry::Register<RenderSettings>("RenderSettings");
     Registry::Register<MeshRenderer>("MeshRenderer");
     Registry::Register<Terrain>("Terrain");
+    Registry::Register<WorldCanvas>("WorldCanvas");
 }
 
 } // namespace wt

@@ -15,6 +15,7 @@
 #include "UiRenderer.h"
 #include "UiTree.h"
 #include "Window.h"
+#include "WorldCanvas.h"
 #include "WindowEvents.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -108,13 +109,13 @@ void Renderer::DrawView(unsigned framebuffer, int width, int height) {
                       sh = std::max(1, static_cast<int>(height * scale));
             FrameTarget& small = Target(scaledView_, sw, sh);
             small.Bind();
-            scene_->Draw(view, sw, sh);
+            DrawWorld(view, sw, sh);
             gl::BindFramebuffer(GL_READ_FRAMEBUFFER, small.framebuffer());
             gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
             gl::BlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         } else {
             gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-            scene_->Draw(view, width, height);
+            DrawWorld(view, width, height);
         }
     } else {
         gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -124,6 +125,18 @@ void Renderer::DrawView(unsigned framebuffer, int width, int height) {
     }
     gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     ui_->Draw(UiTree::Build(static_cast<float>(width), static_cast<float>(height)), &pointer_, width, height);
+}
+
+void Renderer::DrawWorld(const CameraView& view, int width, int height) {
+    scene_->Draw(view, width, height);
+    const Matrix4 worldToClip = view.projection * view.view;
+    for (WorldCanvas* board : ActivationList<WorldCanvas>::All()) {
+        // Past the fog a board would glow where the world has faded.
+        if (!board->FacesViewerAt(view.eye) || Vector3::Distance(board->transform().position(), view.eye) > view.fogEnd)
+            continue;
+        ui_->DrawBoard(UiTree::BuildBoard(board->gameObject(), board->layoutWidth(), board->layoutHeight()),
+                       worldToClip * board->LayoutToWorld(), width, height);
+    }
 }
 
 RgbImage Renderer::ScreenPhoto() {
@@ -156,7 +169,7 @@ void Renderer::Render(Camera& camera, RenderTexture& target) {
     if (!target.gpu()->ok()) return;
     target.gpu()->Bind();
     const CameraView view = CameraView::For(camera, target.width(), target.height(), Application::GetQualityLevel());
-    scene_->Draw(view, target.width(), target.height());
+    DrawWorld(view, target.width(), target.height());
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

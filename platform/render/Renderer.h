@@ -10,6 +10,7 @@
 namespace wt {
 
 class Camera;
+struct CameraView;
 class FrameTarget;
 class OffscreenContext;
 class RenderTexture;
@@ -58,6 +59,8 @@ public:
 
 private:
     void DrawView(unsigned framebuffer, int width, int height);
+    // The world and the boards standing in it, into the bound framebuffer.
+    void DrawWorld(const CameraView& view, int width, int height);
     void DrawCameraTargets();
     FrameTarget& Target(std::unique_ptr<FrameTarget>& slot, int width, int height);
     static RgbImage ReadPixels(unsigned framebuffer, int width, int height);

@@ -59,15 +59,27 @@ void UiRenderer::Draw(const std::vector<UiTree::Element>& elements, const Pointe
     if (!ok()) return;
     batch_.Begin(width, height);
     if (pointer && DrivingControls::visible()) DrawControls(pointer->controls(), width, height);
+    DrawElements(elements, pointer);
+    batch_.End();
+    // Sprites dropped from the store free their textures.
+    std::erase_if(sprites_, [](const auto& item) { return !Sprites::Find(item.first); });
+}
+
+void UiRenderer::DrawBoard(const std::vector<UiTree::Element>& elements, const Matrix4& layoutToClip, int width,
+                           int height) {
+    if (!ok()) return;
+    batch_.BeginBoard(width, height, layoutToClip);
+    DrawElements(elements, nullptr);
+    batch_.End();
+}
+
+void UiRenderer::DrawElements(const std::vector<UiTree::Element>& elements, const PointerInput* pointer) {
     for (const UiTree::Element& e : elements) {
         if (e.alpha <= 0) continue;
         if (e.image) DrawImage(e, pointer);
         if (e.slider) DrawSlider(e);
         if (e.text) DrawText(e);
     }
-    batch_.End();
-    // Sprites dropped from the store free their textures.
-    std::erase_if(sprites_, [](const auto& item) { return !Sprites::Find(item.first); });
 }
 
 void UiRenderer::DrawImage(const UiTree::Element& e, const PointerInput* pointer) {

@@ -24,8 +24,11 @@ public:
 
     bool ok() const { return batch_.ok(); }
     void Draw(const std::vector<UiTree::Element>& elements, const PointerInput* pointer, int width, int height);
+    // A board's UI in the world, over the depth of the world drawn last.
+    void DrawBoard(const std::vector<UiTree::Element>& elements, const Matrix4& layoutToClip, int width, int height);
 
 private:
+    void DrawElements(const std::vector<UiTree::Element>& elements, const PointerInput* pointer);
     void DrawControls(const DrivingControls& controls, int width, int height);
     void DrawImage(const UiTree::Element& e, const PointerInput* pointer);
     void DrawSlider(const UiTree::Element& e);

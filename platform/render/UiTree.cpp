@@ -48,6 +48,12 @@ std::vector<UiTree::Element> UiTree::Build(float screenWidth, float screenHeight
     return out;
 }
 
+std::vector<UiTree::Element> UiTree::BuildBoard(GameObject& root, float width, float height) {
+    std::vector<Element> out;
+    Visit(root, {{0, 0, width, height}, 1, true}, true, out);
+    return out;
+}
+
 void UiTree::Visit(GameObject& object, Carried parent, bool isCanvas, std::vector<Element>& out) {
     Carried here = parent;
     // Canvas groups compose exactly as CanvasGroup::EffectiveAlpha reads them.

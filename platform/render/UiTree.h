@@ -30,6 +30,8 @@ public:
     };
 
     static std::vector<Element> Build(float screenWidth, float screenHeight);
+    // One board's UI: root's subtree laid out in a rectangle of the given layout size.
+    static std::vector<Element> BuildBoard(GameObject& root, float width, float height);
 
     // What a press at a screen point (y up) lands on: the topmost element that takes
     // presses (an image marked as a raycast target, a button or a slider), or null.

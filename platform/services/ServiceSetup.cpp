@@ -62,6 +62,9 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
                                               : SandboxAdMediation::OptionsFromJson(value("adMediation"));
     });
     double alertDismiss = Setting("alerts", [&] { return AlertDismissAfter(value("alerts")); });
+    SandboxNativeAds::Options nativeAdOptions;
+    if (!value("nativeAds").is_null())
+        Setting("nativeAds", [&] { SandboxNativeAds::ApplyJson(nativeAdOptions, value("nativeAds")); });
     auto reviewOptions = Setting("review", [&] {
         return value("review").is_null() ? SandboxInAppReview::Options{}
                                          : SandboxInAppReview::OptionsFromJson(value("review"));
@@ -85,6 +88,7 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
     out.review = std::make_shared<SandboxInAppReview>(reviewOptions);
     out.store = std::make_shared<SandboxStore>(std::move(storeOptions));
     out.storeBridge = std::make_shared<SandboxNativeStoreBridge>(out.store);
+    out.nativeAds = std::make_shared<SandboxNativeAds>(std::move(nativeAdOptions));
     out.device->SetProfile(std::move(profile));
     out.device->SetInstalledPackages(std::move(packages));
     Services::Install<RemoteConfigService>(out.remoteConfig);
@@ -95,6 +99,7 @@ ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, Bu
     Services::Install<AttributionService>(out.attribution);
     Services::Install<AdMediationService>(out.adMediation);
     Services::Install<NativeAlertService>(out.alerts);
+    Services::Install<NativeAdService>(out.nativeAds);
     Services::Install<InAppReviewService>(out.review);
     Services::Install<StorePurchasingService>(out.store);
     Services::Install<NativeStoreBridge>(out.storeBridge);

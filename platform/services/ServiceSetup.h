@@ -12,6 +12,7 @@
 #include "SandboxAttribution.h"
 #include "SandboxEngineAnalytics.h"
 #include "SandboxInAppReview.h"
+#include "SandboxNativeAds.h"
 #include "SandboxNativeAlert.h"
 #include "SandboxNativeStoreBridge.h"
 #include "SandboxRemoteConfig.h"
@@ -28,6 +29,7 @@ namespace wt {
 //   "store": the store's catalogue, platform and answers (SandboxStore::OptionsFromJson); the
 //   native store bridge sells from the same catalogue and account,
 //   "review": the in-app review sandbox's outcomes (SandboxInAppReview::OptionsFromJson).
+//   "nativeAds": the native-ad sandbox's knobs (SandboxNativeAds::ApplyJson).
 // The analytics backend, the engine's analytics and the attribution SDK share one record.
 // The "attributionKey" and "sdkKey" build settings are registered as secrets of the log.
 class ServiceSetup {
@@ -41,6 +43,7 @@ public:
         std::shared_ptr<SandboxAttribution> attribution;
         std::shared_ptr<SandboxAdMediation> adMediation;
         std::shared_ptr<SandboxNativeAlert> alerts;
+        std::shared_ptr<SandboxNativeAds> nativeAds = nullptr;
         std::shared_ptr<SandboxInAppReview> review = nullptr;
         std::shared_ptr<SandboxStore> store = nullptr;
         std::shared_ptr<SandboxNativeStoreBridge> storeBridge = nullptr;
