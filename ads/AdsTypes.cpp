@@ -3,6 +3,8 @@
 #include "AdController.h"
 #include "AdsManager.h"
 #include "GarbageMemoryManager.h"
+#include "PluginCallbacksTest.h"
+#include "TestingAds.h"
 #include "engine/Registry.h"
 
 namespace wt {
@@ -10,6 +12,8 @@ namespace wt {
 void RegisterAdsTypes() {
     Registry::Register<GarbageMemoryManager>("GarbageMemoryManager");
     Registry::Register<AdController>("AdController");
+    Registry::Register<TestingAds>("TestingAds");
+    Registry::Register<PluginCallbacksTest>("PluginCallbacksTest");
     Registry::Register<AdsManager>("AdsManager");
 }
 

@@ -88,6 +88,8 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
         cli.add_flag("--autoplay", out.autoplay, "The autopilot plays the levels as a player would");
     cli.add_option("--levels", out.levels, "Levels the autopilot plays, N or A-B (0-4)")->check(
         [](const std::string& text) { return Autopilot::ParseLevels(text) ? "" : "expected N or A-B within 0-4"; });
+    cli.add_option("--scene", out.scene, "Start in this scene of the build list (e.g. AdTest) instead of the menu")
+        ->excludes("--autoplay");
         try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -141,6 +143,20 @@ void ApplyBuildLinks(const Settings& settings) {
     StoreLinks::privacyPolicyLink = settings.GetString("privacyPolicyLink");
     StoreLinks::storeLinkPrefix = settings.GetString("storeLinkPrefix");
     StoreLinks::applicationIdentifier = settings.GetString("applicationIdentifier");
+}
+
+// The first scene brings the services up; a named scene replaces it before the first frame.
+// Empty, or what went wrong.
+std::string LoadStartScene(SceneManager& scenes, const std::string& named) {
+    if (!named.empty() && scenes.BuildIndexOf(named) < 0) {
+        std::string known;
+        for (const std::string& name : scenes.buildList()) known += (known.empty() ? "" : ", ") + name;
+        return "unknown scene '" + named + "' (the scenes are: " + known + ")";
+    }
+    if (!scenes.buildList().empty() && !scenes.LoadNow(scenes.buildList().front()))
+        return "content error: " + scenes.lastError();
+    if (!named.empty() && !scenes.LoadNow(named)) return "content error: " + scenes.lastError();
+    return "";
 }
 
 void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Installed& services) {
@@ -209,9 +225,7 @@ int GameApp::Run() {
         autopilot->Begin();
     }
     // Every run, the autopilot's too, starts at the splash (build index 0).
-    SceneManager& scenes = engine.scenes();
-    if (!scenes.buildList().empty() && !scenes.LoadNow(scenes.buildList().front()))
-        return Fail("content error: " + scenes.lastError());
+    if (std::string error = LoadStartScene(engine.scenes(), options_.scene); !error.empty()) return Fail(error);
 
     const auto wallStart = std::chrono::steady_clock::now();
     if (options_.driver)

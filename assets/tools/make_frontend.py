@@ -173,6 +173,8 @@ def menu_settings():
     setting["controlSelector"] = path
     children.append(button("Save", "SAVE", [call(path, "Setting", "SaveSetting"), mm("CurrentScreen", 0)],
                            (0.5, 0), (0.5, 0), (0, 90), (240, 70)))
+    from make_adtest import settings_entry  # it imports this module: not at the top
+    children += settings_entry(path)
     s = screen("Settings", "SETTINGS", [back(0)] + children)
     s["components"] += [{"type": "ControlModeSelector"}, setting]
     return s
@@ -347,8 +349,9 @@ def build_list():
     path = os.path.join(ASSETS, "Scenes.json")
     with open(path) as f:
         scenes = json.load(f)
-    if CUTSCENE not in scenes["scenes"]:
-        scenes["scenes"].append(CUTSCENE)
+    for name in (CUTSCENE, "AdTest"):
+        if name not in scenes["scenes"]:
+            scenes["scenes"].append(name)
     with open(path, "w") as f:
         json.dump(scenes, f)
         f.write("\n")
@@ -359,6 +362,7 @@ def main():
     write("Scenes/Menu", add_menu_placements(menu_scene()))
     write("Scenes/" + CUTSCENE, add_cutscene_placements(cutscene_scene()))
     splash_scene()
+    __import__("make_adtest").main()
     build_list()
 
 

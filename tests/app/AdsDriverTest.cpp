@@ -2,54 +2,23 @@
 // steered, adverts closed by the player, the app sent to the back and brought to the front.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramFixture.h"
+#include "ProgramRun.h"
+
+namespace wt::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class AdsDriverTest : public ::testing::Test {
+class AdsDriverTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("wt-ads-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int Run(const std::string& args, const std::vector<json>& commands = {}) {
-        std::ofstream in(dir_ / "in.txt");
-        for (const json& c : commands) in << c.dump() << "\n";
-        in.close();
-        std::string command = "'" WILDTRAIL_BIN "' " + args + " --data-dir '" + (dir_ / "data").string() + "' < '" +
-                              (dir_ / "in.txt").string() + "' > '" + (dir_ / "out.txt").string() + "' 2> '" +
-                              (dir_ / "err.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    std::string Read(const fs::path& name) {
-        std::ifstream in(dir_ / name);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<json> Answers() {
-        std::vector<json> out;
-        std::istringstream lines(Read("out.txt"));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line[0] == '{') out.push_back(json::parse(line));
-        return out;
-    }
     // The shipped settings with every advert format failing to fill.
     fs::path FailingSettings() {
         std::ifstream in(fs::path(WT_SOURCE_ASSETS) / "settings.default.json");
@@ -59,15 +28,8 @@ protected:
         std::ofstream(dir_ / "failing.json") << s.dump();
         return dir_ / "failing.json";
     }
-
-    fs::path dir_;
 };
 
-json Cmd(const std::string& cmd, json fields = json::object()) {
-    fields["cmd"] = cmd;
-    return fields;
-}
-json Advance(double seconds) { return Cmd("advance", {{"seconds", seconds}}); }
 json CallAds(const std::string& method, const std::string& arg) {
     return Cmd("call", {{"path", "DontDestroyOnLoad/AdController"},
                         {"component", "AdController"},
@@ -98,9 +60,10 @@ TEST_F(AdsDriverTest, InterstitialClosedByThePlayerSuppressesExactlyOneAppOpen) 
         Cmd("ads.set", {{"format", "rewarded"}, {"reward", "sometimes"}}),
         Cmd("quit"),
     };
-    ASSERT_EQ(Run("--headless --driver", script), 0) << Read("err.txt");
-    std::vector<json> a = Answers();
-    ASSERT_EQ(a.size(), script.size()) << Read("out.txt");
+    ProgramRun run = RunDriven(dir_, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json>& a = run.answers;
+    ASSERT_EQ(a.size(), script.size()) << run.out; // quit ends the run before the log is read
     for (std::size_t i = 0; i < 16; ++i) EXPECT_TRUE(a[i]["ok"].get<bool>()) << i << " " << a[i];
     EXPECT_TRUE(a[4]["sdk"]["interstitial"]["showing"].get<bool>());
     EXPECT_EQ(a[4]["sdk"]["interstitial"]["placement"], "Inter_lvl_complt");
@@ -127,9 +90,10 @@ TEST_F(AdsDriverTest, TryLaterAlertAnsweredByTheDriver) {
         Cmd("alert.dismiss"),
         Cmd("quit"),
     };
-    ASSERT_EQ(Run("--headless --driver", script), 0) << Read("err.txt");
-    std::vector<json> a = Answers();
-    ASSERT_EQ(a.size(), script.size()) << Read("out.txt");
+    ProgramRun run = RunDriven(dir_, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json>& a = run.answers;
+    ASSERT_EQ(a.size(), script.size()) << run.out;
     ASSERT_EQ(a[3]["alerts"].size(), 1u) << a[3];
     EXPECT_EQ(a[3]["alerts"][0]["title"], "Try Later");
     EXPECT_EQ(a[3]["alerts"][0]["message"], "Ad is Not Available right now.");
@@ -139,22 +103,20 @@ TEST_F(AdsDriverTest, TryLaterAlertAnsweredByTheDriver) {
 }
 
 TEST_F(AdsDriverTest, TheKeyNeverReachesLogDriverOrAnalytics) {
-    ASSERT_EQ(Run("--headless --driver", {Advance(3), Cmd("ads.state"), Cmd("log"), Cmd("quit")}), 0);
+    ASSERT_EQ(RunDriven(dir_, {Advance(3), Cmd("ads.state"), Cmd("log"), Cmd("quit")}).status, 0);
     std::ifstream in(fs::path(WT_SOURCE_ASSETS) / "settings.default.json");
     const std::string key = json::parse(in)["sdkKey"];
     ASSERT_FALSE(key.empty());
     for (const fs::directory_entry& f : fs::recursive_directory_iterator(dir_)) {
         if (!f.is_regular_file() || f.path().filename() == "in.txt") continue;
-        std::ifstream file(f.path());
-        std::stringstream s;
-        s << file.rdbuf();
-        EXPECT_EQ(s.str().find(key), std::string::npos) << f.path();
+        EXPECT_EQ(Read(fs::relative(f.path(), dir_)).find(key), std::string::npos) << f.path();
     }
 }
 
 TEST_F(AdsDriverTest, TheStoryPlaysToTheEndWithEveryFormatFailing) {
-    ASSERT_EQ(Run("--headless --autoplay --levels 0-4 --seed 5 --settings '" + FailingSettings().string() + "'"), 0)
-        << Read("err.txt");
+    ProgramRun run =
+        RunProgram(dir_, "--headless --autoplay --levels 0-4 --seed 5 --settings '" + FailingSettings().string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
     std::string log = Read("data/wildtrail.log");
     EXPECT_NE(log.find("-------- MAX SDK Initialized --------"), std::string::npos);
     EXPECT_NE(log.find("-------- Interstitial failed to load with error code: NoFill --------"), std::string::npos);
@@ -162,3 +124,4 @@ TEST_F(AdsDriverTest, TheStoryPlaysToTheEndWithEveryFormatFailing) {
 }
 
 } // namespace
+} // namespace wt::testing

@@ -2,65 +2,35 @@
 // and the stored progress show what it did.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramFixture.h"
+#include "ProgramRun.h"
+
+namespace wt::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class AutoplayTest : public ::testing::Test {
+class AutoplayTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("wt-autoplay-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int Run(const std::string& args, const std::string& input = "") {
-        std::ofstream(dir_ / "in.txt") << input;
-        std::string command = "'" WILDTRAIL_BIN "' " + args + " --data-dir '" + (dir_ / "data").string() + "' < '" +
-                              (dir_ / "in.txt").string() + "' > '" + (dir_ / "out.txt").string() + "' 2> '" +
-                              (dir_ / "err.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir_ / name);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::map<std::string, std::string> Summary() {
-        std::map<std::string, std::string> out;
-        std::istringstream lines(Read("out.txt"));
-        std::string line;
-        while (std::getline(lines, line))
-            if (auto colon = line.find(": "); colon != std::string::npos) out[line.substr(0, colon)] = line.substr(colon + 2);
-        return out;
-    }
     int Pref(const std::string& key) {
-        EXPECT_EQ(Run("--headless --driver", json({{"cmd", "prefs.get"}, {"key", key}, {"type", "int"}}).dump() + "\n"), 0);
-        return json::parse(Read("out.txt")).value("value", -1);
+        ProgramRun run = RunProgram(dir_, "--headless --driver",
+                                    CommandLines({Cmd("prefs.get", {{"key", key}, {"type", "int"}})}));
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.answers.empty() ? -1 : run.answers[0].value("value", -1);
     }
-
-    fs::path dir_;
 };
 
 // The coins the gameplay scene pays for a level, as authored.
 int LevelCoins(int level) {
-    std::ifstream in(fs::path(__FILE__).parent_path() / "../../assets/Scenes/Gameplay.json");
+    std::ifstream in(fs::path(WT_SOURCE_ASSETS) / "Scenes/Gameplay.json");
     json scene = json::parse(in);
     std::function<int(const json&)> find = [&](const json& o) -> int {
         for (const auto& c : o.value("components", json::array()))
@@ -75,8 +45,9 @@ int LevelCoins(int level) {
 }
 
 TEST_F(AutoplayTest, TheFirstLevelIsCompletedAndPaidOnce) {
-    ASSERT_EQ(Run("--headless --autoplay --levels 0 --seed 3"), 0) << Read("err.txt");
-    auto summary = Summary();
+    ProgramRun run = RunProgram(dir_, "--headless --autoplay --levels 0 --seed 3");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto summary = run.Summary();
     EXPECT_EQ(summary["levels_completed"], "1");
     for (const char* key : {"total_cash", "unlock_level", "frames", "game_seconds", "wall_seconds", "resets"})
         EXPECT_TRUE(summary.count(key)) << key;
@@ -87,8 +58,9 @@ TEST_F(AutoplayTest, TheFirstLevelIsCompletedAndPaidOnce) {
 }
 
 TEST_F(AutoplayTest, AllFiveCoursesAreCompletedInOrder) {
-    ASSERT_EQ(Run("--headless --autoplay --levels 0-4 --seed 5"), 0) << Read("err.txt");
-    auto summary = Summary();
+    ProgramRun run = RunProgram(dir_, "--headless --autoplay --levels 0-4 --seed 5");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto summary = run.Summary();
     EXPECT_EQ(summary["levels_completed"], "5");
     EXPECT_EQ(summary["unlock_level"], "4");
     int paid = 0;
@@ -106,8 +78,9 @@ TEST_F(AutoplayTest, AllFiveCoursesAreCompletedInOrder) {
 TEST_F(AutoplayTest, ABadLevelRangeIsRefused) {
     for (const char* levels : {"5", "3-1", "x", "-2"}) {
         SCOPED_TRACE(levels);
-        EXPECT_NE(Run(std::string("--headless --autoplay --levels ") + levels), 0);
+        EXPECT_NE(RunProgram(dir_, std::string("--headless --autoplay --levels ") + levels).status, 0);
     }
 }
 
 } // namespace
+} // namespace wt::testing

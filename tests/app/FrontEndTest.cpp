@@ -2,76 +2,27 @@
 // driving the garage and the level selection.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramFixture.h"
+#include "ProgramRun.h"
+
+namespace wt::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
-
-class FrontEndTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("wt-frontend-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int Run(const std::string& args, const std::vector<json>& commands = {}) {
-        std::ofstream in(dir_ / "in.txt");
-        for (const json& c : commands) in << c.dump() << "\n";
-        in.close();
-        std::string command = "'" WILDTRAIL_BIN "' " + args + " --data-dir '" + (dir_ / "data").string() + "' < '" +
-                              (dir_ / "in.txt").string() + "' > '" + (dir_ / "out.txt").string() + "' 2> '" +
-                              (dir_ / "err.txt").string() + "'";
-        int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir_ / name);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<json> Answers() {
-        std::vector<json> out;
-        std::istringstream lines(Read("out.txt"));
-        for (std::string line; std::getline(lines, line);) out.push_back(json::parse(line));
-        return out;
-    }
-    std::string SummaryValue(const std::string& key) {
-        std::istringstream lines(Read("out.txt"));
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind(key + ": ", 0) == 0) return line.substr(key.size() + 2);
-        return "";
-    }
-
-    fs::path dir_;
-};
-
-json Cmd(const std::string& cmd, json fields = json::object()) {
-    fields["cmd"] = cmd;
-    return fields;
-}
-json Click(const std::string& path) { return Cmd("click", {{"path", path}}); }
-json Advance(double seconds) { return Cmd("advance", {{"seconds", seconds}}); }
+using FrontEndTest = ProgramFixture;
 
 const std::string kMenu = "Menu/MenuCanvas/";
 
 TEST_F(FrontEndTest, TheAutopilotPlaysEveryLevelThroughTheMenuAndEndsThere) {
-    ASSERT_EQ(Run("--headless --autoplay --seed 5"), 0) << Read("err.txt");
-    EXPECT_EQ(SummaryValue("levels_completed"), "5");
-    const int cash = std::stoi(SummaryValue("total_cash"));
+    ProgramRun play = RunProgram(dir_, "--headless --autoplay --seed 5");
+    ASSERT_EQ(play.status, 0) << play.err;
+    EXPECT_EQ(play.Summary()["levels_completed"], "5");
+    const int cash = std::stoi(play.Summary()["total_cash"]);
     EXPECT_GT(cash, 0);
     const std::string log = Read("data/wildtrail.log");
     EXPECT_NE(log.find("Autopilot: pressing story mode button"), std::string::npos);
@@ -89,9 +40,10 @@ TEST_F(FrontEndTest, TheAutopilotPlaysEveryLevelThroughTheMenuAndEndsThere) {
     for (int i = 1; i <= 5; ++i)
         look.push_back(Cmd("get", {{"path", kMenu + "LevelSelection/Level" + std::to_string(i)},
                                    {"component", "Button"}, {"field", "interactable"}}));
-    ASSERT_EQ(Run("--headless --driver", look), 0) << Read("err.txt");
-    auto answers = Answers();
-    ASSERT_EQ(answers.size(), look.size());
+    ProgramRun visit = RunDriven(dir_, look);
+    ASSERT_EQ(visit.status, 0) << visit.err;
+    const std::vector<json>& answers = visit.answers;
+    ASSERT_EQ(answers.size(), look.size() + 1);
     EXPECT_EQ(answers[1]["name"], "Menu");
     EXPECT_EQ(answers[4]["text"], std::to_string(cash));
     for (int i = 5; i < 10; ++i) EXPECT_EQ(answers[i]["value"], true) << i;
@@ -109,9 +61,10 @@ TEST_F(FrontEndTest, AJeepBoughtAndSelectedInTheGarageIsTheOneTheLevelSpawns) {
         Advance(4), Cmd("find", {{"path", kMenu + "LevelSelection"}}), Click(kMenu + "LevelSelection/Level1"),
         Advance(3), Cmd("scene"), Cmd("find", {{"path", "Gameplay/Jeep_1"}}), Cmd("find", {{"path", "Gameplay/Jeep_0"}}),
         Cmd("prefs.get", {{"key", "CurrentBusNo"}, {"type", "int"}})};
-    ASSERT_EQ(Run("--headless --driver", script), 0) << Read("err.txt");
-    auto a = Answers();
-    ASSERT_EQ(a.size(), script.size());
+    ProgramRun run = RunDriven(dir_, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json>& a = run.answers;
+    ASSERT_EQ(a.size(), script.size() + 1);
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]["ok"], true) << i << ": " << a[i].dump();
     EXPECT_EQ(a[7]["text"], "0");
     EXPECT_EQ(a[15]["name"], "ModeSelectCutScene");
@@ -132,9 +85,10 @@ TEST_F(FrontEndTest, TheSettingsScreenIsDrivableAndSaves) {
         Cmd("prefs.get", {{"key", "CurrentControl"}, {"type", "int"}}),
         Cmd("prefs.get", {{"key", "CurrentVolume"}, {"type", "float"}}),
         Cmd("find", {{"path", kMenu + "MainMenu"}})};
-    ASSERT_EQ(Run("--headless --driver", script), 0) << Read("err.txt");
-    auto a = Answers();
-    ASSERT_EQ(a.size(), script.size());
+    ProgramRun run = RunDriven(dir_, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json>& a = run.answers;
+    ASSERT_EQ(a.size(), script.size() + 1);
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]["ok"], true) << i << ": " << a[i].dump();
     EXPECT_EQ(a[8]["value"], 0);
     EXPECT_EQ(a[9]["value"], 3);
@@ -143,3 +97,4 @@ TEST_F(FrontEndTest, TheSettingsScreenIsDrivableAndSaves) {
 }
 
 } // namespace
+} // namespace wt::testing

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Writes the ad test scene: a console of buttons that load, show and hide every advert
+format through the ad controller, the label that mirrors the latest log line, the
+long-lived listener of the controller's notifications, and a way back to the menu.
+Also gives the menu's settings screen its hidden way in.
+
+Each test screen is a panel function in PANELS; the panels share the screen in columns.
+
+Run from anywhere: python3 assets/tools/make_adtest.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_content import button, call, label, obj, rect, write  # noqa: E402
+from make_frontend import DARK, GOLD, GREY, canvas  # noqa: E402
+
+SCENE = "AdTest"
+CANVAS = "AdTestCanvas"
+CONSOLE = CANVAS + "/AdConsole"
+REMOTE_KEY = "Rewarded_cash_Price"
+
+# One row per format: its caption and its buttons (operation of TestingAds, text).
+ROWS = [
+    ("INTERSTITIAL", [("RequestInterstitilAd", "LOAD"), ("ShowInterstitilAd", "SHOW")]),
+    ("STATIC", [("RequestStaticAd", "LOAD"), ("ShowStaticAd", "SHOW")]),
+    ("REWARDED", [("RequestRewardedAd", "LOAD"), ("ShowRewardedAd", "SHOW"), ("CheckAndShowRewardedAd", "CHECK")]),
+    ("REWARDED INTER.", [("RequestRewardedInterstitialAd", "LOAD"), ("ShowRewardedInterstitialAd", "SHOW")]),
+    ("BANNER", [("ShowBanner", "SHOW"), ("HideBanner", "HIDE"), ("DestroyBanner", "DESTROY")]),
+    ("ADAPTIVE", [("ShowAdaptiveBanner", "SHOW"), ("HideAdaptiveBanner", "HIDE"),
+                  ("DestroyAdaptiveBanner", "DESTROY")]),
+    ("MREC", [("ShowNativeBanner", "SHOW"), ("HideNativeBanner", "HIDE"), ("DestroyNativeBanner", "DESTROY")]),
+    ("APP OPEN", [("ShowAppOpen", "SHOW")]),
+    ("TOOLS", [("ShowDebugger", "DEBUGGER"), ("ShowRateUs", "RATE US")]),
+]
+
+
+def ad_console(path):
+    """The ad controller's buttons, in a panel at path."""
+    rows = []
+    step = 1.0 / len(ROWS)
+    for k, (caption, buttons) in enumerate(ROWS):
+        top, bottom = 1 - k * step, 1 - (k + 1) * step + 0.012
+        rows.append(label(caption.replace(" ", "").replace(".", "") + "Caption", caption, (0, bottom), (0.25, top),
+                          size=(0, 0), font=20, color=GOLD, align=3))
+        for j, (operation, text) in enumerate(buttons):
+            left = 0.26 + 0.245 * j
+            rows.append(button(operation, text, [call(path, "TestingAds", operation)], (left, bottom),
+                               (left + 0.235, top), (0, 0), (0, 0), font=20))
+    return obj("AdConsole", components=[{"type": "TestingAds", "debugText": CANVAS + "/DebugText"}],
+               children=rows)
+
+
+PANELS = [(ad_console, CONSOLE)]
+
+
+def column(panel, k, count):
+    """Places the k-th of count panels in its column between the title and the log label."""
+    panel.setdefault("components", []).insert(0, rect((k / count + 0.01, 0.25), ((k + 1) / count - 0.01, 0.86),
+                                                      size=(0, 0)))
+    return panel
+
+
+def scene():
+    panels = [column(make(path), k, len(PANELS)) for k, (make, path) in enumerate(PANELS)]
+    screen = canvas(CANVAS, 0, [
+        obj("Background", components=[rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": list(DARK)}]),
+        label("Title", "AD TEST", (0.5, 1), (0.5, 1), (0, -50), (600, 70), font=40, color=GOLD),
+        button("Back", "BACK", [call("MenuLoader", "LoadSceneManager", "LoadScene")], (0, 1), (0, 1), (100, -40),
+               (160, 60), color=GREY),
+        label("DebugText", "", (0.5, 0), (0.5, 0), (0, 95), (1200, 170), font=18, align=0),
+    ] + panels)
+    return {"objects": [
+        obj("AdTestCamera", components=[{"type": "Camera", "fieldOfView": 60}]),
+        obj("PluginCallbacks", components=[{"type": "PluginCallbacksTest", "dummyRemoteKey": REMOTE_KEY}]),
+        # Bound, never started: an inactive loader switches only when the back button asks.
+        obj("MenuLoader", active=False, components=[{"type": "LoadSceneManager", "sceneName": "Menu"}]),
+        screen,
+    ]}
+
+
+def settings_entry(screen_path):
+    """The hidden way in from the menu's settings screen at screen_path: a bare corner of it."""
+    loader = screen_path + "/AdTestLoader"
+    return [
+        obj("AdTestLoader", active=False, components=[{"type": "LoadSceneManager", "sceneName": SCENE}]),
+        button("AdTest", "", [call(loader, "LoadSceneManager", "LoadScene")], (0, 0), (0, 0), (40, 40), (80, 80),
+               color=(0, 0, 0, 0)),
+    ]
+
+
+def main():
+    write("Scenes/" + SCENE, scene())
+
+
+if __name__ == "__main__":
+    main()
