@@ -13,12 +13,17 @@ void InappReviewManager::showRateMenu() { StartCoroutine(RequestReview()); }
 
 Sequence InappReviewManager::RequestReview() {
     co_await WaitForSecondsRealtime(kRequestDelay);
-    std::shared_ptr<ReviewOperation> request = Services::Get<InAppReviewService>().RequestReviewFlow();
-    co_await WaitUntil([request] { return request->isDone(); });
+    // The frame owns the operations; the waits look at them through plain pointers, as
+    // GCC 12 mishandles a shared_ptr captured in a temporary inside co_await.
+    const std::shared_ptr<ReviewOperation> request = Services::Get<InAppReviewService>().RequestReviewFlow();
+    const ReviewOperation* requested = request.get();
+    co_await WaitUntil([requested] { return requested->isDone(); });
     // A refused request ends the flow; the launch's own outcome changes nothing here.
     if (request->error() != ReviewErrorCode::NoError || !request->reviewInfo()) co_return;
-    std::shared_ptr<ReviewOperation> launch = Services::Get<InAppReviewService>().LaunchReviewFlow(*request->reviewInfo());
-    co_await WaitUntil([launch] { return launch->isDone(); });
+    const std::shared_ptr<ReviewOperation> launch =
+        Services::Get<InAppReviewService>().LaunchReviewFlow(*request->reviewInfo());
+    const ReviewOperation* launched = launch.get();
+    co_await WaitUntil([launched] { return launched->isDone(); });
 }
 
 } // namespace wt
