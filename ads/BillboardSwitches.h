@@ -14,16 +14,16 @@ namespace wt {
 // once.
 class BillboardSwitches : public Component {
 public:
-  void Start() override;
+    void Start() override;
 
 protected:
-  struct Placement {
-    const char *name;
-    bool RemoteConfig::*remoteSwitch;
-    const Ref<GameObject> &billboard;
-  };
-  // In the order of the fields.
-  virtual std::vector<Placement> Placements() const = 0;
+    struct Placement {
+        const char* name;
+        bool RemoteConfig::*remoteSwitch;
+        const Ref<GameObject>& billboard;
+    };
+    // In the order of the fields.
+    virtual std::vector<Placement> Placements() const = 0;
 };
 
 } // namespace wt

@@ -14,15 +14,15 @@
 namespace wt {
 
 void RegisterBillboardTypes() {
-  Registry::Register<NativeAdHolder>("NativeAdHolder");
-  Registry::Register<NativeAdView>("NativeAdView");
-  Registry::Register<Immersive_Level1>("Immersive_Level1");
-  Registry::Register<Immersive_Level2>("Immersive_Level2");
-  Registry::Register<Immersive_Level3>("Immersive_Level3");
-  Registry::Register<Immersive_Level4>("Immersive_Level4");
-  Registry::Register<Immersive_Level5>("Immersive_Level5");
-  Registry::Register<NativeAdExitHandler>("NativeAdExitHandler");
-  Registry::Register<CheckLogo>("CheckLogo");
+    Registry::Register<NativeAdHolder>("NativeAdHolder");
+    Registry::Register<NativeAdView>("NativeAdView");
+    Registry::Register<Immersive_Level1>("Immersive_Level1");
+    Registry::Register<Immersive_Level2>("Immersive_Level2");
+    Registry::Register<Immersive_Level3>("Immersive_Level3");
+    Registry::Register<Immersive_Level4>("Immersive_Level4");
+    Registry::Register<Immersive_Level5>("Immersive_Level5");
+    Registry::Register<NativeAdExitHandler>("NativeAdExitHandler");
+    Registry::Register<CheckLogo>("CheckLogo");
 }
 
 } // namespace wt

@@ -12,20 +12,20 @@ namespace wt {
 // that came without an icon, half a second after they loaded.
 class CheckLogo : public Component {
 public:
-  static constexpr double kLogoCheckSeconds = 0.5;
+    static constexpr double kLogoCheckSeconds = 0.5;
 
-  Ref<NativeAdHolder> nativeAdHolder;
-  Ref<CanvasGroup> bigImgCanvasGrp;
+    Ref<NativeAdHolder> nativeAdHolder;
+    Ref<CanvasGroup> bigImgCanvasGrp;
 
-  static void Describe(TypeBuilder<CheckLogo> &t);
+    static void Describe(TypeBuilder<CheckLogo>& t);
 
-  void Awake() override;
+    void Awake() override;
 
 private:
-  void AdLoaded();
-  void HidePicture();
-  Image *IconImage() const;
-  Sequence LogoCheck();
+    void AdLoaded();
+    void HidePicture();
+    Image* IconImage() const;
+    Sequence LogoCheck();
 };
 
 } // namespace wt

@@ -13,22 +13,22 @@ namespace wt {
 // the jeep out of the volume, so that the next pass fetches a fresh advert.
 class NativeAdExitHandler : public Component {
 public:
-  static constexpr double kRearmDelaySeconds = 15;
+    static constexpr double kRearmDelaySeconds = 15;
 
-  static void Describe(TypeBuilder<NativeAdExitHandler> &) {}
+    static void Describe(TypeBuilder<NativeAdExitHandler>&) {}
 
-  NativeAdHolder *nativeAdHolder() const { return nativeAdHolder_.get(); }
+    NativeAdHolder* nativeAdHolder() const { return nativeAdHolder_.get(); }
 
-  void Awake() override;
-  void Start() override;
-  void OnTriggerExit(Collider &other) override;
+    void Awake() override;
+    void Start() override;
+    void OnTriggerExit(Collider& other) override;
 
 private:
-  void AdImpression();
-  void AdPaid(const AdInfo &info);
-  Sequence RearmAfterPass();
+    void AdImpression();
+    void AdPaid(const AdInfo& info);
+    Sequence RearmAfterPass();
 
-  Ref<NativeAdHolder> nativeAdHolder_;
+    Ref<NativeAdHolder> nativeAdHolder_;
 };
 
 } // namespace wt

@@ -14,7 +14,6 @@ class SandboxNativeAds;
 //   and booked impressions
 //   {"cmd":"nativeads.holder","path":P}      the holder on P: tag, armed,
 //   fetching, advert, impressions
-void AddNativeAdsCommands(Driver &driver,
-                          std::shared_ptr<SandboxNativeAds> ads);
+void AddNativeAdsCommands(Driver& driver, std::shared_ptr<SandboxNativeAds> ads);
 
 } // namespace wt

@@ -1,40 +1,16 @@
 #include "GooglePlayReceipt.h"
 
-#include <nlohmann/json.hpp>
+#include "config/JsonInput.h"
 
 namespace wt {
 namespace {
 
 using nlohmann::json;
 
-// Receipts are shallow; deeper text is not one of them and is not parsed at all.
-bool NestsDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if ((c == '[' || c == '{') && ++depth > limit) {
-            return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
+// Receipts are secrets: text that is not one of them is refused without a log line.
 std::optional<json> ObjectFrom(std::string_view text) {
-    if (NestsDeeperThan(text, GooglePlayReceipt::kMaxDepth)) return std::nullopt;
-    json j = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object()) return std::nullopt;
+    std::optional<json> j = JsonInput::ParseSecret(text);
+    if (!j || !j->is_object()) return std::nullopt;
     return j;
 }
 

@@ -13,10 +13,9 @@ struct GooglePlayReceipt {
     std::string purchaseData; // the payload's "json": the store's purchase data
     std::string signature;
 
-    static constexpr int kMaxDepth = 32;
-
     // Nothing unless the text is a JSON object whose "Store" is "GooglePlay" and whose
-    // "Payload" is JSON text of an object with a text "json" and a text "signature".
+    // "Payload" is JSON text of an object with a text "json" and a text "signature"; text
+    // that nests deeper than JsonInput allows is not parsed at all.
     static std::optional<GooglePlayReceipt> Parse(std::string_view receipt);
 };
 

@@ -6,7 +6,7 @@ namespace wt {
 // picture), painted into the sprite store so that billboards show them.
 class NativeAdArt {
 public:
-  static void Paint();
+    static void Paint();
 };
 
 } // namespace wt

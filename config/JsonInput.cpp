@@ -34,18 +34,29 @@ bool JsonInput::NestsDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
-std::optional<nlohmann::json> JsonInput::Parse(std::string_view text, std::string_view what) {
+std::optional<nlohmann::json> JsonInput::Read(std::string_view text, std::string& refusal) {
     if (NestsDeeperThan(text, kMaxDepth)) {
-        Debug::LogWarning(std::string(what) + ": ignored, it nests deeper than " + std::to_string(kMaxDepth) +
-                          " levels");
+        refusal = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
     nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) {
-        Debug::LogWarning(std::string(what) + ": ignored, it is not valid JSON");
+        refusal = "it is not valid JSON";
         return std::nullopt;
     }
     return j;
+}
+
+std::optional<nlohmann::json> JsonInput::Parse(std::string_view text, std::string_view what) {
+    std::string refusal;
+    std::optional<nlohmann::json> j = Read(text, refusal);
+    if (!j) Debug::LogWarning(std::string(what) + ": ignored, " + refusal);
+    return j;
+}
+
+std::optional<nlohmann::json> JsonInput::ParseSecret(std::string_view text) {
+    std::string refusal;
+    return Read(text, refusal);
 }
 
 std::string JsonInput::Quote(std::string_view text) {

@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_content import button, call, label, obj, rect, write  # noqa: E402
 from make_frontend import DARK, GOLD, GREY, canvas  # noqa: E402
+from make_shop import store_test_panel  # noqa: E402
 
 SCENE = "AdTest"
 CANVAS = "AdTestCanvas"
@@ -52,7 +53,7 @@ def ad_console(path):
                children=rows)
 
 
-PANELS = [(ad_console, CONSOLE)]
+PANELS = [(ad_console, CONSOLE), (store_test_panel, CANVAS + "/StoreTest")]
 
 
 def column(panel, k, count):

@@ -362,6 +362,8 @@ def main():
     write("Scenes/Menu", add_menu_placements(menu_scene()))
     write("Scenes/" + CUTSCENE, add_cutscene_placements(cutscene_scene()))
     splash_scene()
+    from make_shop import add_splash_store  # the first scene's store object
+    add_splash_store()
     __import__("make_adtest").main()
     build_list()
 

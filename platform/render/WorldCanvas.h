@@ -14,19 +14,19 @@ namespace wt {
 // behind.
 class WorldCanvas : public Component {
 public:
-  Vector2 size{4, 2};
-  float pixelsPerMetre = 100;
+    Vector2 size{4, 2};
+    float pixelsPerMetre = 100;
 
-  static void Describe(TypeBuilder<WorldCanvas> &t);
+    static void Describe(TypeBuilder<WorldCanvas>& t);
 
-  float layoutWidth() const { return size.x * pixelsPerMetre; }
-  float layoutHeight() const { return size.y * pixelsPerMetre; }
-  // Layout pixels (origin at the bottom-left, y up) to world space.
-  Matrix4 LayoutToWorld() const;
-  bool FacesViewerAt(Vector3 eye) const;
+    float layoutWidth() const { return size.x * pixelsPerMetre; }
+    float layoutHeight() const { return size.y * pixelsPerMetre; }
+    // Layout pixels (origin at the bottom-left, y up) to world space.
+    Matrix4 LayoutToWorld() const;
+    bool FacesViewerAt(Vector3 eye) const;
 
-  void OnEnable() override;
-  void OnDisable() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace wt

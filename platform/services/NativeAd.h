@@ -8,9 +8,9 @@ namespace wt {
 // of its icon (empty when the advert came without one) and the sprite of its
 // large picture.
 struct NativeAd {
-  std::string title;
-  std::string iconSprite;
-  std::string pictureSprite;
+    std::string title;
+    std::string iconSprite;
+    std::string pictureSprite;
 };
 
 } // namespace wt

@@ -21,37 +21,37 @@ namespace wt {
 // booked on the first frame the filled holder is live.
 class NativeAdHolder : public Component {
 public:
-  std::string adTag;
-  bool fetchByTrigger = true;
-  std::string triggerTag = "Player";
-  Ref<NativeAdView> adView;
+    std::string adTag;
+    bool fetchByTrigger = true;
+    std::string triggerTag = "Player";
+    Ref<NativeAdView> adView;
 
-  Event<> OnAdLoaded;
-  Event<> OnAdImpression;
-  Event<const AdInfo &> OnAdPaid;
+    Event<> OnAdLoaded;
+    Event<> OnAdImpression;
+    Event<const AdInfo&> OnAdPaid;
 
-  static void Describe(TypeBuilder<NativeAdHolder> &t);
+    static void Describe(TypeBuilder<NativeAdHolder>& t);
 
-  void RearmFetchByTrigger() { armed_ = true; }
-  bool armed() const { return armed_; }
-  bool fetching() const { return fetching_; }
-  // The advert on display, if any.
-  const std::optional<NativeAd> &advert() const { return advert_; }
-  int impressions() const { return impressions_; }
+    void RearmFetchByTrigger() { armed_ = true; }
+    bool armed() const { return armed_; }
+    bool fetching() const { return fetching_; }
+    // The advert on display, if any.
+    const std::optional<NativeAd>& advert() const { return advert_; }
+    int impressions() const { return impressions_; }
 
-  void Start() override;
-  void Update() override;
-  void OnTriggerEnter(Collider &other) override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
 
 private:
-  void Fetch();
-  void Fill(const std::optional<NativeAd> &ad);
+    void Fetch();
+    void Fill(const std::optional<NativeAd>& ad);
 
-  bool armed_ = true;
-  bool fetching_ = false;
-  bool impressionDue_ = false;
-  int impressions_ = 0;
-  std::optional<NativeAd> advert_;
+    bool armed_ = true;
+    bool fetching_ = false;
+    bool impressionDue_ = false;
+    int impressions_ = 0;
+    std::optional<NativeAd> advert_;
 };
 
 } // namespace wt

@@ -13,13 +13,13 @@ namespace wt {
 // into.
 class NativeAdView : public Component {
 public:
-  Ref<Image> iconImage;
-  Ref<Image> mainImage;
-  Ref<Text> titleText;
+    Ref<Image> iconImage;
+    Ref<Image> mainImage;
+    Ref<Text> titleText;
 
-  static void Describe(TypeBuilder<NativeAdView> &t);
+    static void Describe(TypeBuilder<NativeAdView>& t);
 
-  void Show(const NativeAd &ad);
+    void Show(const NativeAd& ad);
 };
 
 } // namespace wt
