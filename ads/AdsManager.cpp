@@ -53,6 +53,7 @@ void AdsManager::ShowInterStitial(const std::string& placeholderName) {
     }
     Debug::Log("==================== Ads Time Counter Start  =====================");
     StartCoroutine(PaceInterstitials());
+    ++interstitialsRequested_;
     if (AdController* controller = AdController::Instance())
         controller->ShowAd(AdController::AdType::INTERSTITIAL, placeholderName);
 }

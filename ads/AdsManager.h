@@ -65,6 +65,9 @@ public:
     void HideBannerTop();
     void UnRegisterBannerEvents();
 
+    // Interstitial requests let through by the pacing in this process, for the run summary.
+    static int interstitialsRequested() { return interstitialsRequested_; }
+
     // For the driver and tests.
     bool bannerTopShowing() const { return isBannerAdShowing; }
     int bannerTopRetryAttempt() const { return bannerRetryAttempt; }
@@ -86,6 +89,7 @@ private:
     bool isBannerAdShowing = false;
 
     static inline Ref<AdsManager> instance_;
+    static inline int interstitialsRequested_ = 0;
 };
 
 } // namespace wt

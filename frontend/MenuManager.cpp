@@ -5,6 +5,7 @@
 
 #include "JeepSelectionAnim.h"
 #include "StoreLinks.h"
+#include "ads/AdHooks.h"
 #include "config/RemoteConfig.h"
 #include "engine/Application.h"
 #include "engine/AudioListener.h"
@@ -309,7 +310,7 @@ void MenuManager::OnWatchVideoComplete() {
     RemoveUnlockReward_AD();
 }
 
-void MenuManager::WatchVideoToGetCash() {}
+void MenuManager::WatchVideoToGetCash() { AdHooks::Rewarded(this, &MenuManager::OnCashVideoComplete, "cash_Price"); }
 
 int MenuManager::CashReward() {
     const double price = RemoteCashPrice();
@@ -349,19 +350,38 @@ void MenuManager::SelectCar() {
 
 // --- hooks ---
 
-void MenuManager::PlayButton_AD() {}
-void MenuManager::JeepSelect_AD() {}
-void MenuManager::ModeSelect_AD() {}
-void MenuManager::ModeSelectBack_AD() {}
-void MenuManager::LevelSelect_AD() {}
-void MenuManager::LevelSelectBack_AD() {}
-void MenuManager::Setting_AD() {}
-void MenuManager::OpenAdInspector() {}
-void MenuManager::CustomEvent(std::string) {}
-void MenuManager::MenuSetup_AD() {}
-void MenuManager::VideoButton_AD() {}
-void MenuManager::UnlockCarVideo_AD() {}
-void MenuManager::RemoveUnlockReward_AD() {}
-void MenuManager::RemoveCashReward_AD() {}
+void MenuManager::PlayButton_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_start, "Inter_start"); }
+void MenuManager::JeepSelect_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_jeep_selection, "Inter_jeep_selection"); }
+void MenuManager::ModeSelect_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_mod_slct, "Inter_mod_slct"); }
+void MenuManager::ModeSelectBack_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_mod_bck, "Inter_mod_bck"); }
+void MenuManager::LevelSelect_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_lvl_slct, "Inter_lvl_slct"); }
+void MenuManager::LevelSelectBack_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_lvl_bck, "Inter_lvl_bck"); }
+void MenuManager::Setting_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_settings, "Inter_settings"); }
+
+void MenuManager::OpenAdInspector() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->OpenAdInspector();
+}
+
+void MenuManager::CustomEvent(std::string cusEvent) { AdHooks::Event(cusEvent); }
+
+void MenuManager::MenuSetup_AD() {
+    if (AdsManager* ads = AdsManager::Instance()) {
+        if (AdHooks::IsOn(&RemoteConfig::Banner)) ads->ShowBannerAd(AdsManager::BannerAdTypes::ADAPTIVE);
+        ads->HideBannerAd(AdsManager::BannerAdTypes::NATIVE); // no MREC stays on the menu
+    }
+    AdHooks::Event("MainMenu");
+    SetActive(modeSelectionImmersiveAd, AdHooks::IsOn(&RemoteConfig::im_mod_slct));
+    SetActive(mainMenuImmersiveAd, AdHooks::IsOn(&RemoteConfig::Im_mainmenu));
+}
+
+void MenuManager::VideoButton_AD() { SetActive(videoButton, AdHooks::IsOn(&RemoteConfig::Rewarded_unlck_vehicle)); }
+
+void MenuManager::UnlockCarVideo_AD() {
+    AdHooks::Rewarded(this, &MenuManager::OnWatchVideoComplete, "unlck_vehicle");
+}
+
+void MenuManager::RemoveUnlockReward_AD() { AdHooks::Granted(this, &MenuManager::OnWatchVideoComplete); }
+
+void MenuManager::RemoveCashReward_AD() { AdHooks::Granted(this, &MenuManager::OnCashVideoComplete); }
 
 } // namespace wt

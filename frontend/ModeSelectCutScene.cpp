@@ -1,5 +1,6 @@
 #include "ModeSelectCutScene.h"
 
+#include "ads/AdHooks.h"
 #include "game/ActiveState.h"
 #include "game/AudioManager.h"
 #include "game/EventManager.h"
@@ -77,16 +78,23 @@ void ModeSelectCutScene::LoadMenu() {
     LoadMenu_Event();
 }
 
-void ModeSelectCutScene::WatchVideoToSkipIntro() {}
+void ModeSelectCutScene::WatchVideoToSkipIntro() {
+    AdHooks::Rewarded(this, &ModeSelectCutScene::OnSkipIntroVideoComplete, "Skip_Intro");
+}
 
 void ModeSelectCutScene::OnSkipIntroVideoComplete() {
     RemoveSkipReward_AD();
     SkipCutScene();
 }
 
-void ModeSelectCutScene::SkipButton_AD() {}
-void ModeSelectCutScene::RemoveSkipReward_AD() {}
-void ModeSelectCutScene::SkipCutScene_Event() {}
-void ModeSelectCutScene::LoadMenu_Event() {}
+void ModeSelectCutScene::SkipButton_AD() { SetActive(skipButton, AdHooks::IsOn(&RemoteConfig::Rewarded_skip_intro)); }
+
+void ModeSelectCutScene::RemoveSkipReward_AD() {
+    AdHooks::Granted(this, &ModeSelectCutScene::OnSkipIntroVideoComplete);
+}
+
+void ModeSelectCutScene::SkipCutScene_Event() { AdHooks::Event("Custscene_Skip_clk"); }
+
+void ModeSelectCutScene::LoadMenu_Event() { AdHooks::Event("Level_selection_Screen"); }
 
 } // namespace wt

@@ -1,5 +1,6 @@
 #include "Splash.h"
 
+#include "ads/AdHooks.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "motion/TweenRunner.h"
@@ -53,8 +54,18 @@ Sequence Splash::LoadSequence() {
     }
 }
 
-void Splash::ShowMrec() {}
-void Splash::Mrec_AD() {}
-void Splash::HideMrec_AD() {}
+void Splash::ShowMrec() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(AdsManager::BannerAdTypes::NATIVE);
+}
+
+void Splash::Mrec_AD() {
+    if (!showMrec) return;
+    if (AdHooks::IsOn(isModeSelect ? &RemoteConfig::Mrec_mode_slct : &RemoteConfig::Mrec_lvl_cpmlt_loading))
+        Invoke("ShowMrec", 0);
+}
+
+void Splash::HideMrec_AD() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->HideBannerAd(AdsManager::BannerAdTypes::NATIVE);
+}
 
 } // namespace wt

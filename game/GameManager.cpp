@@ -6,6 +6,7 @@
 #include "GameData.h"
 #include "JeepController.h"
 #include "UIManager.h"
+#include "ads/AdHooks.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -174,11 +175,29 @@ void GameManager::ResetJeep() {
     StartJeepReset();
 }
 
-void GameManager::EngineStart_AD() {}
-void GameManager::NextLevel_RewardedAD() {}
-void GameManager::OnHome_Restart_AD() {}
-void GameManager::CustomEvent(std::string) {}
-void GameManager::ResetCar_AD() {}
-void GameManager::ResetJeep_AfterClose() {}
+void GameManager::EngineStart_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_start_engine, "Inter_start_engine"); }
+
+void GameManager::NextLevel_RewardedAD() {
+    // No effect is registered: this advert grants nothing.
+    if (!AdHooks::IsOn(&RemoteConfig::Rewarded_nxt_lvl)) return;
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo("Inter_next_level");
+}
+
+void GameManager::OnHome_Restart_AD() {
+    AdHooks::Interstitial(&RemoteConfig::Inter_cmplt_pnLhome_restart, "Inter_cmplt_pnLhome_restart");
+}
+
+void GameManager::CustomEvent(std::string eventName) { AdHooks::Event(eventName); }
+
+void GameManager::ResetCar_AD() {
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->IsInterstitialAdAvailable() && ads->Ads_Ready() && AdHooks::IsOn(&RemoteConfig::Inter_redo_btn))
+        ads->ShowInterStitial("Inter_redo_btn");
+}
+
+void GameManager::ResetJeep_AfterClose() {
+    if (!AdsManager::callAfterInterstitial.Contains(this, &GameManager::ResetJeep))
+        AdsManager::callAfterInterstitial.Add(this, &GameManager::ResetJeep);
+}
 
 } // namespace wt

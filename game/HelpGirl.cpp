@@ -1,5 +1,6 @@
 #include "HelpGirl.h"
 
+#include "ads/AdHooks.h"
 #include "engine/Debug.h"
 
 #include "EventManager.h"
@@ -117,10 +118,13 @@ void HelpGirl::StopCutScene() {
 void HelpGirl::SkipCutScene() { StopCutScene(); }
 
 void HelpGirl::OnSkipIntroVideoComplete() {
+    AdHooks::Granted(this, &HelpGirl::OnSkipIntroVideoComplete);
     AttachTow();
     StopCutScene();
 }
 
-void HelpGirl::WatchVideoToSkipIntro() {}
+void HelpGirl::WatchVideoToSkipIntro() {
+    AdHooks::Rewarded(this, &HelpGirl::OnSkipIntroVideoComplete, "Lvl_1Tsk_skipIntro");
+}
 
 } // namespace wt

@@ -1,5 +1,6 @@
 #include "HideObject.h"
 
+#include "ads/AdsManager.h"
 #include "engine/GameObject.h"
 
 namespace wt {
@@ -24,7 +25,8 @@ void HideObject::Hide_Object() {
     gameObject().SetActive(false);
 }
 
-void HideObject::AddToAfterClose() {}
-void HideObject::RemoveFromAfterClose() {}
+void HideObject::AddToAfterClose() { AdsManager::callAfterInterstitial.Add(this, &HideObject::Hide_Object); }
+
+void HideObject::RemoveFromAfterClose() { AdsManager::callAfterInterstitial.Remove(this, &HideObject::Hide_Object); }
 
 } // namespace wt

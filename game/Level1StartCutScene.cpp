@@ -1,5 +1,6 @@
 #include "Level1StartCutScene.h"
 
+#include "ads/AdHooks.h"
 #include "EventManager.h"
 #include "StorySteps.h"
 #include "engine/Debug.h"
@@ -60,9 +61,14 @@ void Level1StartCutScene::SkipCutScene() {
     story::StartFade();
 }
 
-void Level1StartCutScene::OnSkipIntroVideoComplete() { SkipCutScene(); }
+void Level1StartCutScene::OnSkipIntroVideoComplete() {
+    AdHooks::Granted(this, &Level1StartCutScene::OnSkipIntroVideoComplete);
+    SkipCutScene();
+}
 
-void Level1StartCutScene::WatchVideoToSkipIntro() {}
+void Level1StartCutScene::WatchVideoToSkipIntro() {
+    AdHooks::Rewarded(this, &Level1StartCutScene::OnSkipIntroVideoComplete, "Lvl_1Strt_skipIntro");
+}
 
 void Level1StartCutScene::HideStartCutScene() {
     Debug::Log("HideStartCutScene");

@@ -1,5 +1,6 @@
 #include "Level2Start.h"
 
+#include "ads/AdHooks.h"
 #include "EventManager.h"
 #include "StorySteps.h"
 
@@ -23,7 +24,10 @@ void Level2Start::Start() {
     StartCoroutine(StartCutScene());
 }
 
-void Level2Start::OnDisable() { EventManager::onCameraEnd.Remove(this, &Level2Start::CameraEnd); }
+void Level2Start::OnDisable() {
+    EventManager::onCameraEnd.Remove(this, &Level2Start::CameraEnd);
+    if (AdsManager* ads = AdsManager::Instance()) ads->SetDelegateToNull_AtNoReward();
+}
 
 void Level2Start::CameraEnd() {
     isCameraEnd = true;
@@ -53,9 +57,14 @@ void Level2Start::SkipCutScene() {
     EventManager::onCameraEnd.Remove(this, &Level2Start::CameraEnd);
 }
 
-void Level2Start::OnSkipIntroVideoComplete() { SkipCutScene(); }
+void Level2Start::OnSkipIntroVideoComplete() {
+    AdHooks::Granted(this, &Level2Start::OnSkipIntroVideoComplete);
+    SkipCutScene();
+}
 
-void Level2Start::WatchVideoToSkipIntro() {}
+void Level2Start::WatchVideoToSkipIntro() {
+    AdHooks::Rewarded(this, &Level2Start::OnSkipIntroVideoComplete, "Lvl_2Strt_skipIntro");
+}
 
 void Level2Start::HideStartCutScene() {
     EventManager::onLevelStart.Invoke();

@@ -1,5 +1,6 @@
 #include "Level3StartCutScene.h"
 
+#include "ads/AdHooks.h"
 #include "EventManager.h"
 #include "StorySteps.h"
 
@@ -43,9 +44,14 @@ void Level3StartCutScene::SkipCutScene() {
     story::StartFade();
 }
 
-void Level3StartCutScene::OnSkipIntroVideoComplete() { SkipCutScene(); }
+void Level3StartCutScene::OnSkipIntroVideoComplete() {
+    AdHooks::Granted(this, &Level3StartCutScene::OnSkipIntroVideoComplete);
+    SkipCutScene();
+}
 
-void Level3StartCutScene::WatchVideoToSkipIntro() {}
+void Level3StartCutScene::WatchVideoToSkipIntro() {
+    AdHooks::Rewarded(this, &Level3StartCutScene::OnSkipIntroVideoComplete, "Lvl_3Strt_skipIntro");
+}
 
 void Level3StartCutScene::HideStartCutScene() {
     EventManager::onLevelStart.Invoke();

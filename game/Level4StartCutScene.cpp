@@ -1,5 +1,6 @@
 #include "Level4StartCutScene.h"
 
+#include "ads/AdHooks.h"
 #include "EventManager.h"
 #include "StorySteps.h"
 
@@ -60,9 +61,14 @@ void Level4StartCutScene::SkipCutScene() {
     story::StartFade();
 }
 
-void Level4StartCutScene::OnSkipIntroVideoComplete() { SkipCutScene(); }
+void Level4StartCutScene::OnSkipIntroVideoComplete() {
+    AdHooks::Granted(this, &Level4StartCutScene::OnSkipIntroVideoComplete);
+    SkipCutScene();
+}
 
-void Level4StartCutScene::WatchVideoToSkipIntro() {}
+void Level4StartCutScene::WatchVideoToSkipIntro() {
+    AdHooks::Rewarded(this, &Level4StartCutScene::OnSkipIntroVideoComplete, "Lvl_4Strt_skipIntro");
+}
 
 void Level4StartCutScene::HideStartCutScene() {
     EventManager::onLevelStart.Invoke();

@@ -1,5 +1,6 @@
 #include "Level5StartCutscene.h"
 
+#include "ads/AdHooks.h"
 #include "EventManager.h"
 #include "StorySteps.h"
 
@@ -37,9 +38,14 @@ void Level5StartCutscene::SkipCutScene() {
     story::StartFade();
 }
 
-void Level5StartCutscene::OnSkipIntroVideoComplete() { SkipCutScene(); }
+void Level5StartCutscene::OnSkipIntroVideoComplete() {
+    AdHooks::Granted(this, &Level5StartCutscene::OnSkipIntroVideoComplete);
+    SkipCutScene();
+}
 
-void Level5StartCutscene::WatchVideoToSkipIntro() {}
+void Level5StartCutscene::WatchVideoToSkipIntro() {
+    AdHooks::Rewarded(this, &Level5StartCutscene::OnSkipIntroVideoComplete, "Lvl_5Strt_skipIntro");
+}
 
 void Level5StartCutscene::HideStartCutScene() {
     EventManager::onLevelStart.Invoke();

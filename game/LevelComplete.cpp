@@ -4,6 +4,8 @@
 
 #include "ActiveState.h"
 #include "GameData.h"
+#include "ads/AdConstants.h"
+#include "ads/AdHooks.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 
@@ -90,9 +92,24 @@ Sequence LevelComplete::CountCoins() {
     SetActive(completeButtons, true);
 }
 
-void LevelComplete::LevelComplete_AD() {}
-bool LevelComplete::RateUs_Decision() { return false; }
-bool LevelComplete::RateUs_Closed() const { return true; }
-void LevelComplete::LevelComplete_Event() {}
+void LevelComplete::LevelComplete_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_lvl_complt, "Inter_lvl_complt"); }
+
+bool LevelComplete::RateUs_Decision() {
+    RemoteConfig* remote = RemoteConfig::instance();
+    if (!remote || !remote->rateUsRC || !AdConstants::shouldDisplayRateMenu()) return false;
+    remote->ShowRateUs();
+    return static_cast<bool>(remote->rateUS); // without a panel nothing opened and nothing will close
+
+}
+
+bool LevelComplete::RateUs_Closed() const {
+    RemoteConfig* remote = RemoteConfig::instance();
+    return !remote || remote->rateCanceled; // switches gone with their scene: nobody can close the dialog
+}
+
+void LevelComplete::LevelComplete_Event() {
+    AdHooks::Event("Level_" + std::to_string(GameData::CurrentLevelNo() + 1) + "_Complete");
+    if (RemoteConfig* remote = RemoteConfig::instance()) remote->rateCanceled = false;
+}
 
 } // namespace wt

@@ -1,5 +1,6 @@
 #include "Memories.h"
 
+#include "ads/AdHooks.h"
 #include "engine/Debug.h"
 
 #include "EventManager.h"
@@ -56,8 +57,13 @@ void Memories::MemoriesDone() {
     gameObject().SetActive(false);
 }
 
-void Memories::OnSkipMemories_VideoComplete() { MemoriesDone(); }
+void Memories::OnSkipMemories_VideoComplete() {
+    AdHooks::Granted(this, &Memories::OnSkipMemories_VideoComplete);
+    MemoriesDone();
+}
 
-void Memories::WatchVideoToSkipMemories() {}
+void Memories::WatchVideoToSkipMemories() {
+    AdHooks::Rewarded(this, &Memories::OnSkipMemories_VideoComplete, "Lvl_5Strt_skipIntro");
+}
 
 } // namespace wt

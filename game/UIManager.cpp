@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameData.h"
+#include "ads/AdHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -63,8 +64,10 @@ void UIManager::GameResume() {
     Time::SetTimeScale(1);
 }
 
-void UIManager::SetRedoAdIcon() {}
-void UIManager::GamePause_AD() {}
-void UIManager::Pause_Event() {}
+void UIManager::SetRedoAdIcon() { SetActive(red_adIcon, AdHooks::IsOn(&RemoteConfig::Inter_redo_btn)); }
+
+void UIManager::GamePause_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_pause_btn, "Inter_pause_btn"); }
+
+void UIManager::Pause_Event() { AdHooks::Event("Pause_clk"); }
 
 } // namespace wt

@@ -1089,7 +1089,8 @@ def main():
         print("Level_%d %-15s road %4.0f m" % (n, COURSES[n]["title"], length))
     from make_rating import add_rate_us  # the rate-us dialog's templates and panel
     from make_placements import add_gameplay_placements  # timer advert, MREC panels, connectivity check
-    write("Scenes/Gameplay", add_rate_us(add_gameplay_placements(gameplay_scene(spawns))))
+    from make_adsmanager import add_gameplay_service  # the placement service and its extra controls
+    write("Scenes/Gameplay", add_gameplay_service(add_rate_us(add_gameplay_placements(gameplay_scene(spawns)))))
     menu = os.path.join(ASSETS, "Scenes", "Menu.json")
     if not os.path.exists(menu):  # the front end's menu replaces this
         write("Scenes/Menu", {"objects": [obj("MenuPlaceholder")]})

@@ -39,6 +39,12 @@ public:
         Erase(owner, KeyOf(method));
     }
     void Remove(void (*function)(Args...)) { Erase(nullptr, KeyOf(function)); }
+    template <class Owner, class C>
+    bool Contains(Owner* owner, void (C::*method)(Args...)) const {
+        const Key key = KeyOf(method);
+        const void* who = owner;
+        return std::any_of(list_->begin(), list_->end(), [&](const Entry& e) { return e.owner == who && e.key == key; });
+    }
     void RemoveAll(const void* owner) {
         Mutable().erase(std::remove_if(Mutable().begin(), Mutable().end(),
                                        [owner](const Entry& e) { return e.owner == owner; }),
