@@ -12,7 +12,7 @@ QBIAPAndroid& QBIAPAndroid::getInstance() { return Services::Get<QBIAPAndroid>()
 std::shared_ptr<QBIAPAndroid> QBIAPAndroid::CreateDefault() {
     auto out = std::make_shared<QBIAPAndroid>();
     std::shared_ptr<NativeStoreBridge> plugin = Services::Find<NativeStoreBridge>();
-    if (!plugin) return out;
+    if (!plugin) plugin = NativeStoreBridge::CreateDefault();
     std::weak_ptr<NativeStoreReceiver> activity;
     if (QBIAPListener* hub = QBIAPListener::Instance())
         activity = std::shared_ptr<NativeStoreReceiver>(hub->shared_from_this(), static_cast<NativeStoreReceiver*>(hub));
