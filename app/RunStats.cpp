@@ -2,12 +2,15 @@
 
 #include <iomanip>
 
+#include "ads/AdsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "game/GameData.h"
 #include "game/JeepController.h"
 #include "game/LevelComplete.h"
 #include "game/UIManager.h"
+#include "services/SandboxAdMediation.h"
+#include "services/Services.h"
 
 namespace wt {
 
@@ -45,6 +48,15 @@ void RunStats::Print(std::ostream& out, double wallSeconds) const {
         << "speedup: " << std::setprecision(1) << (wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0) << "\n"
         << "resets: " << resets_ << "\n";
     out.unsetf(std::ios::fixed);
+    PrintAdverts(out);
+}
+
+void RunStats::PrintAdverts(std::ostream& out) {
+    auto sdk = std::dynamic_pointer_cast<SandboxAdMediation>(Services::Find<AdMediationService>());
+    auto shows = [&sdk](AdFormat format) { return sdk ? sdk->state(format).shows : 0; };
+    out << "interstitials_requested: " << AdsManager::interstitialsRequested() << "\n"
+        << "interstitials_shown: " << shows(AdFormat::Interstitial) << "\n"
+        << "rewarded_shown: " << shows(AdFormat::Rewarded) << "\n";
 }
 
 } // namespace wt

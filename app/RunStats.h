@@ -24,6 +24,8 @@ public:
 private:
     void WatchLevelComplete();
     void WatchResets();
+    // The sandbox's full-screen shows and the placement service's paced requests.
+    static void PrintAdverts(std::ostream& out);
 
     int levelsCompleted_ = 0;
     int resets_ = 0;

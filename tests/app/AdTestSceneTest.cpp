@@ -19,33 +19,35 @@ const std::string kConsole = "AdTest/AdTestCanvas/AdConsole/";
 
 TEST_F(AdTestSceneTest, TheHiddenSettingsControlOpensItAndItsButtonShowsAnInterstitial) {
     std::vector<json> script = {
+        // The settings button's own interstitial would take the screen before the console's.
+        Cmd("remote.set", {{"values", {{"Inter_settings", false}}}}),
         Advance(3),
         Click("Menu/MenuCanvas/MainMenu/Settings"),
         Advance(0.2),
         Click("Menu/MenuCanvas/Settings/AdTest"),
         Advance(0.5),
-        Cmd("scene"), // 5
+        Cmd("scene"), // 6
         Cmd("ads.set", {{"format", "interstitial"}, {"closeAfterSeconds", nullptr}}),
         Click(kConsole + "ShowInterstitilAd"),
         Advance(0.2),
-        Cmd("ads.state"), // 9
+        Cmd("ads.state"), // 10
         Cmd("text", {{"path", "AdTest/AdTestCanvas/DebugText"}}),
         Cmd("ads.close", {{"format", "interstitial"}}),
         Click("AdTest/AdTestCanvas/Back"),
         Advance(0.5),
-        Cmd("scene"), // 14
+        Cmd("scene"), // 15
     };
     ProgramRun run = RunDriven(dir_, script);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<json>& a = run.answers;
     ASSERT_EQ(a.size(), script.size() + 1) << run.out;
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]["ok"], true) << i << ": " << a[i].dump();
-    EXPECT_EQ(a[5]["name"], "AdTest");
-    EXPECT_TRUE(a[9]["sdk"]["interstitial"]["showing"].get<bool>());
-    EXPECT_EQ(a[9]["sdk"]["interstitial"]["placement"], "interstitial_test");
-    EXPECT_EQ(a[10]["text"].get<std::string>().rfind("\n======================================\n", 0), 0u) << a[10];
-    EXPECT_GT(a[10]["text"].get<std::string>().size(), 40u) << "a log line follows the frame";
-    EXPECT_EQ(a[14]["name"], "Menu");
+    EXPECT_EQ(a[6]["name"], "AdTest");
+    EXPECT_TRUE(a[10]["sdk"]["interstitial"]["showing"].get<bool>());
+    EXPECT_EQ(a[10]["sdk"]["interstitial"]["placement"], "interstitial_test");
+    EXPECT_EQ(a[11]["text"].get<std::string>().rfind("\n======================================\n", 0), 0u) << a[11];
+    EXPECT_GT(a[11]["text"].get<std::string>().size(), 40u) << "a log line follows the frame";
+    EXPECT_EQ(a[15]["name"], "Menu");
 }
 
 TEST_F(AdTestSceneTest, StartsStraightInTheSceneWithTheServicesUp) {

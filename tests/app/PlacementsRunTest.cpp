@@ -1,0 +1,97 @@
+// Whole autoplay runs of the real program with the placement switches and the ad sandbox
+// steered through the settings file: what the game screens ask for and what is shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramFixture.h"
+#include "ProgramRun.h"
+
+namespace wt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class PlacementsRunTest : public ProgramFixture {
+protected:
+    // The shipped settings with every boolean remote switch set to `on`, written to the scratch folder.
+    fs::path Settings(bool on, bool fill = true) {
+        std::ifstream in(fs::path(WT_SOURCE_ASSETS) / "settings.default.json");
+        json s = json::parse(in);
+        for (auto& [key, value] : s["remoteConfig"]["values"].items())
+            if (value.is_boolean()) value = on;
+        s["remoteConfig"]["values"]["rateUsRC"] = false; // no dialog to answer in these runs
+        for (const char* f : {"interstitial", "rewarded", "banner", "mrec", "appopen"})
+            s["adMediation"][f] = fill ? json{{"fill", true}, {"closeAfterSeconds", 2}}
+                                       : json{{"fill", false}, {"error", "NoFill"}};
+        std::ofstream(dir_ / "settings.json") << s.dump();
+        return dir_ / "settings.json";
+    }
+    ProgramRun Autoplay(const fs::path& settings) {
+        return RunProgram(dir_, "--headless --autoplay --levels 0 --seed 3 --settings " + settings.string());
+    }
+    // "ad_impression" events of the record whose ad_format is `format`.
+    int Impressions(const std::string& format) const {
+        std::istringstream lines(Read("data/analytics.jsonl"));
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            json e = json::parse(line);
+            if (e["name"] != "ad_impression") continue;
+            for (const auto& p : e["parameters"]) n += p[0] == "ad_format" && p[1] == format;
+        }
+        return n;
+    }
+    int Logged(const std::string& text) const {
+        const std::string log = Read("data/wildtrail.log");
+        int n = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(PlacementsRunTest, EverySwitchOnAsksPacedInterstitialsAndTheSummaryAgreesWithTheRecord) {
+    ProgramRun run = Autoplay(Settings(true));
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto summary = run.Summary();
+    EXPECT_EQ(summary["levels_completed"], "1");
+    const int requested = std::stoi(summary["interstitials_requested"]);
+    const int shown = std::stoi(summary["interstitials_shown"]);
+    EXPECT_GE(requested, 2); // the play button, then the engine start a pacing window later
+    EXPECT_GE(requested, shown);
+    EXPECT_GE(shown, 1);
+    EXPECT_EQ(Logged("==================== Ads Time Counter Start  ====================="), requested);
+    EXPECT_GE(Logged("==================== Ads Time not Meet  ====================="), 1);
+    EXPECT_EQ(Impressions("INTER"), shown);
+    EXPECT_EQ(Impressions("REWARDED"), std::stoi(summary["rewarded_shown"]));
+    for (const char* event : {"QB_MainMenu", "QB_Level_1_Play", "QB_Level_1_Complete"}) EXPECT_GE(Logged(event), 1) << event;
+}
+
+TEST_F(PlacementsRunTest, EverySwitchOffAsksNoAdvertAtAll) {
+    ProgramRun run = Autoplay(Settings(false));
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto summary = run.Summary();
+    EXPECT_EQ(summary["levels_completed"], "1");
+    EXPECT_EQ(summary["interstitials_requested"], "0");
+    EXPECT_EQ(summary["interstitials_shown"], "0");
+    EXPECT_EQ(summary["rewarded_shown"], "0");
+    EXPECT_EQ(Impressions("INTER") + Impressions("REWARDED"), 0);
+}
+
+TEST_F(PlacementsRunTest, ASandboxFailingEveryLoadStillCompletesTheLevel) {
+    ProgramRun run = Autoplay(Settings(true, false));
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto summary = run.Summary();
+    EXPECT_EQ(summary["levels_completed"], "1");
+    EXPECT_GE(std::stoi(summary["interstitials_requested"]), 1);
+    EXPECT_EQ(summary["interstitials_shown"], "0");
+    EXPECT_EQ(summary["rewarded_shown"], "0");
+}
+
+} // namespace
+} // namespace wt::testing
