@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "ProcessMemory.h"
 #include "RunStats.h"
 #include "engine/Application.h"
 #include "engine/Binding.h"
@@ -70,7 +71,8 @@ std::optional<Autopilot::Levels> Autopilot::ParseLevels(std::string_view text) {
     return l;
 }
 
-Autopilot::Autopilot(Levels levels, const RunStats& stats) : levels_(levels), stats_(stats) {}
+Autopilot::Autopilot(Levels levels, const RunStats& stats, int stories)
+    : levels_(levels), stats_(stats), storiesLeft_(stories) {}
 
 void Autopilot::Begin() {
     // A wheel-like control: the axis is the steering, with no easing of its own.
@@ -83,6 +85,11 @@ void Autopilot::Finish(std::string failure) {
     failure_ = std::move(failure);
     SetAxes(0, 0);
     Application::Quit();
+}
+
+void Autopilot::NextStory() {
+    storyStart_ = completedSeen_;
+    finishAt_ = -1;
 }
 
 bool Autopilot::Press(Button* button) { return button && button->Click(); }
@@ -110,9 +117,10 @@ void Autopilot::EndFrame() {
 
 void Autopilot::PlayFrontEnd() {
     SetAxes(0, 0);
-    const bool allPlayed = completedSeen_ >= levels_.count();
+    const int played = completedSeen_ - storyStart_;
+    const bool allPlayed = played >= levels_.count();
     if (!allPlayed) levelStartTime_ = Time::time(); // the menu and the cutscene are not the level's time
-    const bool inMenu = menu_.Step(allPlayed ? -1 : levels_.first + completedSeen_);
+    const bool inMenu = menu_.Step(allPlayed ? -1 : levels_.first + played);
     if (!menu_.failure().empty()) {
         Finish(menu_.failure());
         return;
@@ -120,7 +128,14 @@ void Autopilot::PlayFrontEnd() {
     if (!inMenu) return;
     // Back in the menu with every level played: it looks at the balance a moment.
     if (finishAt_ < 0) finishAt_ = Time::time() + kFinalHold;
-    if (Time::time() >= finishAt_) Finish();
+    if (Time::time() < finishAt_) return;
+    // One line a story, so that endurance runs can see memory settle.
+    Debug::Log("Autopilot: story done after " + std::to_string(completedSeen_) + " levels, resident memory " +
+               std::to_string(ProcessMemory::ResidentMb()) + " MB");
+    if (--storiesLeft_ > 0)
+        NextStory();
+    else
+        Finish();
 }
 
 void Autopilot::PlayLevel(UIManager& ui) {

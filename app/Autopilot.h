@@ -38,7 +38,8 @@ public:
     static constexpr double kLevelTimeout = 900; // game seconds before a level counts as failed
     static constexpr double kFinalHold = 2;      // game seconds the last payout stays on screen
 
-    Autopilot(Levels levels, const RunStats& stats);
+    // stories: how many times it plays the levels, back in the menu each time.
+    Autopilot(Levels levels, const RunStats& stats, int stories = 1);
 
     // Call once before the first frame: the control mode a driving player would pick.
     void Begin();
@@ -55,6 +56,8 @@ private:
     // Answers a rate dialog over the level-complete screen with "later"; false when none shows.
     bool AnswerRateDialog();
     void Finish(std::string failure = {});
+    // Back in the menu with a story played and more to go: the levels once more.
+    void NextStory();
     static bool Press(Button* button);
     static Button* ButtonCalling(GameObject& root, std::string_view method);
     AutopilotRoute* Route();
@@ -66,6 +69,8 @@ private:
     bool done_ = false;
     std::string failure_;
     int completedSeen_ = 0;
+    int storyStart_ = 0;  // levels completed before the story being played
+    int storiesLeft_ = 1;
     double finishAt_ = -1;
     double levelStartTime_ = 0;
     const void* levelSeen_ = nullptr; // the level's manager, to notice a new run

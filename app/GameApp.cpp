@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -37,7 +38,9 @@
 #include "purchases/StoreCommands.h"
 #include "Autopilot.h"
 #include "DrivingControlsLink.h"
+#include "FrameLogicTimes.h"
 #include "NativeAdArt.h"
+#include "ProcessMemory.h"
 #include "RunStats.h"
 #include "audio/SoundSystem.h"
 #include "game/GameData.h"
@@ -58,12 +61,14 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-void RunLoop(Engine& engine, bool headless) {
+void RunLoop(Engine& engine, bool headless, FrameLogicTimes& times) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!gStop && !engine.application().quitRequested()) {
         if (headless) {
+            times.BeginFrame();
             engine.Step();
+            times.EndFrame();
             continue;
         }
         auto now = Clock::now();
@@ -88,6 +93,8 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
         cli.add_flag("--autoplay", out.autoplay, "The autopilot plays the levels as a player would");
     cli.add_option("--levels", out.levels, "Levels the autopilot plays, N or A-B (0-4)")->check(
         [](const std::string& text) { return Autopilot::ParseLevels(text) ? "" : "expected N or A-B within 0-4"; });
+    cli.add_option("--stories", out.stories, "How many times the autopilot plays its levels, back in the menu each time")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--scene", out.scene, "Start in this scene of the build list (e.g. AdTest) instead of the menu")
         ->excludes("--autoplay");
         try {
@@ -214,13 +221,15 @@ int GameApp::Run() {
     // A window drawn every frame, or headless an offscreen renderer that draws only when asked.
     RenderSystem& render =
         RenderSystem::Install(engine, options_.headless ? Renderer::Mode::Offscreen : Renderer::Mode::Window);
+    // Headless photos need Mesa, which loads for longer than the way to the menu takes.
+    if (options_.headless) render.renderer().PrepareGl();
     engine.AddSystem(std::make_shared<SoundSystem>(!options_.headless));
     auto stats = std::make_shared<RunStats>();
     engine.AddSystem(stats);
     if (!options_.headless) engine.AddSystem(std::make_shared<DrivingControlsLink>());
     std::shared_ptr<Autopilot> autopilot;
     if (options_.autoplay) {
-        autopilot = std::make_shared<Autopilot>(*Autopilot::ParseLevels(options_.levels), *stats);
+        autopilot = std::make_shared<Autopilot>(*Autopilot::ParseLevels(options_.levels), *stats, options_.stories);
         engine.AddSystem(autopilot);
         autopilot->Begin();
     }
@@ -228,15 +237,18 @@ int GameApp::Run() {
     if (std::string error = LoadStartScene(engine.scenes(), options_.scene); !error.empty()) return Fail(error);
 
     const auto wallStart = std::chrono::steady_clock::now();
+    FrameLogicTimes frameTimes;
     if (options_.driver)
         ServeDriver(engine, render, services);
     else
-        RunLoop(engine, options_.headless);
+        RunLoop(engine, options_.headless, frameTimes);
 
     // In driver mode standard output is the protocol: the summary goes to standard error.
     std::ostream& summary = options_.driver ? std::cerr : std::cout;
     stats->Print(summary, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     summary << "events_sent: " << services.analyticsRecord->count() << "\n";
+    frameTimes.Print(summary);
+    summary << std::fixed << std::setprecision(1) << "peak_rss_mb: " << ProcessMemory::PeakResidentMb() << "\n";
     if (autopilot && !autopilot->failure().empty()) return Fail(autopilot->failure());
     if (autopilot && !autopilot->done()) return Fail("autopilot: the run was stopped before its levels were played");
     return 0;

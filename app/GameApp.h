@@ -18,6 +18,7 @@ public:
         std::optional<std::uint64_t> seed;
         bool autoplay = false;      // the autopilot plays
         std::string levels = "0-4"; // the levels it plays
+        int stories = 1;            // how many times it plays them in one run
         std::string scene;          // where the run starts, after the first scene's services
     };
 

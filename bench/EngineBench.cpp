@@ -1,15 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "engine/Component.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -24,26 +19,6 @@ public:
     void Update() override {}
     void OnRaise() { ++raised; }
     int raised = 0;
-};
-
-// An engine on a throwaway data folder, removed with it.
-struct BenchEngine {
-    std::filesystem::path dir;
-    std::unique_ptr<Engine> engine;
-
-    BenchEngine() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wildtrail-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-        dir = pattern;
-        Debug::SetStderr(false);
-        Engine::Options options;
-        options.dataDir = dir;
-        engine = std::make_unique<Engine>(options);
-    }
-    ~BenchEngine() {
-        engine.reset();
-        std::filesystem::remove_all(dir);
-    }
 };
 
 std::vector<Idle*> MakeIdle(int count) {

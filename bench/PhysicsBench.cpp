@@ -1,14 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
+#include "BenchEngine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "physics/Collider.h"
@@ -20,28 +15,6 @@
 
 namespace wt {
 namespace {
-
-// An engine on a throwaway data folder, stepping physics once per 60 Hz frame.
-struct BenchEngine {
-    std::filesystem::path dir;
-    std::unique_ptr<Engine> engine;
-
-    BenchEngine() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wildtrail-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-        dir = pattern;
-        Debug::SetStderr(false);
-        Engine::Options options;
-        options.dataDir = dir;
-        options.frameTime = 1.0 / 60;
-        engine = std::make_unique<Engine>(options);
-        engine->time().fixedDeltaTime = 1.0 / 60;
-    }
-    ~BenchEngine() {
-        engine.reset();
-        std::filesystem::remove_all(dir);
-    }
-};
 
 // Counts the volumes the jeep drives into, to show the run crosses them.
 class Crossings : public Component {

@@ -1,15 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
-#include <string>
 
+#include "BenchEngine.h"
 #include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "render/Camera.h"
 #include "render/Light.h"
@@ -21,28 +15,6 @@
 
 namespace wt {
 namespace {
-
-// An engine on a throwaway data folder with an offscreen renderer.
-struct BenchWorld {
-    std::filesystem::path dir;
-    std::unique_ptr<Engine> engine;
-    Renderer* renderer = nullptr;
-
-    BenchWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wildtrail-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-        dir = pattern;
-        Debug::SetStderr(false);
-        Engine::Options options;
-        options.dataDir = dir;
-        engine = std::make_unique<Engine>(options);
-        renderer = &RenderSystem::Install(*engine, Renderer::Mode::Offscreen).renderer();
-    }
-    ~BenchWorld() {
-        engine.reset();
-        std::filesystem::remove_all(dir);
-    }
-};
 
 void Shape(PrimitiveType type, Vector3 at, Vector3 scale, Color color, bool detail = false) {
     GameObject* o = GameObject::Create("Shape");
@@ -105,19 +77,20 @@ Camera& BuildCourse() {
 }
 
 void BM_CourseView1280x720(benchmark::State& state) {
-    BenchWorld world;
+    BenchEngine world;
+    Renderer& renderer = RenderSystem::Install(*world.engine, Renderer::Mode::Offscreen).renderer();
     Application::SetQualityLevel(static_cast<int>(state.range(0)));
     Camera& camera = BuildCourse();
     world.engine->Step();
     RenderTexture view(1280, 720);
-    world.renderer->Render(camera, view); // builds the terrain and shape meshes
-    world.renderer->Finish();
+    renderer.Render(camera, view); // builds the terrain and shape meshes
+    renderer.Finish();
     for (auto _ : state) {
-        world.renderer->Render(camera, view);
-        world.renderer->Finish();
+        renderer.Render(camera, view);
+        renderer.Finish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["shapesDrawn"] = static_cast<double>(world.renderer->lastShapeCount());
+    state.counters["shapesDrawn"] = static_cast<double>(renderer.lastShapeCount());
     state.SetLabel(Application::qualityNames()[Application::GetQualityLevel()]);
 }
 BENCHMARK(BM_CourseView1280x720)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

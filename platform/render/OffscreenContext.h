@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 
 namespace wt {
 
@@ -8,8 +10,18 @@ namespace wt {
 // EGL platform; everything is drawn into framebuffer objects.
 class OffscreenContext {
 public:
-    // Null, with the reason logged, when EGL or the context cannot be had.
+    struct Made {
+        std::unique_ptr<OffscreenContext> context; // null when it cannot be had
+        std::string error;                         // then why
+    };
+
+    // Current on this thread; null, with the reason logged, when EGL or the context cannot be had.
     static std::unique_ptr<OffscreenContext> Create();
+    // Makes the context on a worker thread, current on none: loading Mesa's driver takes
+    // longer than a headless start takes to reach its first frame.
+    static std::future<Made> CreateAsync();
+    // Makes what CreateAsync made current on this thread, as Create does.
+    static std::unique_ptr<OffscreenContext> Adopt(Made made);
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
@@ -18,6 +30,7 @@ public:
 
 private:
     OffscreenContext() = default;
+    static Made Make();
 
     void* display_ = nullptr;
     void* context_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Photo.h"
 
 #include "Camera.h"
+#include "DrawClock.h"
 #include "RenderSystem.h"
 #include "RenderTexture.h"
 #include "engine/Application.h"
@@ -21,16 +22,19 @@ Renderer* Current() {
 } // namespace
 
 RgbImage Photo::FromCamera(Camera& camera, int width, int height) {
+    DrawClock::Scope drawing;
     if (Renderer* r = Current()) return r->RenderCamera(camera, width, height);
     return Renderer::PlainSky(width, height, &camera);
 }
 
 RgbImage Photo::FromScreen() {
+    DrawClock::Scope drawing;
     if (Renderer* r = Current()) return r->ScreenPhoto();
     return Renderer::PlainSky(Application::screenWidth(), Application::screenHeight(), Camera::main());
 }
 
 RgbImage Photo::Read(RenderTexture& texture) {
+    DrawClock::Scope drawing;
     if (Renderer* r = Current()) return r->Read(texture);
     return Renderer::PlainSky(texture.width(), texture.height(), nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawClock.h"
 #include "Renderer.h"
 #include "engine/EngineSystem.h"
 
@@ -19,7 +20,10 @@ public:
 
     Renderer& renderer() { return renderer_; }
 
-    void Render() override { renderer_.DrawFrame(); }
+    void Render() override {
+        DrawClock::Scope drawing;
+        renderer_.DrawFrame();
+    }
     void EndFrame() override { renderer_.PumpEvents(); }
 
 private:

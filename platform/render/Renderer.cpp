@@ -57,7 +57,7 @@ bool Renderer::EnsureGl() {
     if (scene_) return true;
     if (glTried_) return false;
     glTried_ = true;
-    offscreen_ = OffscreenContext::Create();
+    offscreen_ = preparing_.valid() ? OffscreenContext::Adopt(preparing_.get()) : OffscreenContext::Create();
     if (!offscreen_) {
         Debug::LogError("render: no OpenGL at all; photos and screenshots come out as plain sky");
         return false;
@@ -66,6 +66,10 @@ bool Renderer::EnsureGl() {
     scene_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UiRenderer>();
     return true;
+}
+
+void Renderer::PrepareGl() {
+    if (!glTried_ && !preparing_.valid()) preparing_ = OffscreenContext::CreateAsync();
 }
 
 std::size_t Renderer::lastShapeCount() const { return scene_ ? scene_->lastShapeCount() : 0; }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "DriveAxes.h"
 #include "KeyboardDrive.h"
+#include "OffscreenContext.h"
 #include "PointerInput.h"
 #include "RgbImage.h"
 
@@ -12,7 +14,6 @@ namespace wt {
 class Camera;
 struct CameraView;
 class FrameTarget;
-class OffscreenContext;
 class RenderTexture;
 class SceneRenderer;
 class UiRenderer;
@@ -35,6 +36,9 @@ public:
     const Window* window() const { return window_.get(); }
     // True when OpenGL is there (making the offscreen context if needed).
     bool EnsureGl();
+    // Offscreen: starts making the context on a worker thread now, so that the first
+    // photo does not wait for it.
+    void PrepareGl();
 
     // A window's frame: cameras with targets, the screen view, the UI, then shown.
     void DrawFrame();
@@ -67,6 +71,7 @@ private:
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<OffscreenContext> offscreen_;
+    std::future<OffscreenContext::Made> preparing_;
     bool glTried_ = false;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
