@@ -93,5 +93,25 @@ TEST_F(PlacementsRunTest, ASandboxFailingEveryLoadStillCompletesTheLevel) {
     EXPECT_EQ(summary["rewarded_shown"], "0");
 }
 
+TEST_F(PlacementsRunTest, TheMenuCashVideoPaysTheRemoteAmountWhenItIsWatched) {
+    json values = {{"Rewarded_cash_Price", 750}};
+    std::vector<json> script = {
+        Cmd("remote.set", {{"values", values}}),
+        Advance(4),
+        Cmd("prefs.get", {{"key", "TotalCash"}, {"type", "int"}}), // 2
+        Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"}, {"method", "WatchVideoToGetCash"}}),
+        Advance(0.2),
+        Cmd("ads.state"), // 5
+        Advance(6),
+        Cmd("prefs.get", {{"key", "TotalCash"}, {"type", "int"}}), // 7
+    };
+    ProgramRun run = RunDriven(dir_, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.answers.size(), script.size() + 1) << run.out;
+    EXPECT_EQ(run.answers[5]["sdk"]["rewarded"]["placement"], "Rewarded_cash_Price");
+    EXPECT_EQ(run.answers[7]["value"].get<int>(), run.answers[2].value("value", 0) + 750);
+    EXPECT_TRUE(run.Logged("QB_MainMenu"));
+}
+
 } // namespace
 } // namespace wt::testing
