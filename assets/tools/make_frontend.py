@@ -360,10 +360,10 @@ def build_list():
 def main():
     from make_placements import add_cutscene_placements, add_menu_placements  # MREC panels, connectivity checks
     from make_adsmanager import add_cutscene_service, add_menu_service  # the placement service, extra controls
-    write("Scenes/Menu", add_menu_service(add_menu_placements(menu_scene())))
+    from make_shop import add_menu_shop, add_splash_store  # the shop and the first scene's store object
+    write("Scenes/Menu", add_menu_shop(add_menu_service(add_menu_placements(menu_scene()))))
     write("Scenes/" + CUTSCENE, add_cutscene_service(add_cutscene_placements(cutscene_scene())))
     splash_scene()
-    from make_shop import add_splash_store  # the first scene's store object
     add_splash_store()
     __import__("make_adtest").main()
     build_list()

@@ -91,6 +91,8 @@ def shop_screen(canvas, menu):
 
 def add_menu_shop(scene):
     """The shop joins the menu manager's screens; the main menu gets its way in."""
+    if not any(o["name"] == "AdsManager" for o in scene["objects"]):
+        raise SystemExit("make_shop: the menu has no AdsManager object for the remove-ads button to call")
     manager_object = next(o for o in scene["objects"] if o["name"] == "Menu")
     manager = next(c for c in manager_object["components"] if c["type"] == "MenuManager")
     canvas = next(o for o in scene["objects"] if o["name"] == "MenuCanvas")

@@ -1,0 +1,108 @@
+// Buying remove-ads in the real program's shop, through the store's purchase dialog, and
+// getting it back on a restart and on a new install with the same store account.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ProgramRun.h"
+
+namespace wt {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::ProgramRun;
+using testing::RunDriven;
+
+constexpr const char* kRemoveAds = "com.example.wildtrail.removeads";
+
+json Cmd(const std::string& cmd, json fields = json::object()) {
+    fields["cmd"] = cmd;
+    return fields;
+}
+json Advance(double seconds) { return Cmd("advance", {{"seconds", seconds}}); }
+json AdsKey() { return Cmd("prefs.get", {{"key", "ADS_KEY"}, {"type", "int"}}); }
+
+class StoreDriverTest : public ::testing::Test {
+protected:
+    fs::path Dir() const {
+        return fs::temp_directory_path() / ("wt-store-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void SetUp() override { fs::remove_all(Dir()); }
+    void TearDown() override { fs::remove_all(Dir()); }
+
+    // The answers of one run, each checked to be ok.
+    static std::vector<json> Ok(const ProgramRun& run, std::size_t expected) {
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.answers.size(), expected) << run.err;
+        for (const json& a : run.answers) EXPECT_TRUE(a.value("ok", false)) << a.dump();
+        return run.answers;
+    }
+    static void ExpectNoAdvertsButRewarded(const json& sdk) {
+        for (const char* format : {"interstitial", "banner", "appopen"})
+            EXPECT_EQ(sdk[format]["loads"], 0) << format << " was requested: " << sdk.dump();
+        EXPECT_GE(sdk["rewarded"]["loads"].get<int>(), 1) << sdk.dump();
+    }
+};
+
+TEST_F(StoreDriverTest, RemoveAdsBoughtInTheShopStaysBoughtAcrossRestartsAndReinstalls) {
+    ProgramRun buy = RunDriven(Dir(), {
+        Advance(6),
+        Cmd("ads.state"),
+        Cmd("click", {{"path", "Menu/MenuCanvas/MainMenu/Shop"}}),
+        Advance(6),
+        Cmd("text", {{"path", "Menu/MenuCanvas/Shop/RemoveAds/Price"}}),
+        Cmd("click", {{"path", "Menu/MenuCanvas/Shop/RemoveAds"}}),
+        Cmd("advance", {{"frames", 2}}),
+        Cmd("store.state"),
+        Cmd("click", {{"path", "DontDestroyOnLoad/StorePurchaseDialog/Dialog/Confirm"}}),
+        Cmd("advance", {{"frames", 3}}),
+        AdsKey(),
+        Cmd("ads.state"),
+        Cmd("text", {{"path", "Menu/MenuCanvas/Shop/Message"}}),
+    });
+    std::vector<json> a = Ok(buy, 14);
+    ASSERT_EQ(a.size(), 14u);
+    EXPECT_TRUE(a[1]["sdk"]["banner"]["visible"].get<bool>()) << "the banner shows before the purchase";
+    EXPECT_EQ(a[4]["text"], "$2.99");
+    EXPECT_EQ(a[7]["store"]["dialog"], kRemoveAds);
+    EXPECT_EQ(a[10]["value"], 0);
+    EXPECT_FALSE(a[11]["sdk"]["banner"]["visible"].get<bool>()) << "the banner hides at once";
+    EXPECT_EQ(a[12]["text"], "Thank you!");
+    EXPECT_TRUE(buy.Logged(std::string("ProcessPurchase: PASS. Product: '") + kRemoveAds + "'"));
+
+    ProgramRun restart = RunDriven(Dir(), {Advance(30), AdsKey(), Cmd("ads.state")});
+    std::vector<json> r = Ok(restart, 4);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[1]["value"], 0);
+    ExpectNoAdvertsButRewarded(r[2]["sdk"]);
+
+    // A new install on the same store account: the game's preferences are gone, the store's file is not.
+    fs::remove(Dir() / "data" / "prefs.db");
+    ProgramRun reinstall = RunDriven(Dir(), {AdsKey(), Advance(30), AdsKey(), Cmd("ads.state")});
+    std::vector<json> n = Ok(reinstall, 5);
+    ASSERT_EQ(n.size(), 5u);
+    EXPECT_FALSE(n[0]["exists"].get<bool>());
+    EXPECT_EQ(n[2]["value"], 0);
+    EXPECT_TRUE(reinstall.Logged(std::string("QBIAPRestore: callRestoreSuccess() Product ID: ") + kRemoveAds));
+}
+
+TEST_F(StoreDriverTest, TheDriverSteersTheStoresAnswersAndRefusesUnknownKnobs) {
+    ProgramRun run = RunDriven(Dir(), {
+        Cmd("store.set", {{"initialization", "AppNotKnown"}}),
+        Advance(3),
+        Cmd("store.state"),
+        Cmd("store.set", {{"owned", {"com.example.wildtrail.coins1000"}}}),
+        Cmd("store.set", {{"purchase", "NoSuchReason"}}),
+        Cmd("store.set", {{"answer", "confirm"}}),
+    });
+    ASSERT_EQ(run.answers.size(), 7u) << run.err;
+    EXPECT_FALSE(run.answers[2]["store"]["initialized"].get<bool>());
+    EXPECT_FALSE(run.answers[2]["purchaser"]["initialized"].get<bool>());
+    EXPECT_TRUE(run.Logged("OnInitializeFailed InitializationFailureReason:AppNotKnown"));
+    for (std::size_t k : {3u, 4u, 5u}) EXPECT_FALSE(run.answers[k]["ok"].get<bool>()) << run.answers[k].dump();
+}
+
+} // namespace
+} // namespace wt
