@@ -1,0 +1,130 @@
+// The autopilot's story is killed again and again at random frames, as a phone ends an
+// app; every restart goes on from the same data folder. What the game had committed
+// before a kill is still in the database after it, and the story completes in the end.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kKills = 50;
+constexpr int kLevels = 5;
+// Progress that must never go back: levels, coins, owned jeeps.
+const std::vector<std::string> kProgressKeys = {"UnlockLevel0", "TotalCash", "UnlockCarNo0", "UnlockCarNo1",
+                                                "UnlockCarNo2", "UnlockCarNo3"};
+
+class CrashSafetyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::signal(SIGPIPE, SIG_IGN); // a child that quit on its own must not take the test with it
+        dir_ = fs::temp_directory_path() / ("wt-crash-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The story from the first level not yet completed, with the driver to watch and step it.
+    std::vector<std::string> Args(int seed) const {
+        const int next = Committed().at("UnlockLevel0"); // the highest level open: 0 to 4
+        return {WILDTRAIL_BIN, "--headless", "--driver", "--autoplay", "--levels", std::to_string(next) + "-4",
+                "--seed", std::to_string(seed), "--data-dir", (dir_ / "data").string()};
+    }
+
+    // What the running game reports as its progress, read through the driver.
+    static std::map<std::string, int> Reported(wt::ChildProcess& game) {
+        std::map<std::string, int> values;
+        for (const std::string& key : kProgressKeys) {
+            const json answer =
+                json::parse(game.Ask(json{{"cmd", "prefs.get"}, {"key", key}, {"type", "int"}}.dump()), nullptr, false);
+            values[key] = answer.is_object() ? answer.value("value", 0) : -1;
+        }
+        return values;
+    }
+
+    // The database as it lies on disk: checked whole, then the progress read from it.
+    std::map<std::string, int> Committed() const {
+        std::map<std::string, int> values;
+        for (const std::string& key : kProgressKeys) values[key] = 0;
+        const fs::path file = dir_ / "data" / "prefs.db";
+        if (!fs::exists(file)) return values;
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(Query(db, "PRAGMA integrity_check"), "ok");
+        for (const std::string& key : kProgressKeys) {
+            const std::string value = Query(db, "SELECT value FROM prefs WHERE key = ?", key);
+            values[key] = value.empty() ? 0 : std::stoi(value);
+        }
+        sqlite3_close(db);
+        return values;
+    }
+
+    // The first column of the first row ("" without one); key binds to the one parameter.
+    static std::string Query(sqlite3* db, const std::string& sql, const std::string& key = "") {
+        sqlite3_stmt* statement = nullptr;
+        std::string out;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return out;
+        if (!key.empty()) sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return out;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
+    std::mt19937 random(20261230);
+    // Up to about one level's play before the report, then a kill a moment into the next frames.
+    std::uniform_int_distribution<int> framesBefore(1, 9000), delayMicros(0, 20000);
+    int levelsAtKills = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        wt::ChildProcess game(Args(kill + 1));
+        ASSERT_TRUE(game.started());
+        game.Ask(json{{"cmd", "advance"}, {"frames", framesBefore(random)}}.dump());
+        const std::map<std::string, int> reported = Reported(game);
+        game.Send(json{{"cmd", "advance"}, {"frames", 100000}}.dump());
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        game.Kill();
+
+        const std::map<std::string, int> committed = Committed();
+        for (const std::string& key : kProgressKeys) {
+            if (reported.at(key) < 0) continue; // the answer was cut off by the kill
+            EXPECT_GE(committed.at(key), reported.at(key)) << key << " lost by kill " << kill + 1;
+        }
+        levelsAtKills = committed.at("UnlockLevel0");
+    }
+    for (const auto& entry : fs::directory_iterator(dir_ / "data"))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+
+    // Left alone at last, the story completes from wherever the kills left it.
+    wt::ChildProcess game(Args(kKills + 1));
+    while (!game.Ask(json{{"cmd", "advance"}, {"seconds", 60}}.dump()).empty()) {
+    }
+    // The autopilot exits 0 only once it has played every level it was given, the last one included.
+    const int status = game.Wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Committed().at("UnlockLevel0"), kLevels - 1);
+    std::printf("kills: %d, levels completed when the kills ended: %d\n", kKills, levelsAtKills);
+}
+
+} // namespace
