@@ -146,9 +146,11 @@ TEST_F(AdsManagerTest, AfterCloseListRunsOnEveryAppOpenCloseAndStays) {
     EXPECT_EQ(trace.size(), 2u);
 }
 
+enum class BannerCall { Show, Hide, Destroy };
+
 struct BannerCase {
     const char* name;
-    void (AdsManager::*call)(BannerAdTypes);
+    BannerCall call;
     BannerAdTypes type;
     bool bannerSwitch;
     AdFormat format;
@@ -157,26 +159,28 @@ struct BannerCase {
 
 TEST_F(AdsManagerTest, BannerAndMrecByKind) {
     const BannerCase cases[] = {
-        {"show banner, switch on", &AdsManager::ShowBannerAd, BannerAdTypes::BANNER, true, AdFormat::Banner, true},
-        {"show adaptive, switch on", &AdsManager::ShowBannerAd, BannerAdTypes::ADAPTIVE, true, AdFormat::Banner, true},
-        {"show banner, switch off", &AdsManager::ShowBannerAd, BannerAdTypes::BANNER, false, AdFormat::Banner, false},
-        {"show MREC, switch off", &AdsManager::ShowBannerAd, BannerAdTypes::NATIVE, false, AdFormat::MRec, true},
-        {"hide banner", &AdsManager::HideBannerAd, BannerAdTypes::BANNER, true, AdFormat::Banner, false},
-        {"hide adaptive hides nothing", &AdsManager::HideBannerAd, BannerAdTypes::ADAPTIVE, true, AdFormat::Banner,
+        {"show banner, switch on", BannerCall::Show, BannerAdTypes::BANNER, true, AdFormat::Banner, true},
+        {"show adaptive, switch on", BannerCall::Show, BannerAdTypes::ADAPTIVE, true, AdFormat::Banner, true},
+        {"show banner, switch off", BannerCall::Show, BannerAdTypes::BANNER, false, AdFormat::Banner, false},
+        {"show MREC, switch off", BannerCall::Show, BannerAdTypes::NATIVE, false, AdFormat::MRec, true},
+        {"hide banner", BannerCall::Hide, BannerAdTypes::BANNER, true, AdFormat::Banner, false},
+        {"hide adaptive hides nothing", BannerCall::Hide, BannerAdTypes::ADAPTIVE, true, AdFormat::Banner,
          true},
-        {"hide MREC", &AdsManager::HideBannerAd, BannerAdTypes::NATIVE, true, AdFormat::MRec, false},
-        {"destroy banner", &AdsManager::DestroyBannerAd, BannerAdTypes::BANNER, true, AdFormat::Banner, false},
-        {"destroy adaptive", &AdsManager::DestroyBannerAd, BannerAdTypes::ADAPTIVE, true, AdFormat::Banner, true},
+        {"hide MREC", BannerCall::Hide, BannerAdTypes::NATIVE, true, AdFormat::MRec, false},
+        {"destroy banner", BannerCall::Destroy, BannerAdTypes::BANNER, true, AdFormat::Banner, false},
+        {"destroy adaptive", BannerCall::Destroy, BannerAdTypes::ADAPTIVE, true, AdFormat::Banner, true},
     };
     StartPlacements();
     for (const BannerCase& c : cases) {
-        const bool show = c.call == &AdsManager::ShowBannerAd;
+        const bool show = c.call == BannerCall::Show;
         remote->Banner = true;
         ads->HideBannerAd(c.type == BannerAdTypes::NATIVE ? BannerAdTypes::NATIVE : BannerAdTypes::BANNER);
         if (!show) ads->ShowBannerAd(c.type == BannerAdTypes::NATIVE ? BannerAdTypes::NATIVE : BannerAdTypes::BANNER);
         StepSeconds(1);
         remote->Banner = c.bannerSwitch;
-        (placements->*c.call)(c.type);
+        if (c.call == BannerCall::Show) placements->ShowBannerAd(c.type);
+        else if (c.call == BannerCall::Hide) placements->HideBannerAd(c.type);
+        else placements->DestroyBannerAd(c.type);
         StepSeconds(1);
         EXPECT_EQ(sdk->state(c.format).visible, c.visibleAfter) << c.name;
     }
