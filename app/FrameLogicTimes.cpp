@@ -29,6 +29,7 @@ double FrameLogicTimes::PercentileMicros(double share) const {
 }
 
 void FrameLogicTimes::Print(std::ostream& out) const {
+    if (micros_.empty()) return; // a window's or the driver's frames are not timed
     out << std::fixed << std::setprecision(1) << "frame_logic_us_median: " << PercentileMicros(0.5) << "\n"
         << "frame_logic_us_p99: " << PercentileMicros(0.99) << "\n";
     out.unsetf(std::ios::fixed);

@@ -15,7 +15,7 @@ public:
 
     // Microseconds at or below which the given share of frames lies (0 without frames).
     double PercentileMicros(double share) const;
-    // "frame_logic_us_median" and "frame_logic_us_p99" lines.
+    // "frame_logic_us_median" and "frame_logic_us_p99" lines; nothing without frames.
     void Print(std::ostream& out) const;
 
 private:
