@@ -113,5 +113,57 @@ TEST_F(PlacementsRunTest, TheMenuCashVideoPaysTheRemoteAmountWhenItIsWatched) {
     EXPECT_TRUE(run.Logged("QB_MainMenu"));
 }
 
+// A driven session with the start, engine-start, pause and level-complete interstitials on and
+// a short pacing window: each reaches the ad network under its own name, a request inside the
+// window is refused, and a rewarded skip of the first opening skips it.
+TEST_F(PlacementsRunTest, ADrivenSessionShowsEachInterstitialUnderItsNameAndARewardedSkipSkips) {
+    json values = {{"Inter_start", true},      {"Inter_start_engine", true}, {"Inter_pause_btn", true},
+                   {"Inter_lvl_complt", true}, {"Inter_ads_dly", 3},         {"rateUsRC", false}};
+    const std::string menu = "Menu/MenuCanvas/", ui = "Gameplay/UI/";
+    auto call = [](const std::string& path, const std::string& component, const std::string& method) {
+        return Cmd("call", {{"path", path}, {"component", component}, {"method", method}});
+    };
+    std::vector<json> script = {
+        Cmd("remote.set", {{"values", values}}),
+        Cmd("ads.set", {{"format", "interstitial"}, {"closeAfterSeconds", 1}}),
+        Cmd("ads.set", {{"format", "rewarded"}, {"closeAfterSeconds", 1}, {"reward", "before"}}),
+        Advance(3), Click(menu + "MainMenu/Play"), Advance(0.2),
+        Cmd("ads.state"), // 6: the play button's interstitial
+        Advance(2), Click(menu + "ModeSelection/Story"), Advance(3),
+        call("ModeSelectCutScene/Director", "ModeSelectCutScene", "SkipCutScene"), Advance(4),
+        Click(menu + "LevelSelection/Level1"), Advance(3),
+        call("Gameplay/Level_0/Opening", "Level1StartCutScene", "WatchVideoToSkipIntro"), Advance(0.2),
+        Cmd("ads.state"),                      // 16: the skip's rewarded video
+        Advance(3), Cmd("find", {{"path", "Gameplay/Level_0/Opening"}}), // 18: skipped
+        Advance(1), Click(ui + "HudCanvas/StartEngine"), Advance(2.5),
+        Cmd("ads.state"),                      // 22: the engine start's interstitial
+        Advance(4), Click(ui + "HudCanvas/HUD/Pause"), Advance(0.3),
+        Cmd("ads.state"),                      // 26: the pause button's interstitial
+        Advance(2), Click(ui + "ScreenCanvas/PausePanel/Resume"), Advance(0.1),
+        Click(ui + "HudCanvas/HUD/Pause"), Advance(0.3),
+        Cmd("ads.state"),                      // 32: inside the window: nothing new
+        Click(ui + "ScreenCanvas/PausePanel/Resume"), Advance(4),
+        call("Gameplay/Level_0/Checkpoints/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
+        call("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"), Advance(0.5),
+        Cmd("ads.state"),                      // 38: the level-complete interstitial
+    };
+    ProgramRun run = RunDriven(dir_, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json>& a = run.answers;
+    ASSERT_EQ(a.size(), script.size() + 1) << run.out;
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i]["ok"], true) << i << ": " << a[i].dump();
+    auto inter = [&](std::size_t i) { return a[i]["sdk"]["interstitial"]; };
+    EXPECT_EQ(inter(6)["placement"], "Inter_start");
+    EXPECT_EQ(a[16]["sdk"]["rewarded"]["placement"], "Rewarded_Lvl_1Strt_skipIntro");
+    EXPECT_FALSE(a[18]["activeInHierarchy"].get<bool>()) << "the opening is skipped once the reward is granted";
+    EXPECT_EQ(inter(22)["placement"], "Inter_start_engine");
+    EXPECT_EQ(inter(26)["placement"], "Inter_pause_btn");
+    EXPECT_EQ(inter(32)["shows"], inter(26)["shows"]) << "a second pause inside the window shows nothing";
+    EXPECT_EQ(inter(38)["placement"], "Inter_lvl_complt");
+    EXPECT_EQ(inter(38)["shows"].get<int>(), inter(26)["shows"].get<int>() + 1);
+    EXPECT_TRUE(run.Logged("==================== Ads Time not Meet  ====================="));
+    EXPECT_TRUE(run.Logged("HideStartCutScene"));
+}
+
 } // namespace
 } // namespace wt::testing
