@@ -2,36 +2,18 @@
 
 #include "MainThreadQueue.h"
 #include "engine/Application.h"
+#include "SandboxUi.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
-#include "engine/Text.h"
 
 namespace wt {
 namespace {
 
 constexpr int kAlertSortingOrder = 31000; // over the test adverts too
-
-GameObject* UiChild(GameObject* parent, const std::string& name, Vector2 min, Vector2 max) {
-    GameObject* o = GameObject::Create(name);
-    if (parent) o->SetParent(parent, false);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = min;
-    r->anchorMax = max;
-    r->sizeDelta = {0, 0};
-    return o;
-}
-
-void AddLabel(GameObject* parent, const std::string& text, Vector2 min, Vector2 max, int size) {
-    auto* t = UiChild(parent, "Label", min, max)->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->alignment = TextAlignment::MiddleCenter;
-}
 
 } // namespace
 
@@ -55,17 +37,17 @@ std::shared_ptr<NativeAlert> SandboxNativeAlert::ShowAlert(const std::string& ti
 }
 
 void SandboxNativeAlert::ShowDialog(const std::shared_ptr<NativeAlert>& alert) {
-    GameObject* root = UiChild(nullptr, "NativeAlert", {0, 0}, {1, 1});
+    GameObject* root = SandboxUi::Child(nullptr, "NativeAlert", {0, 0}, {1, 1});
     SceneManager::DontDestroyOnLoad(root);
     root->AddComponent<Canvas>()->sortingOrder = kAlertSortingOrder;
     root->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f); // modal: the game under it takes no presses
-    GameObject* box = UiChild(root, "Dialog", {0.3f, 0.35f}, {0.7f, 0.65f});
+    GameObject* box = SandboxUi::Child(root, "Dialog", {0.3f, 0.35f}, {0.7f, 0.65f});
     box->AddComponent<Image>()->color = Color(0.95f, 0.95f, 0.95f, 1);
-    AddLabel(box, alert->title(), {0, 0.7f}, {1, 1}, 26);
-    AddLabel(box, alert->message(), {0, 0.35f}, {1, 0.7f}, 20);
-    GameObject* button = UiChild(box, "Button", {0.35f, 0.05f}, {0.65f, 0.3f});
+    SandboxUi::Label(box, alert->title(), {0, 0.7f}, {1, 1}, 26);
+    SandboxUi::Label(box, alert->message(), {0, 0.35f}, {1, 0.7f}, 20);
+    GameObject* button = SandboxUi::Child(box, "Button", {0.35f, 0.05f}, {0.65f, 0.3f});
     button->AddComponent<Image>()->color = Color(0.8f, 0.85f, 0.95f, 1);
-    AddLabel(button, alert->button(), {0, 0}, {1, 1}, 20);
+    SandboxUi::Label(button, alert->button(), {0, 0}, {1, 1}, 20);
     std::weak_ptr<NativeAlert> weak = alert;
     button->AddComponent<Button>()->onClickEvent.Add(button, std::function<void()>([weak] {
         if (auto a = weak.lock()) a->Dismiss();
