@@ -7,7 +7,6 @@
 #include "FinishPoint.h"
 #include "GameManager.h"
 #include "JeepController.h"
-#include "LevelOpeningShot.h"
 #include "ParticleEffect.h"
 #include "AudioManager.h"
 #include "EnableCheckpoint.h"
@@ -64,7 +63,6 @@ void RegisterGameTypes() {
     Registry::Register<DeAttachPoint>("DeAttachPoint");
     Registry::Register<FinishPoint>("FinishPoint");
     Registry::Register<CutSceneCameraEvent>("CutSceneCameraEvent");
-    Registry::Register<LevelOpeningShot>("LevelOpeningShot");
     Registry::Register<AutopilotRoute>("AutopilotRoute");
     Registry::Register<Level1StartCutScene>("Level1StartCutScene");
     Registry::Register<HelpGirl>("HelpGirl");
