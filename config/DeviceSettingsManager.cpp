@@ -189,27 +189,31 @@ void DeviceSettingsManager::ApplyAllAdsSettings() {
 }
 
 void DeviceSettingsManager::MirrorAndSummarize() {
+    // In the order of the summary; the low-memory mark is set by its own step, not mirrored.
+    struct Line {
+        const char* label;
+        bool DeviceSettingsManager::*mirror;
+        const bool* source;
+    };
+    static constexpr Line kLines[] = {
+        {"Is Low End: ", &DeviceSettingsManager::lowEndDeviceSettings, &AdConstants::isLowEndDevice},
+        {"Is Limit Ads: ", &DeviceSettingsManager::LimitAdsDeviceSettings, &AdConstants::limitAds},
+        {"Is Low Memory Ads: ", &DeviceSettingsManager::LowMemoryAdsSettings, nullptr},
+        {"Show Banner Ads: ", &DeviceSettingsManager::ShowBanner, &AdConstants::showBannerAd},
+        {"show Native Banner Ad: ", &DeviceSettingsManager::ShowNativeBanner, &AdConstants::showNativeBannerAd},
+        {"Show Static Ad: ", &DeviceSettingsManager::ShowStatic, &AdConstants::showStaticAd},
+        {"Show Interstitial Ad: ", &DeviceSettingsManager::ShowInterstitial, &AdConstants::showInterstitialAd},
+        {"Show Rewarded Ad: ", &DeviceSettingsManager::ShowRewarded, &AdConstants::showRewardedAd},
+        {"Show Rewarded Interstitial Ad: ", &DeviceSettingsManager::ShowRewardedInterstitial,
+         &AdConstants::showRewardedInterstitialAd},
+        {"Show App Open Ad: ", &DeviceSettingsManager::showAppOpenAd, &AdConstants::showMediationAppOpen},
+    };
     showProperity = true;
-    lowEndDeviceSettings = AdConstants::isLowEndDevice;
-    LimitAdsDeviceSettings = AdConstants::limitAds;
-    ShowBanner = AdConstants::showBannerAd;
-    ShowNativeBanner = AdConstants::showNativeBannerAd;
-    ShowStatic = AdConstants::showStaticAd;
-    ShowInterstitial = AdConstants::showInterstitialAd;
-    ShowRewarded = AdConstants::showRewardedAd;
-    ShowRewardedInterstitial = AdConstants::showRewardedInterstitialAd;
-    showAppOpenAd = AdConstants::showMediationAppOpen;
     Debug::Log("<================ Current Ads Settings ================>");
-    Debug::Log(std::string("Is Low End: ") + TrueFalse(AdConstants::isLowEndDevice));
-    Debug::Log(std::string("Is Limit Ads: ") + TrueFalse(AdConstants::limitAds));
-    Debug::Log(std::string("Is Low Memory Ads: ") + TrueFalse(LowMemoryAdsSettings));
-    Debug::Log(std::string("Show Banner Ads: ") + TrueFalse(AdConstants::showBannerAd));
-    Debug::Log(std::string("show Native Banner Ad: ") + TrueFalse(AdConstants::showNativeBannerAd));
-    Debug::Log(std::string("Show Static Ad: ") + TrueFalse(AdConstants::showStaticAd));
-    Debug::Log(std::string("Show Interstitial Ad: ") + TrueFalse(AdConstants::showInterstitialAd));
-    Debug::Log(std::string("Show Rewarded Ad: ") + TrueFalse(AdConstants::showRewardedAd));
-    Debug::Log(std::string("Show Rewarded Interstitial Ad: ") + TrueFalse(AdConstants::showRewardedInterstitialAd));
-    Debug::Log(std::string("Show App Open Ad: ") + TrueFalse(AdConstants::showMediationAppOpen));
+    for (const Line& line : kLines) {
+        if (line.source) this->*line.mirror = *line.source;
+        Debug::Log(line.label + std::string(TrueFalse(this->*line.mirror)));
+    }
     Debug::Log("<================ End ================>");
 }
 
