@@ -1,8 +1,8 @@
 #include "Level2Start.h"
 
-#include "ads/AdHooks.h"
+#include "ActiveState.h"
+#include "ads/AdsManager.h"
 #include "EventManager.h"
-#include "StorySteps.h"
 
 namespace wt {
 
@@ -11,26 +11,17 @@ void Level2Start::Describe(TypeBuilder<Level2Start>& t) {
     t.Field("camera2", &Level2Start::camera2);
     t.Field("PlaningCharaters", &Level2Start::PlaningCharaters);
     t.Field("MovingToJeepCharacters", &Level2Start::MovingToJeepCharacters);
-    t.Field("SkipButton", &Level2Start::SkipButton);
-    t.Method("CameraEnd", &Level2Start::CameraEnd);
     t.Method("ActivateMovingCharacters", &Level2Start::ActivateMovingCharacters);
-    t.Method("HideStartCutScene", &Level2Start::HideStartCutScene);
-    t.Method("WatchVideoToSkipIntro", &Level2Start::WatchVideoToSkipIntro);
-    t.Method("OnSkipIntroVideoComplete", &Level2Start::OnSkipIntroVideoComplete);
-}
-
-void Level2Start::Start() {
-    EventManager::onCameraEnd.Add(this, &Level2Start::CameraEnd);
-    StartCoroutine(StartCutScene());
+    DescribeOpening(t, "CameraEnd");
 }
 
 void Level2Start::OnDisable() {
-    EventManager::onCameraEnd.Remove(this, &Level2Start::CameraEnd);
+    OpeningCutScene::OnDisable();
     if (AdsManager* ads = AdsManager::Instance()) ads->SetDelegateToNull_AtNoReward();
 }
 
 void Level2Start::CameraEnd() {
-    isCameraEnd = true;
+    OpeningCutScene::CameraEnd();
     ActivateMovingCharacters();
 }
 
@@ -39,36 +30,16 @@ void Level2Start::ActivateMovingCharacters() {
     SetActive(MovingToJeepCharacters, true);
 }
 
-Sequence Level2Start::StartCutScene() {
-    SetActive(SkipButton, true);
-    co_await WaitUntil([this] { return isCameraEnd; });
+Sequence Level2Start::FurtherShots() {
     isCameraEnd = false;
     SetActive(camera2, true);
     SetActive(camera1, false);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    SkipCutScene();
+    co_await WaitForCameraEnd();
 }
 
 void Level2Start::SkipCutScene() {
-    isCameraEnd = false;
-    SetActive(SkipButton, false);
-    EventManager::onFadeIn.Add(this, &Level2Start::HideStartCutScene);
-    story::StartFade();
-    EventManager::onCameraEnd.Remove(this, &Level2Start::CameraEnd);
-}
-
-void Level2Start::OnSkipIntroVideoComplete() {
-    AdHooks::Granted(this, &Level2Start::OnSkipIntroVideoComplete);
-    SkipCutScene();
-}
-
-void Level2Start::WatchVideoToSkipIntro() {
-    AdHooks::Rewarded(this, &Level2Start::OnSkipIntroVideoComplete, "Lvl_2Strt_skipIntro");
-}
-
-void Level2Start::HideStartCutScene() {
-    EventManager::onLevelStart.Invoke();
-    gameObject().SetActive(false);
+    OpeningCutScene::SkipCutScene();
+    EventManager::onCameraEnd.Remove(this, &OpeningCutScene::CameraEnd);
 }
 
 } // namespace wt

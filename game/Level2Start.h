@@ -1,36 +1,28 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/TypeBuilder.h"
+#include "OpeningCutScene.h"
 
 namespace wt {
 
 // Level 2's opening: two shots; the characters switch when the first one ends.
-class Level2Start : public Component {
+class Level2Start : public OpeningCutScene {
 public:
     Ref<GameObject> camera1;
     Ref<GameObject> camera2;
     Ref<GameObject> PlaningCharaters;
     Ref<GameObject> MovingToJeepCharacters;
-    Ref<GameObject> SkipButton;
 
+    Level2Start() : OpeningCutScene("Lvl_2Strt_skipIntro") {}
     static void Describe(TypeBuilder<Level2Start>& t);
 
-    void CameraEnd();
+    void CameraEnd() override;
     void ActivateMovingCharacters();
-    void HideStartCutScene();
-    void WatchVideoToSkipIntro();
 
-    void Start() override;
     void OnDisable() override;
 
 private:
-    Sequence StartCutScene();
-    void SkipCutScene();
-    void OnSkipIntroVideoComplete();
-
-    bool isCameraEnd = false;
+    Sequence FurtherShots() override;
+    void SkipCutScene() override;
 };
 
 } // namespace wt

@@ -1,34 +1,21 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/TypeBuilder.h"
+#include "OpeningCutScene.h"
 
 namespace wt {
 
 // Level 3's opening: two shots; the travelling character joins for the second.
-class Level3StartCutScene : public Component {
+class Level3StartCutScene : public OpeningCutScene {
 public:
     Ref<GameObject> cam1;
     Ref<GameObject> cam2;
     Ref<GameObject> travlingCharacter;
-    Ref<GameObject> SkipButton;
 
+    Level3StartCutScene() : OpeningCutScene("Lvl_3Strt_skipIntro") {}
     static void Describe(TypeBuilder<Level3StartCutScene>& t);
 
-    void CameraEnd();
-    void HideStartCutScene();
-    void WatchVideoToSkipIntro();
-
-    void Start() override;
-    void OnDisable() override;
-
 private:
-    Sequence StartCutScene();
-    void SkipCutScene();
-    void OnSkipIntroVideoComplete();
-
-    bool isCamEnd = false;
+    Sequence FurtherShots() override;
 };
 
 } // namespace wt

@@ -33,10 +33,6 @@ void Level4End::OnDisable() { EventManager::onCameraEnd.Remove(this, &Level4End:
 
 void Level4End::OnCameraEnd() { isCamEnd = true; }
 
-void Level4End::ShowShot(std::size_t shot, bool shown) {
-    if (shot < cutSceneCameras.size()) SetActive(cutSceneCameras[shot], shown);
-}
-
 void Level4End::SetTalk(const Ref<GameObject>& figure, bool talking) {
     if (!figure) return;
     if (auto* animator = figure->GetComponentInChildren<Animator>(true)) animator->SetBool("talk", talking);
@@ -47,8 +43,8 @@ Sequence Level4End::WaitForEnd() {
     co_await WaitUntil([this] { return isCamEnd; });
     co_await WaitForSeconds(3);
     isCamEnd = false;
-    ShowShot(0, false);
-    ShowShot(1, true);
+    story::ShowShot(cutSceneCameras, 0, false);
+    story::ShowShot(cutSceneCameras, 1, true);
     if (girl) {
         if (auto* walk = girl->GetComponentInChildren<PathFollower>(true)) walk->StartMoving();
     }
@@ -56,8 +52,8 @@ Sequence Level4End::WaitForEnd() {
     co_await WaitUntil([this] { return isCamEnd; });
     isCamEnd = false;
     SetActive(helicopter, true);
-    ShowShot(1, false);
-    ShowShot(2, true);
+    story::ShowShot(cutSceneCameras, 1, false);
+    story::ShowShot(cutSceneCameras, 2, true);
     co_await WaitUntil([this] { return isCamEnd; });
     isCamEnd = false;
     EventManager::onFadeIn.Add(this, &Level4End::ShowFuelSoldier);
@@ -65,8 +61,8 @@ Sequence Level4End::WaitForEnd() {
     co_await WaitUntil([this] { return showFuelsoldier; });
     showFuelsoldier = false;
     SetActive(fuelCaneSoldier, true);
-    ShowShot(2, false);
-    ShowShot(3, true);
+    story::ShowShot(cutSceneCameras, 2, false);
+    story::ShowShot(cutSceneCameras, 3, true);
     co_await WaitUntil([this] { return isCamEnd; });
     isCamEnd = false;
     EventManager::onFadeIn.Add(this, &Level4End::LevelCompleteUI);

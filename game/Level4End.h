@@ -35,7 +35,6 @@ public:
 private:
     Sequence WaitForEnd();
     Sequence WaitForComplete();
-    void ShowShot(std::size_t shot, bool shown);
     static void SetTalk(const Ref<GameObject>& figure, bool talking);
 
     bool isCamEnd = false;

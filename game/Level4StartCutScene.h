@@ -2,15 +2,13 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/TypeBuilder.h"
+#include "OpeningCutScene.h"
 
 namespace wt {
 
 // Level 4's opening: six shots, each taking over the view from the one before; the
 // helicopter joins for the last.
-class Level4StartCutScene : public Component {
+class Level4StartCutScene : public OpeningCutScene {
 public:
     static constexpr double kShot1Hold = 4;
 
@@ -18,25 +16,17 @@ public:
     Ref<GameObject> allCams;
     Ref<GameObject> heli;
     Ref<GameObject> startText;
-    Ref<GameObject> SkipButton;
 
+    Level4StartCutScene() : OpeningCutScene("Lvl_4Strt_skipIntro") {}
     static void Describe(TypeBuilder<Level4StartCutScene>& t);
 
-    void OnCameraEnd();
-    void HideStartCutScene();
-    void WatchVideoToSkipIntro();
-
-    void Start() override;
-    void OnDisable() override;
+    void HideStartCutScene() override;
 
 private:
-    Sequence WaitForStartCutScene();
+    Sequence FurtherShots() override;
     Sequence NextShot(std::size_t shot);
-    void ShowShot(std::size_t shot, bool shown);
-    void SkipCutScene();
-    void OnSkipIntroVideoComplete();
-
-    bool isCamEnd = false;
+    // Its end step leaves the camera-end flag as it is.
+    void SkipCutScene() override { FadeToLevel(); }
 };
 
 } // namespace wt

@@ -43,6 +43,11 @@ inline void ShowPlayerModel(const std::vector<Ref<GameObject>>& models) {
     if (car >= 0 && static_cast<std::size_t>(car) < models.size()) SetActive(models[car], true);
 }
 
+// A cutscene's shots by index; a template may hold fewer than the script plays.
+inline void ShowShot(const std::vector<Ref<GameObject>>& shots, std::size_t shot, bool shown) {
+    if (shot < shots.size()) SetActive(shots[shot], shown);
+}
+
 inline void OpenLevelComplete() {
     if (UIManager* ui = UIManager::instance.get()) SetActive(ui->levelCompleteUI, true);
 }

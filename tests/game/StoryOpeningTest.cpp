@@ -1,6 +1,7 @@
 #include "StoryWorld.h"
 #include "engine/Registry.h"
 #include "game/Level1StartCutScene.h"
+#include "game/Level2Start.h"
 #include "game/Level4StartCutScene.h"
 
 namespace wt {
@@ -112,6 +113,69 @@ TEST_F(StoryOpeningTest, Level4SkipDuringTheHoldOfShot1StartsTheFadeAtOnce) {
     StepSeconds(1);
     Skip(*Script<Level4StartCutScene>("Level_0/Opening"));
     EXPECT_TRUE(Find("Canvas/Fade")->activeSelf());
+    StepSeconds(0.6);
+    EXPECT_EQ(levelStarts, 1);
+}
+
+constexpr const char* kLevel2 = R"({"name": "Level_0", "children": [
+    {"name": "Opening", "components": [{"type": "Level2Start", "camera1": "Level_0/Opening/Cam1",
+        "camera2": "Level_0/Opening/Cam2", "PlaningCharaters": "Level_0/Opening/Planning",
+        "MovingToJeepCharacters": "Level_0/Opening/Joining", "SkipButton": "Level_0/Opening/Skip"}],
+     "children": [{"name": "Cam1"}, {"name": "Cam2", "active": false}, {"name": "Planning"},
+        {"name": "Joining", "active": false}, {"name": "Skip", "active": false}]}]})";
+
+constexpr const char* kLevel3 = R"({"name": "Level_0", "children": [
+    {"name": "Opening", "components": [{"type": "Level3StartCutScene", "cam1": "Level_0/Opening/Cam1",
+        "cam2": "Level_0/Opening/Cam2", "travlingCharacter": "Level_0/Opening/Joining",
+        "SkipButton": "Level_0/Opening/Skip"}],
+     "children": [{"name": "Cam1"}, {"name": "Cam2", "active": false}, {"name": "Joining", "active": false},
+        {"name": "Skip", "active": false}]}]})";
+
+constexpr const char* kLevel5 = R"({"name": "Level_0", "children": [
+    {"name": "Opening", "components": [{"type": "Level5StartCutscene", "SkipButton": "Level_0/Opening/Skip"}],
+     "children": [{"name": "Skip", "active": false}]}]})";
+
+struct OpeningCase {
+    const char* name;
+    const char* level;
+    int shots; // two-shot openings switch Cam1 for Cam2 and bring in Joining
+    friend void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StoryOpeningShotsTest : public StoryWorld, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(StoryOpeningShotsTest, TheShotsPlayToTheFadeAndTheLevelStartsOnce) {
+    PlayLevel(GetParam().level);
+    EXPECT_TRUE(Find("Level_0/Opening/Skip")->activeSelf());
+    for (int shot = 1; shot <= GetParam().shots; ++shot) {
+        EXPECT_EQ(levelStarts, 0) << shot;
+        RaiseCameraEnd();
+        Step();
+        if (shot == 1 && GetParam().shots == 2) {
+            EXPECT_TRUE(Find("Level_0/Opening/Cam2")->activeSelf());
+            EXPECT_FALSE(Find("Level_0/Opening/Cam1")->activeSelf());
+            EXPECT_TRUE(Find("Level_0/Opening/Joining")->activeSelf());
+        }
+    }
+    EXPECT_FALSE(Find("Level_0/Opening/Skip")->activeSelf());
+    StepSeconds(0.6);
+    EXPECT_EQ(levelStarts, 1);
+    EXPECT_FALSE(Find("Level_0/Opening")->activeSelf());
+    EXPECT_TRUE(GameManager::instance->isLevelStarted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoryOpeningShotsTest,
+                         ::testing::Values(OpeningCase{"Level2", kLevel2, 2}, OpeningCase{"Level3", kLevel3, 2},
+                                           OpeningCase{"Level5", kLevel5, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoryOpeningTest, ALevel2SkipStopsListeningSoLaterShotEndsLeaveTheCharacters) {
+    PlayLevel(kLevel2);
+    Skip(*Script<Level2Start>("Level_0/Opening"));
+    RaiseCameraEnd();
+    Step();
+    EXPECT_TRUE(Find("Level_0/Opening/Planning")->activeSelf());
+    EXPECT_FALSE(Find("Level_0/Opening/Joining")->activeSelf());
     StepSeconds(0.6);
     EXPECT_EQ(levelStarts, 1);
 }
