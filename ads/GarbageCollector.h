@@ -7,11 +7,15 @@
 
 namespace wt {
 
+class Engine;
 class HeapCollector;
+class Scene;
+class SceneManager;
 
 // The collector switches over the engine's script-heap model: the automatic mode and
 // the incremental time slice. While enabled, the engine collects by itself at the end of
-// a frame once the used heap has grown past the automatic threshold. One per engine.
+// a frame once the used heap has grown past the automatic threshold, and at the end of a
+// frame that replaced the scene, whose objects are then all garbage. One per engine.
 class GarbageCollector : public EngineSystem {
 public:
     enum class Mode { Enabled, Disabled };
@@ -21,7 +25,7 @@ public:
     // The running engine's collector, attached to it on first use.
     static GarbageCollector& Current();
 
-    explicit GarbageCollector(HeapCollector& heap) : heap_(heap) {}
+    explicit GarbageCollector(Engine& engine);
 
     Mode mode() const { return mode_; }
     void SetMode(Mode mode) { mode_ = mode; }
@@ -37,6 +41,9 @@ public:
 
 private:
     HeapCollector& heap_;
+    SceneManager& scenes_;
+    // Only compared: a new scene is made while the one it replaces still stands.
+    const Scene* scene_;
     Mode mode_ = Mode::Enabled;
     std::uint64_t sliceNanoseconds_ = 3'000'000;
 };

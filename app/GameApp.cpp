@@ -23,6 +23,7 @@
 #include "ads/AdConstants.h"
 #include "ads/AdsCommands.h"
 #include "ads/AdsTypes.h"
+#include "ads/GarbageCollector.h"
 #include "ads/BillboardTypes.h"
 #include "ads/NativeAdsCommands.h"
 #include "ads/NetworkCommands.h"
@@ -223,6 +224,8 @@ int GameApp::Run() {
         RenderSystem::Install(engine, options_.headless ? Renderer::Mode::Offscreen : Renderer::Mode::Window);
     // Headless photos need Mesa, which loads for longer than the way to the menu takes.
     if (options_.headless) render.renderer().PrepareGl();
+    // The engine collects destroyed objects by itself until a memory manager takes over.
+    GarbageCollector::Current();
     engine.AddSystem(std::make_shared<SoundSystem>(!options_.headless));
     auto stats = std::make_shared<RunStats>();
     engine.AddSystem(stats);

@@ -18,10 +18,9 @@ constexpr std::string_view kPrefix = "Screenshot_";
 constexpr std::string_view kSuffix = ".png";
 
 // Every album picture gets a sprite name of its own: a replaced file keeps its old picture.
-std::string NextSpriteName() {
-    static unsigned serial = 0;
-    return "Album/" + std::to_string(++serial);
-}
+unsigned gAlbumPictures = 0;
+
+std::string SpriteName(unsigned serial) { return "Album/" + std::to_string(serial); }
 
 } // namespace
 
@@ -80,14 +79,15 @@ void ScreenshotHandler::LoadAllScreenShots() {
 
 bool ScreenshotHandler::AddToAlbum(const std::filesystem::path& path) {
     std::string error;
-    std::optional<RgbImage> picture = Png::Read(path, &error);
-    if (!picture) {
+    std::string sprite = SpriteName(gAlbumPictures + 1);
+    // The file's own bytes: the album holds every photo of the run, decoded only while shown.
+    std::optional<std::vector<std::uint8_t>> png = Png::ReadBytes(path, &error);
+    if (!png || !Sprites::AddPng(sprite, std::move(*png), &error)) {
         // One damaged photo must not cost the player the rest of the album.
         Debug::LogWarning("Screenshot skipped: " + path.string() + ": " + error);
         return false;
     }
-    std::string sprite = NextSpriteName();
-    Sprites::Add(sprite, std::move(*picture));
+    ++gAlbumPictures;
     allScreenShots.push_back(std::move(sprite));
     return true;
 }

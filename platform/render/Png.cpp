@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace wt {
 namespace {
@@ -85,13 +84,26 @@ bool Png::Write(const std::filesystem::path& path, const RgbImage& image, std::s
 }
 
 std::optional<RgbImage> Png::Read(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(path, error);
+    if (!bytes) return std::nullopt;
+    return Decode(bytes->data(), bytes->size(), error);
+}
+
+std::optional<std::vector<std::uint8_t>> Png::ReadBytes(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         SetError(error, std::strerror(errno));
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Decode(bytes.data(), bytes.size(), error);
+    // Sized from the file, so a photo kept in memory holds no spare capacity.
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        SetError(error, "the file could not be read completely");
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace wt

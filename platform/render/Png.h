@@ -17,6 +17,9 @@ public:
     // Writes exactly the given path (no directories are made); false with the reason.
     static bool Write(const std::filesystem::path& path, const RgbImage& image, std::string* error = nullptr);
     static std::optional<RgbImage> Read(const std::filesystem::path& path, std::string* error = nullptr);
+    // The file's bytes as they stand, not decoded; empty result with the reason when unreadable.
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path,
+                                                              std::string* error = nullptr);
 
     static std::vector<std::uint8_t> Encode(const RgbImage& image);
     // Any PNG colour type comes back as RGB; pictures of absurd size are refused.

@@ -1,6 +1,9 @@
 #include "Sprites.h"
 
 #include <map>
+#include <optional>
+
+#include "Png.h"
 
 namespace wt {
 namespace {
@@ -15,9 +18,28 @@ std::uint64_t NextRevision() {
     return ++revision;
 }
 
+void Put(std::string name, int width, int height, std::vector<std::uint8_t> png) {
+    Store()[std::move(name)] = {width, height, std::move(png), NextRevision()};
+}
+
 } // namespace
 
-void Sprites::Add(std::string name, RgbImage image) { Store()[std::move(name)] = {std::move(image), NextRevision()}; }
+RgbImage Sprites::Entry::Picture() const {
+    if (png.empty()) return {};
+    std::optional<RgbImage> picture = Png::Decode(png.data(), png.size());
+    return picture ? std::move(*picture) : RgbImage();
+}
+
+void Sprites::Add(std::string name, const RgbImage& image) {
+    Put(std::move(name), image.width, image.height, Png::Encode(image));
+}
+
+bool Sprites::AddPng(std::string name, std::vector<std::uint8_t> png, std::string* error) {
+    const std::optional<RgbImage> picture = Png::Decode(png.data(), png.size(), error);
+    if (!picture) return false;
+    Put(std::move(name), picture->width, picture->height, std::move(png));
+    return true;
+}
 
 void Sprites::Remove(std::string_view name) {
     auto it = Store().find(name);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "RgbImage.h"
 
@@ -10,16 +11,25 @@ namespace wt {
 
 // Pictures that Image.sprite can name, added by code at run time (a photo just taken,
 // the album's pictures). An image whose sprite names none of them is drawn plain;
-// the renderer also knows "Circle" and "Ring".
+// the renderer also knows "Circle" and "Ring". Pictures are kept as PNG: a store of
+// full-size photos costs a fraction of their pixels, which only a texture being made needs.
 class Sprites {
 public:
     struct Entry {
-        RgbImage image;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> png;
         std::uint64_t revision = 0;
+
+        // Decoded afresh at each call; empty for an empty picture.
+        RgbImage Picture() const;
     };
 
     // Adds or replaces the picture under this name.
-    static void Add(std::string name, RgbImage image);
+    static void Add(std::string name, const RgbImage& image);
+    // The same for a picture already encoded; a PNG that does not decode is refused
+    // with the reason and the name keeps what it had.
+    static bool AddPng(std::string name, std::vector<std::uint8_t> png, std::string* error = nullptr);
     static void Remove(std::string_view name);
     static const Entry* Find(std::string_view name);
     static void Clear();

@@ -44,11 +44,14 @@ const Texture* UiRenderer::SpriteTexture(const std::string& name) {
     if (name == "Circle") return circle_.get();
     if (name == "Ring") return ring_.get();
     const Sprites::Entry* entry = Sprites::Find(name);
-    if (!entry || entry->image.empty()) return nullptr;
+    if (!entry || entry->png.empty()) return nullptr;
     SpriteTextureEntry& t = sprites_[name];
+    t.lastDraw = draws_;
     if (!t.texture || t.revision != entry->revision) {
-        t.texture = std::make_unique<Texture>(entry->image.width, entry->image.height, Texture::Format::Rgb,
-                                              entry->image.pixels.data());
+        const RgbImage picture = entry->Picture();
+        if (picture.empty()) return nullptr;
+        t.texture = std::make_unique<Texture>(picture.width, picture.height, Texture::Format::Rgb,
+                                              picture.pixels.data());
         t.revision = entry->revision;
     }
     return t.texture.get();
@@ -61,8 +64,12 @@ void UiRenderer::Draw(const std::vector<UiTree::Element>& elements, const Pointe
     if (pointer && DrivingControls::visible()) DrawControls(pointer->controls(), width, height);
     DrawElements(elements, pointer);
     batch_.End();
-    // Sprites dropped from the store free their textures.
-    std::erase_if(sprites_, [](const auto& item) { return !Sprites::Find(item.first); });
+    // Textures of sprites dropped from the store, or not drawn for a while, are freed:
+    // every photo of the run is a sprite, and only the few on screen need pixels.
+    ++draws_;
+    std::erase_if(sprites_, [this](const auto& item) {
+        return !Sprites::Find(item.first) || draws_ - item.second.lastDraw > kUnusedDraws;
+    });
 }
 
 void UiRenderer::DrawBoard(const std::vector<UiTree::Element>& elements, const Matrix4& layoutToClip, int width,

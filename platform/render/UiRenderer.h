@@ -40,11 +40,15 @@ private:
     FontCache fonts_;
     std::unique_ptr<Texture> circle_;
     std::unique_ptr<Texture> ring_;
+    // About two seconds at 60 frames a second: a picture that blinks keeps its texture.
+    static constexpr std::uint64_t kUnusedDraws = 120;
     struct SpriteTextureEntry {
         std::uint64_t revision = 0;
+        std::uint64_t lastDraw = 0;
         std::unique_ptr<Texture> texture;
     };
     std::map<std::string, SpriteTextureEntry, std::less<>> sprites_;
+    std::uint64_t draws_ = 0;
 };
 
 } // namespace wt

@@ -28,7 +28,7 @@ protected:
         image.Fill(shade, shade, shade);
         ASSERT_TRUE(Png::Write(dataDir() / name, image));
     }
-    static int WidthOf(const std::string& sprite) { return Sprites::Find(sprite)->image.width; }
+    static int WidthOf(const std::string& sprite) { return Sprites::Find(sprite)->Picture().width; }
 };
 
 TEST_F(AlbumTest, AFirstRunStartsEmptyAndItsFirstPhotoIsScreenshot1) {

@@ -130,6 +130,11 @@ TEST_F(OffscreenRenderTest, ImagesShowFillSpritesAndGroupOpacity) {
     EXPECT_EQ(at(995, 195), (Rgb{0, 255, 0}));
     EXPECT_EQ(at(905, 105), (Rgb{0, 0, 255}));
     EXPECT_EQ(at(995, 105), (Rgb{255, 255, 255}));
+    // Off screen long enough for its texture to be freed, then shown again from the store.
+    Find("Canvas/Photo").SetActive(false);
+    for (int k = 0; k < 130; ++k) Photo::FromScreen();
+    Find("Canvas/Photo").SetActive(true);
+    EXPECT_EQ(Photo::FromScreen().At(905, 719 - 195), (Rgb{255, 0, 0}));
     Sprites::Remove("Snapshot");
     EXPECT_EQ(Photo::FromScreen().At(905, 719 - 195), (Rgb{255, 255, 255})) << "a sprite gone draws plain";
 }
