@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "BenchEngine.h"
+#include "engine/AudioMixer.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Sequence.h"
+#include "engine/Transform.h"
 
 namespace wt {
 namespace {
@@ -68,6 +70,32 @@ void BM_FrameWriting20Prefs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWriting20Prefs)->Unit(benchmark::kMicrosecond);
+
+// Audio sources ask for the mixer several times each a frame; other systems stand before it.
+class OtherSystem : public EngineSystem {};
+
+void BM_MixerLookupBehind8Systems(benchmark::State& state) {
+    BenchEngine world;
+    for (int i = 0; i < 8; ++i) world.engine->AddSystem(std::make_shared<OtherSystem>());
+    AudioMixer::Current();
+    for (auto _ : state) benchmark::DoNotOptimize(AudioMixer::Current().volume());
+}
+BENCHMARK(BM_MixerLookupBehind8Systems)->Unit(benchmark::kNanosecond);
+
+// The world position of an object the given number of parents deep, as colliders ask each step.
+void BM_WorldPositionAtDepth(benchmark::State& state) {
+    BenchEngine world;
+    GameObject* object = GameObject::Create("Root");
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject* child = GameObject::Create("Child");
+        child->SetParent(object, false);
+        child->transform().SetLocalPosition({1, 0, 0});
+        child->transform().SetLocalEulerAngles({0, 10, 0});
+        object = child;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(object->transform().position());
+}
+BENCHMARK(BM_WorldPositionAtDepth)->Arg(2)->Arg(8)->Unit(benchmark::kNanosecond);
 
 } // namespace
 } // namespace wt

@@ -13,9 +13,9 @@ void RotateFans::Describe(TypeBuilder<RotateFans>& t) {
 void RotateFans::Update() {
     const float degrees = rotationSpeed * Time::deltaTime();
     switch (rotationAxis) {
-    case RotationAxis::X: transform().Rotate({degrees, 0, 0}); break;
-    case RotationAxis::y: transform().Rotate({0, degrees, 0}); break;
-    case RotationAxis::Z: transform().Rotate({0, 0, degrees}); break;
+    case RotationAxis::X: transform().Rotate(Vector3::right(), degrees); break;
+    case RotationAxis::y: transform().Rotate(Vector3::up(), degrees); break;
+    case RotationAxis::Z: transform().Rotate(Vector3::forward(), degrees); break;
     }
 }
 

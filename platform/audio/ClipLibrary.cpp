@@ -45,11 +45,19 @@ std::string ClipLibrary::Key(std::string_view name) {
     return key;
 }
 
-const ClipLibrary::Entry* ClipLibrary::Find(std::string_view name) const {
+std::size_t ClipLibrary::IndexOf(std::string_view name) const {
+    if (auto known = indexByName_.find(name); known != indexByName_.end()) return known->second;
     const std::string key = Key(name);
-    for (const Entry& e : entries_)
-        if (std::find(e.keys.begin(), e.keys.end(), key) != e.keys.end()) return &e;
-    return nullptr;
+    std::size_t index = kNoEntry;
+    for (std::size_t i = 0; i < entries_.size() && index == kNoEntry; ++i)
+        if (std::find(entries_[i].keys.begin(), entries_[i].keys.end(), key) != entries_[i].keys.end()) index = i;
+    indexByName_.emplace(name, index);
+    return index;
+}
+
+const ClipLibrary::Entry* ClipLibrary::Find(std::string_view name) const {
+    const std::size_t index = IndexOf(name);
+    return index == kNoEntry ? nullptr : &entries_[index];
 }
 
 ClipLibrary::Entry* ClipLibrary::Find(std::string_view name) {

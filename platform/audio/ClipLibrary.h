@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,11 +50,17 @@ private:
         std::shared_ptr<const PcmClip> clip;
     };
 
+    static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+
     static std::string Key(std::string_view name);
+    std::size_t IndexOf(std::string_view name) const;
     const Entry* Find(std::string_view name) const;
     Entry* Find(std::string_view name);
 
     std::vector<Entry> entries_;
+    // Names as asked for, to their entry or kNoEntry: the sound backend asks for every
+    // playing clip each frame, and building the key each time showed in profiles.
+    mutable std::map<std::string, std::size_t, std::less<>> indexByName_;
     std::set<std::string> reportedUnknown_;
 };
 

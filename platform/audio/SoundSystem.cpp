@@ -42,18 +42,24 @@ void SoundSystem::Prefetch(AudioMixer& model) {
 }
 
 void SoundSystem::Follow(AudioMixer* model) {
-    std::vector<SourceFollower> next;
-    if (model) {
-        for (AudioSource* source : model->sources()) {
-            auto it = std::find_if(followers_.begin(), followers_.end(),
-                                   [source](const SourceFollower& f) { return f.Follows(*source); });
-            next.push_back(it != followers_.end() ? std::move(*it) : SourceFollower(*source));
-            if (it != followers_.end()) followers_.erase(it);
-            next.back().Follow(*source, model->paused(), clips_, mixer_);
-        }
-    }
-    for (SourceFollower& gone : followers_) gone.Release(mixer_);
-    followers_ = std::move(next);
+    std::size_t placed = 0;
+    if (model)
+        for (AudioSource* source : model->sources())
+            FollowerAt(placed++, *source).Follow(*source, model->paused(), clips_, mixer_);
+    for (std::size_t i = placed; i < followers_.size(); ++i) followers_[i].Release(mixer_);
+    followers_.erase(followers_.begin() + static_cast<std::ptrdiff_t>(placed), followers_.end());
+}
+
+// Followers are kept in the order of the sources, so the search for a source's follower
+// starts at its own place and, frame after frame, ends there.
+SourceFollower& SoundSystem::FollowerAt(std::size_t place, AudioSource& source) {
+    const auto at = followers_.begin() + static_cast<std::ptrdiff_t>(place);
+    auto it = std::find_if(at, followers_.end(), [&source](const SourceFollower& f) { return f.Follows(source); });
+    if (it == followers_.end())
+        followers_.insert(at, SourceFollower(source));
+    else
+        std::rotate(at, it, it + 1);
+    return followers_[place];
 }
 
 void SoundSystem::Mix(float* stereo, std::size_t frames) {

@@ -37,6 +37,8 @@ private:
     void AdvanceSilently();
     void Prefetch(AudioMixer& model);
     void Follow(AudioMixer* model);
+    // The follower of source, moved to place; a new one when it had none.
+    SourceFollower& FollowerAt(std::size_t place, AudioSource& source);
 
     ClipLibrary clips_;
     VoiceMixer mixer_;

@@ -154,9 +154,20 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
 std::vector<std::shared_ptr<GameObject>> ContentLoader::Build(const nlohmann::json& objects,
                                                               const std::string& file) const {
     if (!objects.is_array()) throw ContentError(file + ": \"objects\" must be a list");
+    std::vector<const nlohmann::json*> each;
+    for (const auto& j : objects) each.push_back(&j);
+    return BuildRoots(each, file);
+}
+
+std::shared_ptr<GameObject> ContentLoader::BuildObject(const nlohmann::json& object, const std::string& file) const {
+    return BuildRoots({&object}, file).front();
+}
+
+std::vector<std::shared_ptr<GameObject>> ContentLoader::BuildRoots(const std::vector<const nlohmann::json*>& objects,
+                                                                   const std::string& file) const {
     std::vector<std::shared_ptr<GameObject>> roots;
     std::vector<Pending> pending;
-    for (const auto& j : objects) roots.push_back(CreateTree(j, file, "", pending, 0));
+    for (const nlohmann::json* j : objects) roots.push_back(CreateTree(*j, file, "", pending, 0));
     ApplyFields(pending, roots, file);
     return roots;
 }

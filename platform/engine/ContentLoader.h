@@ -24,11 +24,15 @@ public:
     // Throws ContentError naming the file and the object path.
     std::vector<std::shared_ptr<GameObject>> Build(const nlohmann::json& objects,
                                                    const std::string& file) const;
+    // One object of a file that holds just it, as a template does.
+    std::shared_ptr<GameObject> BuildObject(const nlohmann::json& object, const std::string& file) const;
     // Reads "<assets>/<path>.json"; throws ContentError when missing or not JSON.
     nlohmann::json ReadFile(const std::string& path) const;
 
 private:
     struct Pending;
+    std::vector<std::shared_ptr<GameObject>> BuildRoots(const std::vector<const nlohmann::json*>& objects,
+                                                        const std::string& file) const;
     std::shared_ptr<GameObject> CreateTree(const nlohmann::json& j, const std::string& file,
                                            const std::string& parentPath,
                                            std::vector<Pending>& pending, int depth) const;

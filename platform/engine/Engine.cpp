@@ -38,6 +38,7 @@ Engine::~Engine() {
     Engine* outer = gCurrent;
     gCurrent = this;
     scenes_->UnloadAll();
+    found_.clear();
     systems_.clear();
     heap_.Collect();
     prefs_->Commit();

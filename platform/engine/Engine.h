@@ -54,10 +54,19 @@ public:
     Application& application() { return *application_; }
 
     void AddSystem(std::shared_ptr<EngineSystem> system);
+    // The first system that is a T. Sound and audio sources ask many times a frame, so a
+    // found system is remembered; systems are only ever added behind it, so it stays the first.
     template <class T>
     T* GetSystem() const {
-        for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        const void* key = &kSystemKey<T>;
+        for (const FoundSystem& f : found_)
+            if (f.key == key) return static_cast<T*>(f.system);
+        for (const auto& s : systems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found_.push_back({key, t});
+                return t;
+            }
+        }
         return nullptr;
     }
 
@@ -70,6 +79,13 @@ public:
     std::size_t updateCount() const { return updates_.size() - holes_; }
 
 private:
+    template <class T>
+    static constexpr char kSystemKey = 0; // one address per system type
+    struct FoundSystem {
+        const void* key;
+        void* system; // the T* of that key
+    };
+
     // One enabled-and-active component; steps holds its overridden frame steps once it has started.
     struct UpdateEntry {
         Component* component;
@@ -99,6 +115,7 @@ private:
     std::unique_ptr<Application> application_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::shared_ptr<EngineSystem>> systems_;
+    mutable std::vector<FoundSystem> found_;
     std::vector<UpdateEntry> updates_;
     std::size_t holes_ = 0;
     int walking_ = 0; // busy guard for updates_

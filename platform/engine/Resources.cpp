@@ -21,7 +21,7 @@ std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
 std::shared_ptr<GameObject> BuildCopy(const Template& t) {
     ContentLoader loader(Engine::current().options().assetsDir);
     try {
-        return loader.Build(nlohmann::json::array({t.root}), t.path).front();
+        return loader.BuildObject(t.root, t.path);
     } catch (const ContentError& e) {
         Debug::LogError(std::string("Instantiate failed: ") + e.what());
         return nullptr;

@@ -39,9 +39,23 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_.SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
+Transform::Pose Transform::WorldPose() const {
+    Transform* p = parent();
+    if (!p) return {localPosition_, localRotation_, localScale_};
+    const Pose up = p->WorldPose();
+    return {up.position + up.rotation * Vector3::Scale(up.scale, localPosition_), up.rotation * localRotation_,
+            Vector3::Scale(up.scale, localScale_)};
+}
+
 Vector3 Transform::position() const {
     Transform* p = parent();
     return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::GetPositionAndRotation(Vector3& position, Quaternion& rotation) const {
+    const Pose pose = WorldPose();
+    position = pose.position;
+    rotation = pose.rotation;
 }
 
 Quaternion Transform::rotation() const {
@@ -70,11 +84,13 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    const Pose pose = WorldPose();
+    return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return Vector3::Scale(Inverse(lossyScale()), rotation().inverse() * (world - position()));
+    const Pose pose = WorldPose();
+    return Vector3::Scale(Inverse(pose.scale), pose.rotation.inverse() * (world - pose.position));
 }
 
 void Transform::LookAt(Vector3 target) {

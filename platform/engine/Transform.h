@@ -45,13 +45,27 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
 
+    // World position and rotation in one walk up the parents.
+    void GetPositionAndRotation(Vector3& position, Quaternion& rotation) const;
+
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
     void Rotate(Vector3 eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+    // About one of its own axes: the same turn as the Euler form with the other angles 0, at a third of the cost.
+    void Rotate(Vector3 axis, float degrees) { localRotation_ = localRotation_ * Quaternion::AngleAxis(degrees, axis); }
     void LookAt(Vector3 target);
 
 private:
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // Position, rotation and lossy scale together: each on its own walks the parents
+    // again for every level, which made deep objects cost the square of their depth.
+    Pose WorldPose() const;
+
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -107,9 +107,9 @@ void Collider::BecomePartOf(Rigidbody* body) {
 }
 
 void Collider::FollowTransform() {
-    const Transform& t = transform();
-    Vector3 position = t.position();
-    Quaternion rotation = t.rotation();
+    Vector3 position;
+    Quaternion rotation;
+    transform().GetPositionAndRotation(position, rotation);
     if (position == placedPosition_ && rotation == placedRotation_) return;
     placedPosition_ = position;
     placedRotation_ = rotation;
