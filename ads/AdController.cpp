@@ -121,6 +121,8 @@ void AdController::DecideForReward() {
     }
     Debug::Log("-------- Reward Skipped --------");
     cancelRewardedAdMethod.Invoke();
+    // Left registered, the effect would run again on the next advert's reward: paid twice.
+    if (AdPlacementListener* p = PlacementService()) p->SetDelegateToNull_AtNoReward();
 }
 
 void AdController::UpdateGame_Sounds_Banners(bool status) {

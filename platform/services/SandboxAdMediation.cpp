@@ -143,6 +143,7 @@ bool SandboxAdMediation::Close(AdFormat format) {
 }
 
 void SandboxAdMediation::Reward(AdFormat format) {
+    ++states_[format].rewards;
     Events(format).OnAdReceivedRewardEvent.Invoke(states_[format].adUnitId, AdReward{"coins", 1}, InfoOf(format));
 }
 
@@ -223,7 +224,7 @@ nlohmann::json SandboxAdMediation::StateJson() const {
         const FormatState& s = states_.at(f);
         out[AdFormatName(f)] = {{"loading", s.loading}, {"loaded", s.loaded}, {"showing", s.showing},
                                 {"visible", s.visible}, {"loads", s.loads}, {"shows", s.shows},
-                                {"placement", s.placement}};
+                                {"rewards", s.rewards}, {"placement", s.placement}};
     }
     return out;
 }

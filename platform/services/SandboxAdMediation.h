@@ -49,6 +49,7 @@ public:
         std::string placement;
         int loads = 0;
         int shows = 0;
+        int rewards = 0; // reward callbacks sent
         std::uint64_t generation = 0; // answers of an older load or show are dropped
     };
 

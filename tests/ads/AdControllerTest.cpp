@@ -156,7 +156,8 @@ TEST_F(AdControllerTest, RewardedWithNoneReadyAlertsRaisesAndLoads) {
     EXPECT_EQ(Loads(AdFormat::Rewarded), loads + 1);
 }
 
-// The reward counts only when its event came before the close.
+// The reward counts only when its event came before the close; a skipped reward drops the
+// effects asked for with it, which would otherwise run on the next advert's reward.
 struct RewardCase {
     SandboxAdMediation::RewardTiming timing;
     std::vector<std::string> trace;
@@ -166,8 +167,10 @@ struct RewardCase {
 TEST_F(AdControllerTest, RewardDecidedOnClose) {
     const RewardCase cases[] = {
         {SandboxAdMediation::RewardTiming::BeforeClose, {"gaveRewardMethod", "GiveReward"}, "-------- Gave Reward --------"},
-        {SandboxAdMediation::RewardTiming::AfterClose, {"cancelRewardedAdMethod"}, "-------- Reward Skipped --------"},
-        {SandboxAdMediation::RewardTiming::Never, {"cancelRewardedAdMethod"}, "-------- Reward Skipped --------"},
+        {SandboxAdMediation::RewardTiming::AfterClose, {"cancelRewardedAdMethod", "SetDelegateToNull_AtNoReward"},
+         "-------- Reward Skipped --------"},
+        {SandboxAdMediation::RewardTiming::Never, {"cancelRewardedAdMethod", "SetDelegateToNull_AtNoReward"},
+         "-------- Reward Skipped --------"},
     };
     Start();
     AdController::gaveRewardMethod.Add(&probe, std::function<void()>([&] { trace.push_back("gaveRewardMethod"); }));

@@ -80,7 +80,9 @@ TEST_F(AdsManagerTest, RewardedPlacementReachesTheControllerPrefixed) {
     EXPECT_EQ(sdk->state(AdFormat::Rewarded).placement, "Rewarded_cash_Price");
 }
 
-TEST_F(AdsManagerTest, EffectLeftByAnEarlyCloseRunsWithTheNextGrantedOneInOrder) {
+// An effect whose advert closed without its reward is dropped: run with the next advert's
+// reward, a cash video watched twice would pay twice for one reward.
+TEST_F(AdsManagerTest, EffectLeftByAnEarlyCloseIsDroppedAndTheNextRewardRunsOnlyItsOwn) {
     StartPlacements();
     RewardProbe* first = MakeScreen("first");
     RewardProbe* second = MakeScreen("second");
@@ -88,11 +90,11 @@ TEST_F(AdsManagerTest, EffectLeftByAnEarlyCloseRunsWithTheNextGrantedOneInOrder)
     AdsManager::gaveRewardMethod.Add(first, &RewardProbe::Effect);
     WatchRewarded("Lvl_1Strt_skipIntro");
     EXPECT_TRUE(trace.empty());
-    EXPECT_EQ(AdsManager::gaveRewardMethod.size(), 1u);
+    EXPECT_TRUE(AdsManager::gaveRewardMethod.empty());
     sdk->options(AdFormat::Rewarded).reward = SandboxAdMediation::RewardTiming::BeforeClose;
     AdsManager::gaveRewardMethod.Add(second, &RewardProbe::Effect);
     WatchRewarded("Lvl_2Strt_skipIntro");
-    EXPECT_EQ(trace, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"second"}));
     EXPECT_TRUE(AdsManager::gaveRewardMethod.empty());
     EXPECT_TRUE(LogContains("GiveReward_gaveRewardMethod"));
     EXPECT_TRUE(LogContains("gaveRewardMethod_Invoke"));

@@ -113,6 +113,27 @@ TEST_F(PlacementsRunTest, TheMenuCashVideoPaysTheRemoteAmountWhenItIsWatched) {
     EXPECT_TRUE(run.Logged("QB_MainMenu"));
 }
 
+// A cash video whose reward never came must not pay again on the next video's reward.
+TEST_F(PlacementsRunTest, ACashVideoWithoutItsRewardPaysNothingThenTheNextPaysOnce) {
+    const json watch =
+        Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"}, {"method", "WatchVideoToGetCash"}});
+    const json cash = Cmd("prefs.get", {{"key", "TotalCash"}, {"type", "int"}});
+    std::vector<json> script = {
+        Cmd("remote.set", {{"values", {{"Rewarded_cash_Price", 750}}}}),
+        Cmd("ads.set", {{"format", "rewarded"}, {"reward", "never"}, {"closeAfterSeconds", 1}}),
+        Advance(4), cash, watch, Advance(3), cash, // 3, 6: nothing paid
+        Cmd("ads.set", {{"format", "rewarded"}, {"reward", "before"}}),
+        Advance(3), watch, Advance(3), cash,       // 11: paid once
+    };
+    ProgramRun run = RunDriven(dir_, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.answers.size(), script.size() + 1) << run.out;
+    const int before = run.answers[3].value("value", 0);
+    EXPECT_EQ(run.answers[6].value("value", 0), before);
+    EXPECT_EQ(run.answers[11].value("value", 0), before + 750);
+    EXPECT_TRUE(run.Logged("-------- Reward Skipped --------"));
+}
+
 // A driven session with the start, engine-start, pause and level-complete interstitials on and
 // a short pacing window: each reaches the ad network under its own name, a request inside the
 // window is refused, and a rewarded skip of the first opening skips it.
