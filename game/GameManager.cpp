@@ -140,11 +140,19 @@ void GameManager::Play_Music() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->PlayMusicClip();
 }
 
+bool GameManager::LoadingShown() {
+    const UIManager* ui = UIManager::instance.get();
+    return ui && ((ui->loadingGamePlay && ui->loadingGamePlay->activeInHierarchy()) ||
+                  (ui->loadingMenu && ui->loadingMenu->activeInHierarchy()));
+}
+
 void GameManager::RestartGame() {
+    if (LoadingShown()) return;
     if (UIManager* ui = UIManager::instance.get()) SetActive(ui->loadingGamePlay, true);
 }
 
 void GameManager::NextLevel() {
+    if (LoadingShown()) return; // pressed twice, it would skip a level
     const int level = GameData::CurrentLevelNo();
     Debug::Log("Level_" + std::to_string(level));
     if (level >= kLastLevel) {
@@ -158,6 +166,7 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::MainMenu() {
+    if (LoadingShown()) return;
     if (UIManager* ui = UIManager::instance.get()) SetActive(ui->loadingMenu, true);
 }
 

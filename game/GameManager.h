@@ -65,6 +65,9 @@ private:
     bool SpawnLevel(int level);
     bool SpawnJeep(int level, int car);
     static void StartJeepReset();
+    // A loading screen is already on its way to a scene. A second one would queue a load
+    // that no screen ever lets go, and every later load would wait behind it.
+    static bool LoadingShown();
 
     Ref<VehicleController> vehicleController;
 };

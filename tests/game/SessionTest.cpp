@@ -130,6 +130,32 @@ TEST_F(SessionTest, NextLevelStoresTheNextIndexOrLeavesForTheMenuAfterTheLast) {
     }
 }
 
+TEST_F(SessionTest, ASecondWayOutWhileALoadingScreenIsUpIsIgnored) {
+    // Two buttons pressed in one frame: the first loading screen decides, and a level is not skipped.
+    struct Case {
+        const char* presses;
+        void (GameManager::*first)();
+        void (GameManager::*second)();
+        int stored;
+        const char* scene;
+    };
+    for (const Case& c : {Case{"restart, menu", &GameManager::RestartGame, &GameManager::MainMenu, 1, "Gameplay"},
+                          Case{"menu, restart", &GameManager::MainMenu, &GameManager::RestartGame, 1, "Menu"},
+                          Case{"next, next", &GameManager::NextLevel, &GameManager::NextLevel, 2, "Gameplay"},
+                          Case{"next, menu", &GameManager::NextLevel, &GameManager::MainMenu, 2, "Gameplay"}}) {
+        SCOPED_TRACE(c.presses);
+        GameData::CurrentLevelNo(1);
+        Open();
+        Step();
+        (Game().*c.first)();
+        (Game().*c.second)();
+        EXPECT_EQ(GameData::CurrentLevelNo(), c.stored);
+        EXPECT_EQ(Shown("LoadingMenu") + Shown("LoadingGameplay"), 1);
+        Step();
+        EXPECT_EQ(engine().scenes().active().name(), c.scene);
+    }
+}
+
 TEST_F(SessionTest, RestartRunsTheSameLevelFromTheBeginning) {
     GameData::CurrentLevelNo(2);
     Open();
