@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -7,18 +8,32 @@
 #include <stdexcept>
 
 namespace wt {
+namespace {
+
+// Where the parser stopped. Its own message quotes the text it read last, which can be a key.
+std::string Position(std::string_view text, std::size_t byte) {
+    text = text.substr(0, std::min(byte, text.size()));
+    const std::size_t newline = text.rfind('\n');
+    const auto line = 1 + std::count(text.begin(), text.end(), '\n');
+    const std::size_t column = newline == std::string_view::npos ? text.size() : text.size() - newline - 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+} // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
     Settings s;
     if (file.empty()) return s;
     std::ifstream in(file);
     if (!in) throw std::runtime_error("settings file '" + file.string() + "' cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
     try {
-        s.values_ = nlohmann::json::parse(text.str());
+        s.values_ = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error("settings file '" + file.string() + "' is not valid JSON: " + e.what());
+        throw std::runtime_error("settings file '" + file.string() + "' is not valid JSON at " +
+                                 Position(text, e.byte));
     }
     if (!s.values_.is_object())
         throw std::runtime_error("settings file '" + file.string() + "' must hold a JSON object");

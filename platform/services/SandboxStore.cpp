@@ -49,7 +49,7 @@ const SandboxStore::CatalogueProduct* SandboxStore::Listed(const std::string& id
 
 PurchaseEventArgs SandboxStore::Receipted(const CatalogueProduct& product, const std::string& transactionId) const {
     std::string token = RandomToken(48);
-    std::string signature = RandomToken(256);
+    std::string signature = options_.receiptSignature.empty() ? RandomToken(256) : options_.receiptSignature;
     // Registered before the receipt exists anywhere a log line could quote it.
     Debug::AddSecret(token);
     Debug::AddSecret(signature);

@@ -43,6 +43,8 @@ public:
         double latencySeconds = 0.1;
         std::optional<InitializationFailureReason> initializationFailure;
         std::vector<CatalogueProduct> catalogue;
+        // The signature of every receipt, as the app's signing key makes it; empty: a random one each.
+        std::string receiptSignature;
     };
 
     // Throws std::invalid_argument naming the bad key.

@@ -56,6 +56,10 @@ SandboxStore::Options SandboxStore::OptionsFromJson(const json& settings) {
         } else if (key == "initialization") {
             out.initializationFailure = InitializationFromName(
                 At(settings, "initialization", &json::is_string, "success or a failure reason").get<std::string>());
+        } else if (key == "receiptSignature") {
+            out.receiptSignature =
+                At(settings, "receiptSignature", &json::is_string, "the signature text").get<std::string>();
+            if (out.receiptSignature.empty()) throw std::invalid_argument("\"receiptSignature\" cannot be empty");
         } else if (key == "products") {
             for (const json& p : At(settings, "products", &json::is_array, "a list of products"))
                 out.catalogue.push_back(ProductFromJson(p));

@@ -19,7 +19,6 @@ std::vector<std::string> PackageList(const nlohmann::json& j) {
 }
 
 double AlertDismissAfter(const nlohmann::json& j) {
-    if (j.is_null()) return -1;
     if (!j.is_object()) throw std::invalid_argument("must be an object");
     if (!j.contains("dismissAfterSeconds") || j.at("dismissAfterSeconds").is_null()) return -1;
     if (!j.at("dismissAfterSeconds").is_number())
@@ -27,10 +26,12 @@ double AlertDismissAfter(const nlohmann::json& j) {
     return j.at("dismissAfterSeconds").get<double>();
 }
 
-template <class F>
-auto Setting(const char* key, F read) {
+// The defaults stay when the file leaves the key out; a bad value names its key.
+template <class T, class F>
+void ReadSetting(const nlohmann::json& settings, const char* key, T& out, F read) {
+    if (!settings.is_object() || !settings.contains(key) || settings.at(key).is_null()) return;
     try {
-        return read();
+        out = read(settings.at(key));
     } catch (const std::invalid_argument& e) {
         throw std::invalid_argument(std::string("settings \"") + key + "\": " + e.what());
     }
@@ -38,59 +39,46 @@ auto Setting(const char* key, F read) {
 
 } // namespace
 
-ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, BuildSettings::Lookup lookup) {
-    const nlohmann::json none;
-    auto value = [&](const char* key) -> const nlohmann::json& {
-        return settings.is_object() && settings.contains(key) ? settings.at(key) : none;
-    };
-    auto remoteOptions = Setting("remoteConfig", [&] {
-        return value("remoteConfig").is_null() ? SandboxRemoteConfig::Options{}
-                                               : SandboxRemoteConfig::OptionsFromJson(value("remoteConfig"));
+ServiceSetup::Choices ServiceSetup::Read(const nlohmann::json& settings) {
+    Choices c;
+    ReadSetting(settings, "remoteConfig", c.remoteConfig, SandboxRemoteConfig::OptionsFromJson);
+    ReadSetting(settings, "deviceProfile", c.deviceProfile, DeviceProfile::FromJson);
+    ReadSetting(settings, "installedPackages", c.installedPackages, PackageList);
+    ReadSetting(settings, "analytics", c.analytics, SandboxAnalyticsBackend::OptionsFromJson);
+    ReadSetting(settings, "adMediation", c.adMediation, SandboxAdMediation::OptionsFromJson);
+    ReadSetting(settings, "alerts", c.alertDismissAfterSeconds, AlertDismissAfter);
+    ReadSetting(settings, "nativeAds", c.nativeAds, [](const nlohmann::json& j) {
+        SandboxNativeAds::Options o;
+        SandboxNativeAds::ApplyJson(o, j);
+        return o;
     });
-    DeviceProfile profile = Setting("deviceProfile", [&] { return DeviceProfile::FromJson(value("deviceProfile")); });
-    auto packages = Setting("installedPackages", [&] {
-        return value("installedPackages").is_null() ? std::vector<std::string>{}
-                                                    : PackageList(value("installedPackages"));
-    });
+    ReadSetting(settings, "review", c.review, [](const nlohmann::json& j) { return SandboxInAppReview::OptionsFromJson(j); });
+    ReadSetting(settings, "store", c.store, SandboxStore::OptionsFromJson);
+    return c;
+}
 
-    auto analyticsOptions = Setting("analytics", [&] {
-        return value("analytics").is_null() ? SandboxAnalyticsBackend::Options{}
-                                            : SandboxAnalyticsBackend::OptionsFromJson(value("analytics"));
-    });
-    auto adOptions = Setting("adMediation", [&] {
-        return value("adMediation").is_null() ? SandboxAdMediation::Options{}
-                                              : SandboxAdMediation::OptionsFromJson(value("adMediation"));
-    });
-    double alertDismiss = Setting("alerts", [&] { return AlertDismissAfter(value("alerts")); });
-    SandboxNativeAds::Options nativeAdOptions;
-    if (!value("nativeAds").is_null())
-        Setting("nativeAds", [&] { SandboxNativeAds::ApplyJson(nativeAdOptions, value("nativeAds")); });
-    auto reviewOptions = Setting("review", [&] {
-        return value("review").is_null() ? SandboxInAppReview::Options{}
-                                         : SandboxInAppReview::OptionsFromJson(value("review"));
-    });
-    auto storeOptions = Setting("store", [&] {
-        return value("store").is_null() ? SandboxStore::Options{} : SandboxStore::OptionsFromJson(value("store"));
-    });
+ServiceSetup::Installed ServiceSetup::Install(const nlohmann::json& settings, BuildSettings::Lookup lookup) {
+    Choices c = Read(settings);
     // Before anything can log them.
     if (lookup) Debug::AddSecret(lookup("attributionKey"));
     if (lookup) Debug::AddSecret(lookup("sdkKey"));
+    Debug::AddSecret(c.store.receiptSignature);
 
     auto record = std::make_shared<AnalyticsRecord>();
-    Installed out{std::make_shared<SandboxRemoteConfig>(std::move(remoteOptions)),
+    Installed out{std::make_shared<SandboxRemoteConfig>(std::move(c.remoteConfig)),
                   std::make_shared<MachineDeviceQueries>(),
                   record,
-                  std::make_shared<SandboxAnalyticsBackend>(record, analyticsOptions),
+                  std::make_shared<SandboxAnalyticsBackend>(record, c.analytics),
                   std::make_shared<SandboxEngineAnalytics>(record),
                   std::make_shared<SandboxAttribution>(record),
-                  std::make_shared<SandboxAdMediation>(std::move(adOptions)),
-                  std::make_shared<SandboxNativeAlert>(alertDismiss)};
-    out.review = std::make_shared<SandboxInAppReview>(reviewOptions);
-    out.store = std::make_shared<SandboxStore>(std::move(storeOptions));
+                  std::make_shared<SandboxAdMediation>(std::move(c.adMediation)),
+                  std::make_shared<SandboxNativeAlert>(c.alertDismissAfterSeconds)};
+    out.review = std::make_shared<SandboxInAppReview>(c.review);
+    out.store = std::make_shared<SandboxStore>(std::move(c.store));
     out.storeBridge = std::make_shared<SandboxNativeStoreBridge>(out.store);
-    out.nativeAds = std::make_shared<SandboxNativeAds>(std::move(nativeAdOptions));
-    out.device->SetProfile(std::move(profile));
-    out.device->SetInstalledPackages(std::move(packages));
+    out.nativeAds = std::make_shared<SandboxNativeAds>(std::move(c.nativeAds));
+    out.device->SetProfile(std::move(c.deviceProfile));
+    out.device->SetInstalledPackages(std::move(c.installedPackages));
     Services::Install<RemoteConfigService>(out.remoteConfig);
     Services::Install<DeviceQueries>(out.device);
     Services::Install<AnalyticsRecord>(out.analyticsRecord);

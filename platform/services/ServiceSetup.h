@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "AnalyticsRecord.h"
 #include "BuildSettings.h"
+#include "DeviceProfile.h"
 #include "MachineDeviceQueries.h"
 #include "SandboxAdMediation.h"
 #include "SandboxAnalyticsBackend.h"
@@ -31,9 +34,22 @@ namespace wt {
 //   "review": the in-app review sandbox's outcomes (SandboxInAppReview::OptionsFromJson).
 //   "nativeAds": the native-ad sandbox's knobs (SandboxNativeAds::ApplyJson).
 // The analytics backend, the engine's analytics and the attribution SDK share one record.
-// The "attributionKey" and "sdkKey" build settings are registered as secrets of the log.
+// The "attributionKey" and "sdkKey" build settings and the store's "receiptSignature" are
+// registered as secrets of the log.
 class ServiceSetup {
 public:
+    // What the settings file chooses, read and checked before anything is built.
+    struct Choices {
+        SandboxRemoteConfig::Options remoteConfig;
+        DeviceProfile deviceProfile;
+        std::vector<std::string> installedPackages;
+        SandboxAnalyticsBackend::Options analytics;
+        SandboxAdMediation::Options adMediation;
+        double alertDismissAfterSeconds = -1;
+        SandboxNativeAds::Options nativeAds;
+        SandboxInAppReview::Options review;
+        SandboxStore::Options store;
+    };
     struct Installed {
         std::shared_ptr<SandboxRemoteConfig> remoteConfig;
         std::shared_ptr<MachineDeviceQueries> device;
@@ -49,7 +65,8 @@ public:
         std::shared_ptr<SandboxNativeStoreBridge> storeBridge = nullptr;
     };
 
-    // Throws std::invalid_argument with a message naming the bad setting.
+    // Both throw std::invalid_argument with a message naming the bad setting.
+    static Choices Read(const nlohmann::json& settings);
     static Installed Install(const nlohmann::json& settings, BuildSettings::Lookup lookup);
 };
 
