@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "AutopilotControls.h"
 #include "ProcessMemory.h"
 #include "RunStats.h"
 #include "engine/Application.h"
-#include "engine/Binding.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -52,7 +52,9 @@ void SetAxes(float throttle, float steer) {
     input.SetAxis("Brake", 0);
 }
 
-bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+bool Shown(const Ref<GameObject>& o) { return AutopilotControls::Shown(o); }
+bool Press(Button* button) { return AutopilotControls::Press(button); }
+Button* ButtonCalling(GameObject& root, std::string_view method) { return AutopilotControls::ButtonCalling(root, method); }
 
 int ParseInt(std::string_view text) {
     int value = -1;
@@ -71,20 +73,23 @@ std::optional<Autopilot::Levels> Autopilot::ParseLevels(std::string_view text) {
     return l;
 }
 
-Autopilot::Autopilot(Levels levels, const RunStats& stats, int stories)
-    : levels_(levels), stats_(stats), storiesLeft_(stories) {}
+Autopilot::Autopilot(Levels levels, const RunStats& stats, int stories, WhenDone whenDone)
+    : levels_(levels), stats_(stats), whenDone_(whenDone), storiesLeft_(stories) {}
 
 void Autopilot::Begin() {
-    // A wheel-like control: the axis is the steering, with no easing of its own.
-    ControlModeSelector::Apply(ControlMode::SteeringWheel);
     levelStartTime_ = Time::time();
+    completedSeen_ = storyStart_ = stats_.levelsCompleted();
+    takenOver_ = GameManager::instance;
 }
 
 void Autopilot::Finish(std::string failure) {
     done_ = true;
     failure_ = std::move(failure);
     SetAxes(0, 0);
-    Application::Quit();
+    if (whenDone_ == WhenDone::Quit)
+        Application::Quit();
+    else if (!failure_.empty()) // the run goes on: the log tells why it stopped
+        Debug::LogError(failure_);
 }
 
 void Autopilot::NextStory() {
@@ -92,18 +97,19 @@ void Autopilot::NextStory() {
     finishAt_ = -1;
 }
 
-bool Autopilot::Press(Button* button) { return button && button->Click(); }
-
-Button* Autopilot::ButtonCalling(GameObject& root, std::string_view method) {
-    for (Button* b : root.GetComponentsInChildren<Button>())
-        for (const Binding& call : b->onClick)
-            if (call.method == method) return b;
-    return nullptr;
+int Autopilot::NextLevel() const {
+    const int played = completedSeen_ - storyStart_;
+    return played >= levels_.count() ? -1 : levels_.first + played;
 }
 
 void Autopilot::EndFrame() {
     if (done_) return;
-    if (stats_.levelsCompleted() > completedSeen_) completedSeen_ = stats_.levelsCompleted();
+    if (const int completed = stats_.levelsCompleted(); completed > completedSeen_) {
+        // A level completed on the way out of a run is not one of its levels.
+        if (leaving_) storyStart_ += completed - completedSeen_;
+        completedSeen_ = completed;
+    }
+    overlays_.Step();
     if (Time::time() - levelStartTime_ > kLevelTimeout) {
         Finish("autopilot: level " + std::to_string(GameData::CurrentLevelNo()) + " was not completed within " +
                std::to_string(static_cast<int>(kLevelTimeout)) + " game seconds");
@@ -117,10 +123,9 @@ void Autopilot::EndFrame() {
 
 void Autopilot::PlayFrontEnd() {
     SetAxes(0, 0);
-    const int played = completedSeen_ - storyStart_;
-    const bool allPlayed = played >= levels_.count();
-    if (!allPlayed) levelStartTime_ = Time::time(); // the menu and the cutscene are not the level's time
-    const bool inMenu = menu_.Step(allPlayed ? -1 : levels_.first + played);
+    const int next = NextLevel();
+    if (next >= 0) levelStartTime_ = Time::time(); // the menu and the cutscene are not the level's time
+    const bool inMenu = menu_.Step(next);
     if (!menu_.failure().empty()) {
         Finish(menu_.failure());
         return;
@@ -142,11 +147,18 @@ void Autopilot::PlayLevel(UIManager& ui) {
     GameManager& game = *GameManager::instance;
     if (levelSeen_ != &game) { // a new run of a level: the scene was (re)loaded
         levelSeen_ = &game;
+        leaving_ = takenOver_ == &game || GameData::CurrentLevelNo() != NextLevel();
+        // A wheel-like control, whatever the settings hold: the axis is the steering, with no easing of its own.
+        ControlModeSelector::Apply(ControlMode::SteeringWheel);
         levelStartTime_ = Time::time();
         route_ = nullptr;
         progress_ = 0;
         switchedTo4x_ = false;
         slowSince_ = tippedSince_ = -1;
+    }
+    if (leaving_) {
+        LeaveLevel(ui);
+        return;
     }
     if (Shown(ui.levelCompleteUI)) {
         SetAxes(0, 0);
@@ -179,17 +191,36 @@ bool Autopilot::AnswerRateDialog() {
     for (const auto& root : SceneManager::GetActiveScene().roots())
         if ((dialog = root->GetComponentInChildren<NativeAndroidRateDialogListener>())) break;
     if (!dialog) {
-        rateSeenAt_ = -1;
+        rateLook_.Reset();
         return false;
     }
-    // The game is frozen behind the dialog: the player's look takes real time.
-    if (rateSeenAt_ < 0) rateSeenAt_ = Time::unscaledTime();
-    if (Time::unscaledTime() - rateSeenAt_ < MenuAutopilot::kLook) return true;
-    if (!Press(ButtonCalling(dialog->gameObject(), "laterBtnClicked")))
-        Finish("autopilot: the rate dialog's later button could not be pressed");
-    else
+    // Its thank-you view has no later button: it closes by itself.
+    if (rateLook_.Settled(dialog) && Press(ButtonCalling(dialog->gameObject(), "laterBtnClicked"))) {
         Debug::Log("Autopilot: pressing the rate dialog's later button");
+        rateLook_.Reset();
+    }
     return true;
+}
+
+void Autopilot::LeaveLevel(UIManager& ui) {
+    SetAxes(0, 0);
+    if (AnswerRateDialog() || Shown(ui.loadingMenu) || Shown(ui.loadingGamePlay)) return;
+    // The first of the level's screens that offers a way towards the menu.
+    Button* control = nullptr;
+    auto* complete = Shown(ui.levelCompleteUI) ? ui.levelCompleteUI->GetComponent<LevelComplete>() : nullptr;
+    if (Shown(ui.pausePanel)) // first: the game stands still under it
+        control = ButtonCalling(*ui.pausePanel, "MainMenu");
+    else if (complete)
+        control = Shown(complete->completeButtons) ? ButtonCalling(*complete->completeButtons, "MainMenu") : nullptr;
+    else if (Shown(ui.playerUI))
+        control = ButtonCalling(*ui.playerUI, "GamePause");
+    else if (Shown(ui.startEngineButton))
+        control = ui.startEngineButton->GetComponent<Button>();
+    if (control && look_.Settled(control) && Press(control)) {
+        Debug::Log("Autopilot: leaving level " + std::to_string(GameData::CurrentLevelNo() + 1) + " for the menu: pressing " +
+                   control->gameObject().name());
+        look_.Reset();
+    }
 }
 
 AutopilotRoute* Autopilot::Route() {

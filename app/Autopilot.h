@@ -7,12 +7,14 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/Ref.h"
+#include "AutopilotLook.h"
+#include "AutopilotOverlays.h"
 #include "MenuAutopilot.h"
 
 namespace wt {
 
 class AutopilotRoute;
-class Button;
+class GameManager;
 class GameObject;
 class JeepController;
 class RunStats;
@@ -24,7 +26,9 @@ class VehicleController;
 // with a steering and speed controller while the jeep is the player's to drive,
 // switches to 4x at the hint, presses redo when the jeep is stuck or upside down, and
 // goes back to the menu from the level-complete screen. It writes the same drive axes
-// the keyboard does, once a frame after the frame has run.
+// the keyboard does, once a frame after the frame has run. It can take over from
+// wherever a player left the game: it closes what covers the game, and a level run it
+// did not see begin, or not the next one it is to play, it leaves for the menu.
 class Autopilot : public EngineSystem {
 public:
     struct Levels {
@@ -38,10 +42,13 @@ public:
     static constexpr double kLevelTimeout = 900; // game seconds before a level counts as failed
     static constexpr double kFinalHold = 2;      // game seconds the last payout stays on screen
 
-    // stories: how many times it plays the levels, back in the menu each time.
-    Autopilot(Levels levels, const RunStats& stats, int stories = 1);
+    enum class WhenDone { Quit, KeepRunning };
 
-    // Call once before the first frame: the control mode a driving player would pick.
+    // stories: how many times it plays the levels, back in the menu each time.
+    Autopilot(Levels levels, const RunStats& stats, int stories = 1, WhenDone whenDone = WhenDone::Quit);
+
+    // Call once, before the first frame or between frames of a run under way: the game
+    // as it stands is taken over.
     void Begin();
     void EndFrame() override;
 
@@ -50,7 +57,10 @@ public:
 
 private:
     void PlayLevel(UIManager& ui);
+    // Back to the menu through the level's own controls.
+    void LeaveLevel(UIManager& ui);
     void PlayFrontEnd();
+    int NextLevel() const;
     void Drive(JeepController& jeep, VehicleController& vehicle);
     void WatchForStuck(UIManager& ui, VehicleController& vehicle, GameObject& jeep);
     // Answers a rate dialog over the level-complete screen with "later"; false when none shows.
@@ -58,14 +68,15 @@ private:
     void Finish(std::string failure = {});
     // Back in the menu with a story played and more to go: the levels once more.
     void NextStory();
-    static bool Press(Button* button);
-    static Button* ButtonCalling(GameObject& root, std::string_view method);
     AutopilotRoute* Route();
     std::size_t Locate(const AutopilotRoute& route, float x, float z, bool anywhere) const;
 
     MenuAutopilot menu_; // splash, menu, mode selection, cutscene and level selection
+    AutopilotOverlays overlays_;
+    AutopilotLook look_; // on the way out of a level
     Levels levels_;
     const RunStats& stats_;
+    WhenDone whenDone_;
     bool done_ = false;
     std::string failure_;
     int completedSeen_ = 0;
@@ -73,7 +84,9 @@ private:
     int storiesLeft_ = 1;
     double finishAt_ = -1;
     double levelStartTime_ = 0;
-    const void* levelSeen_ = nullptr; // the level's manager, to notice a new run
+    Ref<GameManager> levelSeen_;  // the level's manager, to notice a new run
+    Ref<GameManager> takenOver_;  // the run under way when it took over
+    bool leaving_ = false;        // the run being played is left for the menu
     Ref<AutopilotRoute> route_;
     std::size_t progress_ = 0;
     bool switchedTo4x_ = false;
@@ -81,7 +94,7 @@ private:
     double tippedSince_ = -1;
     double lastReset_ = -100;
     float lastX_ = 0, lastZ_ = 0;
-    double rateSeenAt_ = -1; // real time the shown rate dialog was first seen
+    AutopilotLook rateLook_;
 };
 
 } // namespace wt

@@ -38,6 +38,7 @@
 #include "purchases/PurchasesTypes.h"
 #include "purchases/StoreCommands.h"
 #include "Autopilot.h"
+#include "AutopilotCommands.h"
 #include "DrivingControlsLink.h"
 #include "FrameLogicTimes.h"
 #include "NativeAdArt.h"
@@ -167,8 +168,10 @@ std::string LoadStartScene(SceneManager& scenes, const std::string& named) {
     return "";
 }
 
-void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Installed& services) {
+void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Installed& services, const RunStats& stats,
+                 std::shared_ptr<Autopilot> autopilot) {
     Driver driver(engine);
+    AddAutopilotCommands(driver, engine, stats, std::move(autopilot));
     AddRenderCommands(driver, render.renderer());
     AddSwitchesCommands(driver, services.remoteConfig, services.device);
     AddAdsCommands(driver, engine, services.adMediation, services.alerts);
@@ -242,7 +245,7 @@ int GameApp::Run() {
     const auto wallStart = std::chrono::steady_clock::now();
     FrameLogicTimes frameTimes;
     if (options_.driver)
-        ServeDriver(engine, render, services);
+        ServeDriver(engine, render, services, *stats, autopilot);
     else
         RunLoop(engine, options_.headless, frameTimes);
 

@@ -1,10 +1,11 @@
 #include "MenuAutopilot.h"
 
-#include "engine/Binding.h"
+#include "AutopilotControls.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "frontend/MenuManager.h"
 
 namespace wt {
@@ -14,53 +15,46 @@ constexpr int kMainMenu = 0;
 constexpr int kModeSelection = 1;
 
 bool Shown(const std::vector<Ref<GameObject>>& screens, int index) {
-    return index < static_cast<int>(screens.size()) && screens[index] && screens[index]->activeInHierarchy();
+    return index < static_cast<int>(screens.size()) && AutopilotControls::Shown(screens[index]);
 }
 
 } // namespace
 
-Button* MenuAutopilot::ButtonCalling(GameObject& root, std::string_view method) {
-    for (Button* b : root.GetComponentsInChildren<Button>())
-        for (const Binding& call : b->onClick)
-            if (call.method == method) return b;
-    return nullptr;
-}
-
-bool MenuAutopilot::Settled(const void* screen) {
-    if (screen != screen_) {
-        screen_ = screen;
-        since_ = Time::time();
-    }
-    return Time::time() - since_ >= kLook;
-}
-
 bool MenuAutopilot::Press(Button* button, const std::string& what) {
-    if (!button || !button->Click()) {
+    if (!AutopilotControls::Press(button)) {
         failure_ = "autopilot: the menu's " + what + " could not be pressed";
         return false;
     }
     Debug::Log("Autopilot: pressing " + what);
-    screen_ = nullptr; // the next screen gets its own look
+    look_.Reset();
     return true;
 }
 
 bool MenuAutopilot::Step(int level) {
     MenuManager* menu = MenuManager::instance.get();
     if (!menu) {
-        Settled(nullptr); // splash, loading or the cutscene, which it watches
+        OutsideMenu();
         return false;
     }
     const auto& screens = menu->allScreen;
     int shown = -1;
     for (int i = 0; i < static_cast<int>(screens.size()) && shown < 0; ++i)
         if (Shown(screens, i)) shown = i;
-    if (!Settled(shown >= 0 ? screens[shown].get() : nullptr)) return false;
+    if (!look_.Settled(shown >= 0 ? screens[shown].get() : nullptr)) return false;
     if (level < 0) return true;
-    OnMenu(*menu, level);
+    OnMenu(*menu, shown, level);
     return false;
 }
 
-void MenuAutopilot::OnMenu(MenuManager& menu, int level) {
+void MenuAutopilot::OutsideMenu() {
+    // The ad test screen leads back to the menu; splash, loading and the cutscene are waited on.
+    Button* back = nullptr;
+    for (const auto& root : SceneManager::GetActiveScene().roots())
+        if (!root->destroyed() && (back = AutopilotControls::ButtonCalling(*root, "LoadScene"))) break;
+    if (look_.Settled(back) && back) Press(back, "ad test screen's back button");
+}
+
+void MenuAutopilot::OnMenu(MenuManager& menu, int shown, int level) {
     const auto& screens = menu.allScreen;
     if (Shown(screens, MenuManager::kLevelSelectionScreen)) {
         if (level >= static_cast<int>(menu.levels.size()) || !menu.levels[level]) {
@@ -74,9 +68,14 @@ void MenuAutopilot::OnMenu(MenuManager& menu, int level) {
         }
         Press(b, "level " + std::to_string(level + 1) + " button");
     } else if (Shown(screens, kModeSelection)) {
-        Press(ButtonCalling(*screens[kModeSelection], "LoadOverViewScene"), "story mode button");
+        Press(AutopilotControls::ButtonCalling(*screens[kModeSelection], "LoadOverViewScene"), "story mode button");
     } else if (Shown(screens, kMainMenu)) {
-        Press(ButtonCalling(*screens[kMainMenu], "PlayButton_AD"), "play button");
+        Press(AutopilotControls::ButtonCalling(*screens[kMainMenu], "PlayButton_AD"), "play button");
+    } else if (shown >= 0) {
+        // Garage, settings, shop and the like: their way back to the main menu. Screens
+        // without one (the advert and loading screens) move on by themselves.
+        if (Button* back = AutopilotControls::ButtonCalling(*screens[shown], "CurrentScreen", kMainMenu))
+            Press(back, screens[shown]->name() + " screen's way back");
     }
 }
 

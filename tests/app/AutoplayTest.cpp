@@ -75,6 +75,56 @@ TEST_F(AutoplayTest, AllFiveCoursesAreCompletedInOrder) {
     }
 }
 
+// The driver's autopilot takes over from states a player can leave the game in, closes
+// what covers it, goes back to the menu the way a player would and completes level 1.
+TEST_F(AutoplayTest, TheDrivenAutopilotTakesOverFromWhereverThePlayerLeftTheGame) {
+    const std::string menu = "Menu/MenuCanvas/";
+    const json toLevel3 = Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"}, {"method", "SelectLevel"}, {"arg", 2}});
+    const json loadLevel = Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"}, {"method", "CurrentScreen"}, {"arg", 9}});
+    const json pause = Cmd("call", {{"path", "Gameplay/UI"}, {"component", "UIManager"}, {"method", "GamePause"}});
+    struct Case {
+        const char* state;
+        std::string args;
+        std::vector<json> script;
+        const char* way; // the log line of its way back
+    };
+    const Case cases[] = {
+        {"level 3 paused, time stopped", "", {Advance(3), toLevel3, loadLevel, Advance(20), pause, Advance(1)},
+         "Autopilot: leaving level 3 for the menu: pressing Menu"},
+        {"the shop's purchase dialog", "", {Advance(3), Click(menu + "MainMenu/Shop"), Click(menu + "Shop/Coins1000"), Advance(0.5)},
+         "Autopilot: pressing the purchase dialog's cancel button"},
+        {"the garage", "", {Advance(3), Click(menu + "MainMenu/Garage"), Advance(1)}, "Autopilot: pressing Garage screen's way back"},
+        {"the ad test screen under the debugger and an advert that waits for its close", "--scene AdTest",
+         {Advance(3), Cmd("ads.set", {{"format", "interstitial"}, {"closeAfterSeconds", nullptr}}),
+          Click("AdTest/AdTestCanvas/AdConsole/ShowDebugger"), Click("AdTest/AdTestCanvas/AdConsole/RequestInterstitilAd"),
+          Advance(2), Click("AdTest/AdTestCanvas/AdConsole/ShowInterstitilAd"), Advance(0.5)},
+         "Autopilot: pressing the advert's close button"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        std::vector<json> script = c.script;
+        for (const json& command : {Cmd("autoplay.state"), Cmd("autoplay", {{"levels", "7"}}), Cmd("autoplay", {{"levels", "0"}}),
+                                    Cmd("autoplay", {{"levels", "0"}}), Advance(600), Cmd("autoplay.state")})
+            script.push_back(command);
+        ProgramRun run = RunDriven(dir_, script, c.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::size_t n = c.script.size();
+        ASSERT_EQ(run.answers.size(), n + 7);
+        for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(run.answers[i]["ok"].get<bool>()) << run.answers[i].dump();
+        EXPECT_FALSE(run.answers[n]["playing"].get<bool>());
+        EXPECT_EQ(run.answers[n + 1]["error"], "\"levels\" must be N or A-B within 0-4, not \"7\"");
+        EXPECT_TRUE(run.answers[n + 2]["ok"].get<bool>());
+        EXPECT_EQ(run.answers[n + 3]["error"], "the autopilot is already playing");
+        const json& state = run.answers[n + 5];
+        EXPECT_TRUE(state["done"].get<bool>()) << state.dump();
+        EXPECT_EQ(state["failure"], "");
+        EXPECT_GE(state["levelsCompleted"].get<int>(), 1);
+        EXPECT_TRUE(run.Logged(c.way));
+        EXPECT_TRUE(run.Logged("Autopilot: story done after"));
+        std::filesystem::remove_all(dir_ / "data");
+    }
+}
+
 TEST_F(AutoplayTest, ABadLevelRangeIsRefused) {
     for (const char* levels : {"5", "3-1", "x", "-2"}) {
         SCOPED_TRACE(levels);

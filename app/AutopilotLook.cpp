@@ -1,0 +1,15 @@
+#include "AutopilotLook.h"
+
+#include "engine/Time.h"
+
+namespace wt {
+
+bool AutopilotLook::Settled(const void* screen) {
+    if (screen != screen_) {
+        screen_ = screen;
+        since_ = Time::unscaledTime();
+    }
+    return Time::unscaledTime() - since_ >= kSeconds;
+}
+
+} // namespace wt
