@@ -9,10 +9,11 @@
 namespace wt {
 
 // A program started with pipes to its standard input and output (standard error goes to
-// /dev/null), for whole-run timings and tests that drive or kill the real program.
+// errorFile, /dev/null unless told), for whole-run timings and tests that drive or kill the
+// real program.
 class ChildProcess {
 public:
-    explicit ChildProcess(const std::vector<std::string>& argv);
+    explicit ChildProcess(const std::vector<std::string>& argv, const std::string& errorFile = "/dev/null");
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
