@@ -1,6 +1,7 @@
-// A whole story played by the autopilot over a few launches while the ad, remote-config and
-// network sandboxes answer at random from a fixed seed, and a player now and then presses the
-// rewarded controls: the story keeps progressing, and every coin paid is owed exactly once.
+// A whole story played by the autopilot over a few launches while the ad, store, remote-config
+// and network sandboxes answer at random from a fixed seed, and a player now and then presses
+// the rewarded controls and buys coin packs: the story keeps progressing, and every coin paid is
+// owed exactly once.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -28,7 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr unsigned kSeed = 20261230;
 constexpr int kLevels = 5;
 constexpr int kCashReward = 777;  // the cash video's amount in every successful fetch
 constexpr int kBonusCoins = 200;  // the level-complete screen's bonus on top of the level's coins
@@ -42,11 +42,21 @@ const char* const kSkips[] = {"ModeSelectCutScene/FadeCanvas/Skip", "Gameplay/Le
                               "Gameplay/Level_0/Girl/Skip",         "Gameplay/Level_1/Opening/Skip",
                               "Gameplay/Level_2/Opening/Skip",      "Gameplay/Level_3/Opening/Skip",
                               "Gameplay/Level_4/Opening/Skip",      "Gameplay/Level_4/Memories/Skip"};
-// The screens of the menu with a cash video: the button that opens one and the video's button on it.
+// The screens of the menu that pay coins: the button that opens one and a paying button on it
+// (the shop's coin pack is drawn at each press).
 const std::pair<const char*, const char*> kCashScreens[] = {
     {"Menu/MenuCanvas/MainMenu/Earn", "Menu/MenuCanvas/FreeCoins/WatchForCoins"},
-    {"Menu/MenuCanvas/MainMenu/Garage", "Menu/MenuCanvas/Garage/EarnCoins"}};
-const char* const kCashBacks[] = {"Menu/MenuCanvas/FreeCoins/Back", "Menu/MenuCanvas/Garage/Back"};
+    {"Menu/MenuCanvas/MainMenu/Garage", "Menu/MenuCanvas/Garage/EarnCoins"},
+    {"Menu/MenuCanvas/MainMenu/Shop", "Menu/MenuCanvas/Shop/Coins1000"}};
+const char* const kCashBacks[] = {"Menu/MenuCanvas/FreeCoins/Back", "Menu/MenuCanvas/Garage/Back",
+                                  "Menu/MenuCanvas/Shop/Back"};
+constexpr int kShop = 2;
+const std::map<std::string, int> kCoinPacks = {{"com.example.wildtrail.coins1000", 1000},
+                                               {"com.example.wildtrail.coins5000", 5000},
+                                               {"com.example.wildtrail.coins20000", 20000}};
+const char* const kPurchaseOutcomes[] = {"success", "success", "pending", "PaymentDeclined", "UserCancelled",
+                                         "ProductUnavailable"};
+const char* const kStoreStarts[] = {"success", "success", "success", "PurchasingUnavailable", "NoProductsAvailable"};
 const std::string kCashPlacement = "Rewarded_cash_Price";
 const char* const kLevelSelectionBack = "Menu/MenuCanvas/LevelSelection/Back";
 const char* const kModeSelectionBack = "Menu/MenuCanvas/ModeSelection/Back";
@@ -60,6 +70,8 @@ struct Look {
     bool inMenu = false, mainMenu = false;
     int cashPrice = 0;          // the cash video's amount in force, read when a reward came
     std::vector<int> completed; // levels (0-based) whose completion was recorded since the last look
+    std::vector<int> packs;     // coins of the packs whose purchase was recorded since the last look
+    bool purchaseDialog = false;
 
     // A number or flag of the sandbox's state for one format (0 or false when it is not there).
     template <class T>
@@ -75,7 +87,7 @@ struct Look {
     }
 };
 
-class ChaosRunTest : public ProgramFixture {
+class ChaosRunTest : public ProgramFixture, public ::testing::WithParamInterface<unsigned> {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
@@ -128,6 +140,8 @@ protected:
         remote["latencySeconds"] = Uniform(0, 8);
         remote["outcome"] = Chance(0.6) ? "success" : Chance(0.6) ? "failure" : "pending";
         for (const char* f : kFormats) s["adMediation"][f] = FormatKnobs(f);
+        s["store"]["initialization"] = Pick(kStoreStarts);
+        s["store"]["latencySeconds"] = Uniform(0, 3);
         rewardTiming_ = s["adMediation"]["rewarded"]["reward"];
         const fs::path file = dir_ / ("settings-" + std::to_string(launch) + ".json");
         std::ofstream(file) << s.dump();
@@ -159,6 +173,7 @@ protected:
         look.sdk = Ask(game, Cmd("ads.state")).value("sdk", json::object());
         look.cash = Ask(game, Cmd("prefs.get", {{"key", "TotalCash"}, {"type", "int"}})).value("value", 0);
         look.alerts = static_cast<int>(Ask(game, Cmd("alerts")).value("alerts", json::array()).size());
+        look.purchaseDialog = !Ask(game, Cmd("store.state")).value("store", json::object()).value("dialog", json()).is_null();
         look.inMenu = Active(game, "Menu/MenuCanvas");
         look.mainMenu = look.inMenu && Active(game, "Menu/MenuCanvas/MainMenu");
         if (look.Sdk("rewarded", "rewards", 0) > look_.Sdk("rewarded", "rewards", 0)) {
@@ -172,8 +187,18 @@ protected:
         for (const json& e : events.value("events", json::array())) {
             const std::string name = e.value("name", "");
             if (std::regex_match(name, level, completion)) look.completed.push_back(std::stoi(level[1]) - 1);
+            if (name == "IAP_Purchase" && e.value("service", "") == "analytics_backend")
+                look.packs.push_back(PackCoins(e.value("parameters", json::array())));
         }
         return look;
+    }
+
+    // The coins of the pack an IAP_Purchase event names; 0 for anything else.
+    static int PackCoins(const json& parameters) {
+        for (const json& p : parameters)
+            if (p.is_array() && p.size() == 2 && p[0] == "item_id" && p[1].is_string())
+                if (auto pack = kCoinPacks.find(p[1].get<std::string>()); pack != kCoinPacks.end()) return pack->second;
+        return 0;
     }
 
     // The world: advert knobs, remote answers, the network, the app going to the back.
@@ -200,6 +225,7 @@ protected:
             online_ = true;
             Act(game, Cmd("network", {{"reachability", Chance(0.5) ? "lan" : "carrier"}}));
         }
+        if (Chance(0.01)) Act(game, Cmd("store.set", {{"pending", Chance(0.7) ? "complete" : "fail"}}));
         if (Chance(0.01)) {
             Act(game, Cmd("app.pause"));
             Ask(game, Advance(Uniform(0.1, 3)));
@@ -212,6 +238,8 @@ protected:
     // The player: answers alerts once online, presses rewarded skips, visits the menu's cash videos.
     void Play(ChildProcess& game) {
         if (look_.alerts > 0 && online_ && Chance(0.5)) Act(game, Cmd("alert.dismiss"));
+        // The store's dialog is answered at once: left open, the autopilot cancels it.
+        if (look_.purchaseDialog) Act(game, Cmd("store.set", {{"answer", Chance(0.75) ? "confirm" : "cancel"}}));
         if (look_.AnyFullScreen() || look_.alerts > 0) return;
         if (Chance(0.3)) PressASkip(game);
         if (look_.inMenu) VisitCashScreens(game);
@@ -219,10 +247,10 @@ protected:
 
     // Opens a screen with a cash video now and then, watches it a few times and goes back; a
     // screen may open late (after the menu's advert screen) or not at all (the menu's opening
-    // shows the main screen again), and the autopilot waits on it until the player leaves.
+    // shows the main screen again), and the autopilot takes its way back after a look.
     void VisitCashScreens(ChildProcess& game) {
         int shown = -1;
-        for (int i = 0; i < 2 && shown < 0; ++i)
+        for (int i = 0; i < 3 && shown < 0; ++i)
             if (Active(game, kCashScreens[i].second)) shown = i;
         if (shown >= 0) {
             if (cashScreen_ != shown) { // opened by a press the menu answered late
@@ -235,14 +263,21 @@ protected:
             } else if (look_.time >= nextPressAt_) {
                 --pressesLeft_;
                 nextPressAt_ = look_.time + Uniform(0, 1.5); // sometimes before the next advert has loaded
-                Act(game, Click(kCashScreens[shown].second));
+                if (shown == kShop) {
+                    Act(game, Cmd("store.set", {{"purchase", Pick(kPurchaseOutcomes)}}));
+                    const char* packs[] = {"Menu/MenuCanvas/Shop/Coins1000", "Menu/MenuCanvas/Shop/Coins5000",
+                                           "Menu/MenuCanvas/Shop/Coins20000"};
+                    Act(game, Click(Pick(packs)));
+                } else {
+                    Act(game, Click(kCashScreens[shown].second));
+                }
             }
             return;
         }
         if (cashScreen_ >= 0 && look_.mainMenu && look_.time - visitAt_ > 4) cashScreen_ = -1;
         if (cashScreen_ < 0 && !look_.mainMenu && visits_ < 8) WalkBackToTheMainMenu(game);
         if (cashScreen_ < 0 && look_.mainMenu && visits_ < 8 && Chance(0.8)) {
-            cashScreen_ = std::uniform_int_distribution<int>(0, 1)(random_);
+            cashScreen_ = std::uniform_int_distribution<int>(0, 2)(random_);
             pressesLeft_ = std::uniform_int_distribution<int>(1, 4)(random_);
             visitAt_ = look_.time;
             nextPressAt_ = 0;
@@ -286,6 +321,11 @@ protected:
         if (rewards > 0 && look.Sdk("rewarded", "placement", std::string()) == kCashPlacement && look.cashPrice > 0)
             ledger_.Owe(look.cashPrice, "cash video reward at " + std::to_string(look.time), showTiming_ == "before",
                         false);
+        for (int coins : look.packs) {
+            EXPECT_GT(coins, 0) << "a purchase of no coin pack was recorded";
+            ledger_.Owe(coins, "coin pack of " + std::to_string(coins) + " at " + std::to_string(look.time), true, false);
+            ++tally_["coin packs bought"];
+        }
         for (int level : look.completed) {
             ASSERT_GE(level, 0);
             ASSERT_LT(level, kLevels);
@@ -307,7 +347,7 @@ protected:
     void Launch(int launch, int target) {
         const fs::path errors = dir_ / ("err-" + std::to_string(launch) + ".txt");
         ChildProcess game({WILDTRAIL_BIN, "--headless", "--driver", "--autoplay", "--levels",
-                           std::to_string(completed_) + "-4", "--seed", std::to_string(kSeed + launch), "--settings",
+                           std::to_string(completed_) + "-4", "--seed", std::to_string(seed_ + launch), "--settings",
                            Settings(launch).string(), "--data-dir", (dir_ / "data").string()},
                           errors.string());
         ASSERT_TRUE(game.started());
@@ -362,7 +402,7 @@ protected:
     }
 
     void Report(ChildProcess& game) {
-        std::string text = "seed " + std::to_string(kSeed) + ", launch " + std::to_string(launches_ + 1) +
+        std::string text = "seed " + std::to_string(seed_) + ", launch " + std::to_string(launches_ + 1) +
                            ", levels completed " + std::to_string(completed_) + ", owed " + ledger_.Owed() +
                            "\nlast chaos actions:\n";
         for (const std::string& a : recent_) text += "  " + a + "\n";
@@ -374,7 +414,8 @@ protected:
         ADD_FAILURE() << text;
     }
 
-    std::mt19937 random_{kSeed};
+    unsigned seed_ = GetParam();
+    std::mt19937 random_{seed_};
     std::vector<int> levelCoins_;
     CoinLedger ledger_;
     std::deque<std::string> recent_;
@@ -387,8 +428,8 @@ protected:
     bool online_ = true, ended_ = false, failed_ = false, walkingBack_ = false;
 };
 
-TEST_F(ChaosRunTest, AStoryUnderRandomServicesKeepsProgressingAndPaysEveryCoinOnce) {
-    SCOPED_TRACE("chaos seed " + std::to_string(kSeed));
+TEST_P(ChaosRunTest, AStoryUnderRandomServicesKeepsProgressingAndPaysEveryCoinOnce) {
+    SCOPED_TRACE("chaos seed " + std::to_string(seed_));
     // The story over three launches, each quitting at a level drawn from the seed; the last plays to the end.
     const int first = std::uniform_int_distribution<int>(1, 2)(random_);
     const int second = std::uniform_int_distribution<int>(first + 1, kLevels - 1)(random_);
@@ -403,9 +444,12 @@ TEST_F(ChaosRunTest, AStoryUnderRandomServicesKeepsProgressingAndPaysEveryCoinOn
     const int stored = after.answers[0].value("value", 0);
     EXPECT_EQ(ledger_.Claim(stored - look_.cash), "");
     EXPECT_TRUE(ledger_.empty()) << "unpaid at the end: " << ledger_.Owed();
-    std::printf("chaos seed %u: %d launches, %d levels, %d coins\n", kSeed, launches_, completed_, stored);
+    std::printf("chaos seed %u: %d launches, %d levels, %d coins\n", seed_, launches_, completed_, stored);
     for (const auto& [what, count] : tally_) std::printf("  %s: %d\n", what.c_str(), count);
 }
+
+// Each seed is a different story of faults.
+INSTANTIATE_TEST_SUITE_P(Seeds, ChaosRunTest, ::testing::Values(20261230u, 7u, 424242u));
 
 } // namespace
 } // namespace wt::testing
