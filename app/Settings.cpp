@@ -34,6 +34,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error("settings file '" + file.string() + "' is not valid JSON at " +
                                  Position(text, e.byte));
+    } catch (const nlohmann::json::exception&) {
+        throw std::runtime_error("settings file '" + file.string() + "' is not valid JSON: it holds a number too big");
     }
     if (!s.values_.is_object())
         throw std::runtime_error("settings file '" + file.string() + "' must hold a JSON object");

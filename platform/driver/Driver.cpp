@@ -82,7 +82,7 @@ std::string Driver::Handle(std::string_view line) {
     json command;
     try {
         command = json::parse(line);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // a syntax error, or a number too big for a double
         return Refusal(std::string("bad JSON: ") + e.what());
     }
     if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string())

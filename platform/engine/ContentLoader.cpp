@@ -86,7 +86,7 @@ nlohmann::json ContentLoader::ReadFile(const std::string& path) const {
     text << in.rdbuf();
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // a syntax error, or a number too big for a double
         throw ContentError(path + ": not valid JSON: " + e.what());
     }
 }

@@ -44,10 +44,12 @@ TEST_F(ProgramTest, VersionAndHelp) {
 }
 
 TEST_F(ProgramTest, BadOptionsAndSettingsEndWithStatusOne) {
-    std::ofstream(dir_ / "bad.json") << "{ not json";
-    ProgramRun bad = RunProgram(dir_, "--headless --driver --settings '" + (dir_ / "bad.json").string() + "'");
-    EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.err.find("not valid JSON"), std::string::npos) << bad.err;
+    for (const char* text : {"{ not json", "{\"alerts\": 1e99999}"}) {
+        std::ofstream(dir_ / "bad.json") << text;
+        ProgramRun bad = RunProgram(dir_, "--headless --driver --settings '" + (dir_ / "bad.json").string() + "'");
+        EXPECT_EQ(bad.status, 1) << text;
+        EXPECT_NE(bad.err.find("not valid JSON"), std::string::npos) << bad.err;
+    }
     EXPECT_NE(RunProgram(dir_, "--frobnicate").status, 0);
     EXPECT_EQ(RunProgram(dir_, "--driver").status, 1); // the driver needs headless
 }

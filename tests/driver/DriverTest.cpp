@@ -143,6 +143,7 @@ TEST_F(DriverTest, LogSinceMark) {
 TEST_F(DriverTest, BadCommandsGetErrorsAndPlayGoesOn) {
     const std::vector<std::string> bad = {
         "not json",
+        R"({"cmd": "advance", "seconds": 1e99999})", // a number too big for a double
         R"([1,2])",
         R"({"cmd": "fly"})",
         R"({"cmd": "advance"})",

@@ -254,6 +254,7 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
          R"({"objects": [{"name": "A", "children": [{"template": "Props/Bad"}]}]})",
          {"Scene 'Broken'", "Props/Bad: object 'Bad/Wheel'", "unknown component 'NoSuchThing'"}},
         {"not JSON", "{\"objects\": [", {"Scenes/Broken", "not valid JSON"}},
+        {"a number too big for a double", R"({"objects": [], "x": 1e99999})", {"Scenes/Broken", "not valid JSON"}},
         {"no objects list", R"({"things": []})", {"Scenes/Broken", "\"objects\""}},
     };
     for (const Case& c : cases) {
