@@ -95,9 +95,10 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
                                                       const std::string& parentPath,
                                                       std::vector<Pending>& pending, int depth) const {
     if (!j.is_object()) throw ContentError(file + ": an object must be a JSON object");
+    const std::string unnamed = parentPath.empty() ? "?" : parentPath + "/?";
+    if (!j.contains("name") && !j.contains("template")) throw ContentError(Where(file, unnamed) + "has no name");
+    if (j.contains("name") && !j["name"].is_string()) throw ContentError(Where(file, unnamed) + "a name must be a text");
     std::string name = j.value("name", std::string());
-    if (!j.contains("name") && !j.contains("template"))
-        throw ContentError(Where(file, parentPath + "?") + "has no name");
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
 
     std::shared_ptr<GameObject> object;

@@ -255,6 +255,8 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
          {"Scene 'Broken'", "Props/Bad: object 'Bad/Wheel'", "unknown component 'NoSuchThing'"}},
         {"not JSON", "{\"objects\": [", {"Scenes/Broken", "not valid JSON"}},
         {"a number too big for a double", R"({"objects": [], "x": 1e99999})", {"Scenes/Broken", "not valid JSON"}},
+        {"a name that is no text", R"({"objects": [{"name": "A", "children": [{"name": 25.5}]}]})",
+         {"Scenes/Broken: object 'A/?'", "a name must be a text"}},
         {"no objects list", R"({"things": []})", {"Scenes/Broken", "\"objects\""}},
     };
     for (const Case& c : cases) {
