@@ -5,6 +5,7 @@
 #include "ads/AdConstants.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "services/Services.h"
@@ -149,6 +150,9 @@ PurchaseProcessingResult StorePurchaser::ProcessPurchase(const PurchaseEventArgs
     }
     if (!product.id.empty())
         if (QBIAPListener* hub = _qBIAPListener.get()) hub->purchaseSuccessfull(args);
+    // Complete lets the store forget the payment: what it granted must be on disk first, or a
+    // crash before the frame's commit would lose what the player paid for.
+    PlayerPrefs::Save();
     return PurchaseProcessingResult::Complete;
 }
 

@@ -5,6 +5,7 @@
 
 #include "PurchasesWorld.h"
 #include "ads/AdConstants.h"
+#include "engine/PreferenceStore.h"
 
 namespace wt {
 namespace {
@@ -144,6 +145,15 @@ TEST_F(StorePurchaserTest, ReceiptsComeInTheStoresFormAndTheirSignatureIsNeverLo
     Debug::Log("signature: " + signature);
     for (const auto& line : logLines()) EXPECT_EQ(line.text.find(signature), std::string::npos) << line.text;
     EXPECT_EQ(product.metadata.isoCurrencyCode, "USD");
+}
+
+TEST_F(StorePurchaserTest, WhatAPurchaseGrantedIsOnDiskBeforeTheStoreIsToldItIsComplete) {
+    QBIAPListener::purchaseSuccess.Add(&engine(), std::function<void(const PurchaseEventArgs&)>(
+                                                      [](const PurchaseEventArgs&) { PlayerPrefs::SetInt("TotalCash", 1000); }));
+    StorePurchaser* p = StartedStore();
+    StoreProduct coins{kCoins1, {}, "{}", "T-1"};
+    ASSERT_EQ(p->ProcessPurchase({coins}), PurchaseProcessingResult::Complete);
+    EXPECT_FALSE(engine().prefs().HasPendingChanges());
 }
 
 } // namespace
