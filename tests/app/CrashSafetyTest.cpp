@@ -27,9 +27,18 @@ using nlohmann::json;
 
 constexpr int kKills = 50;
 constexpr int kLevels = 5;
-// Progress that must never go back: levels, coins, owned jeeps.
-const std::vector<std::string> kProgressKeys = {"UnlockLevel0", "TotalCash", "UnlockCarNo0", "UnlockCarNo1",
-                                                "UnlockCarNo2", "UnlockCarNo3"};
+// Progress that must never go back: levels, coins, owned jeeps rise; the bought remove-ads
+// takes ADS_KEY from 1 down to 0.
+struct Progress {
+    std::string key;
+    int fresh; // its value before anything was stored
+    bool rises;
+};
+const std::vector<Progress> kProgress = {{"UnlockLevel0", 0, true}, {"TotalCash", 0, true},
+                                         {"UnlockCarNo0", 0, true}, {"UnlockCarNo1", 0, true},
+                                         {"UnlockCarNo2", 0, true}, {"UnlockCarNo3", 0, true},
+                                         {"ADS_KEY", 1, false}};
+constexpr int kUnknown = -1; // a report cut off by the kill
 
 class CrashSafetyTest : public ::testing::Test {
 protected:
@@ -51,26 +60,42 @@ protected:
     // What the running game reports as its progress, read through the driver.
     static std::map<std::string, int> Reported(wt::ChildProcess& game) {
         std::map<std::string, int> values;
-        for (const std::string& key : kProgressKeys) {
-            const json answer =
-                json::parse(game.Ask(json{{"cmd", "prefs.get"}, {"key", key}, {"type", "int"}}.dump()), nullptr, false);
-            values[key] = answer.is_object() ? answer.value("value", 0) : -1;
+        for (const Progress& p : kProgress) {
+            const json answer = json::parse(
+                game.Ask(json{{"cmd", "prefs.get"}, {"key", p.key}, {"type", "int"}}.dump()), nullptr, false);
+            if (!answer.is_object())
+                values[p.key] = kUnknown;
+            else
+                values[p.key] = answer.value("exists", false) ? answer.value("value", 0) : p.fresh;
         }
         return values;
+    }
+
+    // Remove-ads bought in the shop and confirmed while the autopilot is still in the menu.
+    static void BuyRemoveAds(wt::ChildProcess& game) {
+        const json buy = {{"cmd", "call"},
+                          {"path", "Menu/MenuCanvas/Shop/RemoveAds"},
+                          {"component", "QBIAPButton"},
+                          {"method", "purchaseProduct"}};
+        for (const json& command : {json{{"cmd", "advance"}, {"seconds", 2}}, buy,
+                                    json{{"cmd", "advance"}, {"frames", 2}},
+                                    json{{"cmd", "store.set"}, {"answer", "confirm"}},
+                                    json{{"cmd", "advance"}, {"frames", 3}}})
+            EXPECT_TRUE(json::parse(game.Ask(command.dump()), nullptr, false).value("ok", false)) << command;
     }
 
     // The database as it lies on disk: checked whole, then the progress read from it.
     std::map<std::string, int> Committed() const {
         std::map<std::string, int> values;
-        for (const std::string& key : kProgressKeys) values[key] = 0;
+        for (const Progress& p : kProgress) values[p.key] = p.fresh;
         const fs::path file = dir_ / "data" / "prefs.db";
         if (!fs::exists(file)) return values;
         sqlite3* db = nullptr;
         EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
         EXPECT_EQ(Query(db, "PRAGMA integrity_check"), "ok");
-        for (const std::string& key : kProgressKeys) {
-            const std::string value = Query(db, "SELECT value FROM prefs WHERE key = ?", key);
-            values[key] = value.empty() ? 0 : std::stoi(value);
+        for (const Progress& p : kProgress) {
+            const std::string value = Query(db, "SELECT value FROM prefs WHERE key = ?", p.key);
+            if (!value.empty()) values[p.key] = std::stoi(value);
         }
         sqlite3_close(db);
         return values;
@@ -99,6 +124,7 @@ TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
     for (int kill = 0; kill < kKills; ++kill) {
         wt::ChildProcess game(Args(kill + 1));
         ASSERT_TRUE(game.started());
+        if (kill == 0) BuyRemoveAds(game);
         game.Ask(json{{"cmd", "advance"}, {"frames", framesBefore(random)}}.dump());
         const std::map<std::string, int> reported = Reported(game);
         game.Send(json{{"cmd", "advance"}, {"frames", 100000}}.dump());
@@ -106,9 +132,14 @@ TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
         game.Kill();
 
         const std::map<std::string, int> committed = Committed();
-        for (const std::string& key : kProgressKeys) {
-            if (reported.at(key) < 0) continue; // the answer was cut off by the kill
-            EXPECT_GE(committed.at(key), reported.at(key)) << key << " lost by kill " << kill + 1;
+        if (kill == 0) {
+            ASSERT_EQ(reported.at("ADS_KEY"), 0) << "remove-ads was not bought";
+        }
+        for (const Progress& p : kProgress) {
+            const int was = reported.at(p.key), is = committed.at(p.key);
+            if (was == kUnknown) continue;
+            EXPECT_TRUE(p.rises ? is >= was : is <= was)
+                << p.key << " went from " << was << " to " << is << " by kill " << kill + 1;
         }
         levelsAtKills = committed.at("UnlockLevel0");
     }
@@ -124,6 +155,7 @@ TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(Committed().at("UnlockLevel0"), kLevels - 1);
+    EXPECT_EQ(Committed().at("ADS_KEY"), 0);
     std::printf("kills: %d, levels completed when the kills ended: %d\n", kKills, levelsAtKills);
 }
 
