@@ -1,7 +1,8 @@
-// A whole story played by the autopilot over a few launches while the ad, store, remote-config
-// and network sandboxes answer at random from a fixed seed, and a player now and then presses
-// the rewarded controls and buys coin packs: the story keeps progressing, and every coin paid is
-// owed exactly once.
+// A whole story over a few launches while the ad, store, remote-config and network sandboxes
+// answer at random from a fixed seed. Each launch a player first spends a while in the menu
+// watching cash videos and buying coin packs, then the driver's autopilot takes over and plays,
+// while the player still presses the rewarded controls: the story keeps progressing, and every
+// coin paid is owed exactly once.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -346,9 +347,8 @@ protected:
     // and paid, or when the autopilot has played the last level.
     void Launch(int launch, int target) {
         const fs::path errors = dir_ / ("err-" + std::to_string(launch) + ".txt");
-        ChildProcess game({WILDTRAIL_BIN, "--headless", "--driver", "--autoplay", "--levels",
-                           std::to_string(completed_) + "-4", "--seed", std::to_string(seed_ + launch), "--settings",
-                           Settings(launch).string(), "--data-dir", (dir_ / "data").string()},
+        ChildProcess game({WILDTRAIL_BIN, "--headless", "--driver", "--seed", std::to_string(seed_ + launch),
+                           "--settings", Settings(launch).string(), "--data-dir", (dir_ / "data").string()},
                           errors.string());
         ASSERT_TRUE(game.started());
         ended_ = false;
@@ -360,10 +360,19 @@ protected:
         look_ = Observe(game, 0);
         ASSERT_EQ(look_.cash, cashBefore) << "coins changed between launches";
         lastProgress_ = look_.time;
+        // The player's own time in the menu, watching cash videos and buying, before the
+        // autopilot takes over from wherever that left the game.
+        const double handOver = look_.time + Uniform(20, 90);
+        bool handedOver = false;
         while (!ended_ && !failed_ && !(completed_ >= target && ledger_.empty() && !look_.AnyFullScreen())) {
+            if (!handedOver && look_.time >= handOver) {
+                handedOver = true;
+                const json answer = Act(game, Cmd("autoplay", {{"levels", std::to_string(completed_) + "-4"}}));
+                EXPECT_TRUE(answer.value("ok", false)) << answer;
+            }
             Stir(game);
             Play(game);
-            // The autopilot leaves the main menu half a second after it shows: the player looks often there.
+            // The autopilot leaves a menu screen half a second after it shows: the player looks often there.
             Look look = Observe(game, look_.inMenu ? 0.1 : Uniform(0.1, 1));
             if (ended_) break;
             Account(look);
@@ -374,8 +383,10 @@ protected:
             game.Kill();
             return;
         }
-        const bool quit = !ended_;
-        if (quit) Ask(game, Cmd("quit"));
+        ASSERT_FALSE(ended_) << "launch " << launch << " ended by itself\n" << Read(errors.filename());
+        const json autopilot = Ask(game, Cmd("autoplay.state"));
+        EXPECT_EQ(autopilot.value("failure", "?"), "") << autopilot;
+        Ask(game, Cmd("quit"));
         const int status = game.Wait();
         const std::string summary = Read(errors.filename());
         ++launches_;
@@ -385,12 +396,7 @@ protected:
         }
         ASSERT_TRUE(WIFEXITED(status)) << "launch " << launch << " ended by signal " << WTERMSIG(status) << "\n"
                                        << summary;
-        // Quit with levels left, the run's only complaint is that.
-        if (quit)
-            EXPECT_NE(summary.find("autopilot: the run was stopped before its levels were played"), std::string::npos)
-                << summary;
-        else
-            EXPECT_EQ(WEXITSTATUS(status), 0) << "launch " << launch << "\n" << summary;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "launch " << launch << "\n" << summary;
     }
 
     // The leak checker's own stop-the-world tracer now and then crashes as a process exits; that
