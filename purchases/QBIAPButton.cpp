@@ -6,6 +6,7 @@
 #include "analytics/AttributionSdkInitializer.h"
 #include "analytics/QBAnalysisManager.h"
 #include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
 #include "services/AnalyticsBackend.h"
 #include "services/Services.h"
 
@@ -20,6 +21,27 @@ void QBIAPButton::Describe(TypeBuilder<QBIAPButton>& t) {
     t.Field("onPurchaseFail", &QBIAPButton::onPurchaseFail);
     t.Method("purchaseProduct", &QBIAPButton::purchaseProduct);
     t.Method("StopAppOpen", &QBIAPButton::StopAppOpen);
+}
+
+void QBIAPButton::KeepUndelivered(const std::string& productId) {
+    const std::string key = UndeliveredKey(productId);
+    PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + 1);
+    Debug::Log("QBIAPButton: a payment for " + productId + " came with no purchase waiting; kept for its button");
+}
+
+void QBIAPButton::OnEnable() { DeliverKept(); }
+
+void QBIAPButton::DeliverKept() {
+    const std::string key = UndeliveredKey(productId);
+    const int kept = PlayerPrefs::GetInt(key, 0);
+    if (kept <= 0) return;
+    PlayerPrefs::DeleteKey(key);
+    for (int i = 0; i < kept; ++i) {
+        Debug::Log("QBIAPButton: delivering a kept payment for " + productId);
+        InvokeAll(onPurchaseSuccess);
+        ReportToAnalytics(); // its receipt is gone: the attribution SDK does not hear of it
+    }
+    PlayerPrefs::Save(); // the grant and the end of the kept count together
 }
 
 void QBIAPButton::Start() {
@@ -81,6 +103,10 @@ void QBIAPButton::OnPurchaseSuccess(const PurchaseEventArgs& args) {
 void QBIAPButton::ReportPurchase(const PurchaseEventArgs& args) const {
     if (AttributionSdkInitializer* attribution = AttributionSdkInitializer::initializer())
         attribution->OnProcessPurchase(args);
+    ReportToAnalytics();
+}
+
+void QBIAPButton::ReportToAnalytics() const {
     if (QBAnalysisManager* analytics = QBAnalysisManager::Instance()) analytics->CustomEvent(productId + "_Success");
     try {
         Services::Get<AnalyticsBackend>().LogEvent(

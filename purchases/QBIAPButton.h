@@ -23,6 +23,7 @@ public:
     std::vector<Binding> onPurchaseSuccess;
     std::vector<Binding> onPurchaseFail;
 
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -30,6 +31,10 @@ public:
     void StopAppOpen();
     // Between purchaseProduct and this product's success or any failure.
     bool buying() const { return buying_; }
+
+    // A consumable paid for while no button waited for it, kept (across runs) until a button
+    // of the product is shown and delivers it.
+    static void KeepUndelivered(const std::string& productId);
 
     static void Describe(TypeBuilder<QBIAPButton>& t);
 
@@ -40,6 +45,9 @@ private:
     void OnPurchaseFail(const std::string& error);
     void RemovePurchaseHandlers();
     void ReportPurchase(const PurchaseEventArgs& args) const;
+    void ReportToAnalytics() const;
+    void DeliverKept();
+    static std::string UndeliveredKey(const std::string& productId) { return "IAP_Undelivered_" + productId; }
 
     bool buying_ = false;
 };

@@ -1,7 +1,10 @@
 #include "StorePurchaser.h"
 
 #include <algorithm>
+#include <sstream>
+#include <vector>
 
+#include "QBIAPButton.h"
 #include "ads/AdConstants.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -27,7 +30,7 @@ void StorePurchaser::Describe(TypeBuilder<StorePurchaser>& t) {
 void StorePurchaser::ResetVariables() {
     m_StoreController.reset();
     m_StoreExtensionProvider.reset();
-    deliveredConsumables_.clear();
+    asked_.clear();
 }
 
 StorePurchaser* StorePurchaser::Instance() {
@@ -87,6 +90,7 @@ void StorePurchaser::BuyProductID(std::string productId) {
     _currentProductID = productId;
     if (CanBuy(productId)) {
         Debug::Log("Purchasing product asychronously: '" + productId + "'");
+        ++asked_[productId];
         m_StoreController->InitiatePurchase(*m_StoreController->WithID(productId));
     } else {
         Debug::Log("BuyProductID:" + productId +
@@ -135,8 +139,27 @@ bool StorePurchaser::IsConsumable(const std::string& productId) const {
            IAP_SKUS_Consumables.end();
 }
 
+bool StorePurchaser::TakeAsked(const std::string& productId) {
+    auto it = asked_.find(productId);
+    if (it == asked_.end()) return false;
+    if (--it->second == 0) asked_.erase(it);
+    return true;
+}
+
 bool StorePurchaser::FirstDelivery(const std::string& transactionId) {
-    return transactionId.empty() || deliveredConsumables_.insert(transactionId).second;
+    if (transactionId.empty()) return true;
+    // One id a line, oldest first.
+    std::vector<std::string> delivered;
+    std::istringstream lines(PlayerPrefs::GetString(kDeliveredKey, ""));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) delivered.push_back(line);
+    if (std::find(delivered.begin(), delivered.end(), transactionId) != delivered.end()) return false;
+    delivered.push_back(transactionId);
+    const std::size_t drop = delivered.size() > kDeliveredKept ? delivered.size() - kDeliveredKept : 0;
+    std::string text;
+    for (std::size_t i = drop; i < delivered.size(); ++i) text += delivered[i] + "\n";
+    PlayerPrefs::SetString(kDeliveredKey, text);
+    return true;
 }
 
 PurchaseProcessingResult StorePurchaser::ProcessPurchase(const PurchaseEventArgs& args) {
@@ -148,8 +171,12 @@ PurchaseProcessingResult StorePurchaser::ProcessPurchase(const PurchaseEventArgs
         Debug::Log("ProcessPurchase: '" + product.id + "' was delivered before; confirmed, not granted again");
         return PurchaseProcessingResult::Complete;
     }
+    // A payment nobody in this run asked for (one that stayed pending or unconfirmed when an
+    // earlier run ended) has no button waiting: its button delivers it when it next shows.
+    const bool asked = TakeAsked(product.id);
     if (!product.id.empty())
         if (QBIAPListener* hub = _qBIAPListener.get()) hub->purchaseSuccessfull(args);
+    if (!asked && IsConsumable(product.id)) QBIAPButton::KeepUndelivered(product.id);
     // Complete lets the store forget the payment: what it granted must be on disk first, or a
     // crash before the frame's commit would lose what the player paid for.
     PlayerPrefs::Save();
@@ -158,6 +185,7 @@ PurchaseProcessingResult StorePurchaser::ProcessPurchase(const PurchaseEventArgs
 
 void StorePurchaser::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason failureReason) {
     const std::string reason = PurchaseFailureReasonName(failureReason);
+    TakeAsked(product.id);
     Debug::Log("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId + "', PurchaseFailureReason: " + reason);
     if (QBIAPListener* hub = _qBIAPListener.get()) hub->purchaseFailed(reason);
 }

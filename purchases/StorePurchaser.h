@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,18 @@ public:
 private:
     static StorePurchaser* FindInScenes();
     bool IsConsumable(const std::string& productId) const;
-    // True the first time a consumable's transaction is seen in this run.
+    // True the first time a consumable's transaction is seen. The delivered ones are kept in
+    // the preferences, committed with their grant, so a payment the store delivers again after
+    // a crash (granted, not yet confirmed) is not granted twice.
     static bool FirstDelivery(const std::string& transactionId);
+    static constexpr const char* kDeliveredKey = "IAP_DeliveredTransactions";
+    static constexpr std::size_t kDeliveredKept = 100; // the store confirms within a run or two
+    // Takes one purchase of the product asked for in this run; false when none is open.
+    static bool TakeAsked(const std::string& productId);
 
     static inline Ref<StorePurchaser> instance_;
-    static inline std::set<std::string> deliveredConsumables_;
+    // Purchases asked for in this run and not yet answered: their answer has someone waiting.
+    static inline std::map<std::string, int> asked_;
 };
 
 } // namespace wt

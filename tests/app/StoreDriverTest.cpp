@@ -1,5 +1,6 @@
 // Buying remove-ads in the real program's shop, through the store's purchase dialog, and
-// getting it back on a restart and on a new install with the same store account.
+// getting it back on a restart and on a new install with the same store account; a coin pack
+// whose payment completes only after a restart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -86,6 +87,26 @@ TEST_F(StoreDriverTest, RemoveAdsBoughtInTheShopStaysBoughtAcrossRestartsAndRein
     EXPECT_FALSE(n[0]["exists"].get<bool>());
     EXPECT_EQ(n[2]["value"], 0);
     EXPECT_TRUE(reinstall.Logged(std::string("QBIAPRestore: callRestoreSuccess() Product ID: ") + kRemoveAds));
+}
+
+// The payment stays pending when the run ends and completes in the next one, with no purchase
+// waiting for it: the coins come when the shop shows, once.
+TEST_F(StoreDriverTest, ACoinPackPaidAfterARestartIsDeliveredWhenTheShopShows) {
+    const json cash = Cmd("prefs.get", {{"key", "TotalCash"}, {"type", "int"}});
+    const std::string shop = "Menu/MenuCanvas/MainMenu/Shop";
+    Ok(RunDriven(Dir(), {Advance(3), Cmd("store.set", {{"purchase", "pending"}}), Cmd("click", {{"path", shop}}),
+                         Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Coins1000"}}), Cmd("advance", {{"frames", 2}}),
+                         Cmd("store.set", {{"answer", "confirm"}}), Advance(1)}),
+       8);
+    ProgramRun later = RunDriven(Dir(), {Advance(3), Cmd("store.set", {{"pending", "complete"}}), Advance(1), cash,
+                                         Cmd("click", {{"path", shop}}), Advance(1), cash,
+                                         Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Back"}}), Advance(1),
+                                         Cmd("click", {{"path", shop}}), Advance(1), cash});
+    const std::vector<json> a = Ok(later, 13);
+    EXPECT_EQ(a[3]["value"], 0);
+    EXPECT_EQ(a[6]["value"], 1000);
+    EXPECT_EQ(a[11]["value"], 1000);
+    EXPECT_TRUE(later.Logged("QBIAPButton: delivering a kept payment for com.example.wildtrail.coins1000"));
 }
 
 TEST_F(StoreDriverTest, TheDriverSteersTheStoresAnswersAndRefusesUnknownKnobs) {

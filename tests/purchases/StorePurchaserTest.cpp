@@ -147,6 +147,43 @@ TEST_F(StorePurchaserTest, ReceiptsComeInTheStoresFormAndTheirSignatureIsNeverLo
     EXPECT_EQ(product.metadata.isoCurrencyCode, "USD");
 }
 
+// What the store delivers with nobody waiting (payments left pending or unconfirmed by an
+// earlier run) and what it delivers again after a crash.
+TEST_F(StorePurchaserTest, AnUnaskedPaymentWaitsForItsButtonAndARedeliveredOneIsNotGrantedAgain) {
+    int heard = 0;
+    QBIAPListener::purchaseSuccess.Add(&heard, std::function<void(const PurchaseEventArgs&)>(
+                                                   [&](const PurchaseEventArgs&) { ++heard; }));
+    StorePurchaser* p = StartedStore();
+    GameObject* shown = MakeObject("Coins");
+    shown->SetActive(false);
+    auto* button = shown->AddComponent<QBIAPButton>();
+    button->productId = kCoins1;
+    Tally* tally = shown->AddComponent<Tally>();
+    button->onPurchaseSuccess = {tally->To("success")};
+    shown->SetActive(true);
+    Step();
+
+    // Asked for through the button, the payment is its own and nothing is kept.
+    button->purchaseProduct();
+    ConfirmDialog();
+    EXPECT_EQ(tally->calls.size(), 1u);
+    EXPECT_FALSE(PlayerPrefs::HasKey(std::string("IAP_Undelivered_") + kCoins1));
+
+    ASSERT_EQ(p->ProcessPurchase({StoreProduct{kCoins1, {}, "{}", "T-1"}}), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(tally->calls.size(), 1u) << "no button was waiting";
+    for (int shows = 0; shows < 2; ++shows) { // the first show delivers it, the next has nothing kept
+        shown->SetActive(false);
+        shown->SetActive(true);
+        Step();
+        EXPECT_EQ(tally->calls.size(), 2u);
+    }
+
+    StorePurchaser::ResetVariables(); // a new run, and the store delivers T-1 again
+    EXPECT_EQ(p->ProcessPurchase({StoreProduct{kCoins1, {}, "{}", "T-1"}}), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(LogContains(std::string("ProcessPurchase: '") + kCoins1 + "' was delivered before"));
+}
+
 TEST_F(StorePurchaserTest, WhatAPurchaseGrantedIsOnDiskBeforeTheStoreIsToldItIsComplete) {
     QBIAPListener::purchaseSuccess.Add(&engine(), std::function<void(const PurchaseEventArgs&)>(
                                                       [](const PurchaseEventArgs&) { PlayerPrefs::SetInt("TotalCash", 1000); }));
