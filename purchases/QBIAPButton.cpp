@@ -1,5 +1,7 @@
 #include "QBIAPButton.h"
 
+#include <algorithm>
+
 #include "QBIAPListener.h"
 #include "StorePurchaser.h"
 #include "ads/AdConstants.h"
@@ -27,6 +29,10 @@ void QBIAPButton::KeepUndelivered(const std::string& productId) {
     const std::string key = UndeliveredKey(productId);
     PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + 1);
     Debug::Log("QBIAPButton: a payment for " + productId + " came with no purchase waiting; kept for its button");
+}
+
+bool QBIAPButton::AnyWaiting(const std::string& productId) {
+    return std::any_of(waiting_.begin(), waiting_.end(), [&](const QBIAPButton* b) { return b->productId == productId; });
 }
 
 void QBIAPButton::OnEnable() { DeliverKept(); }
@@ -81,6 +87,7 @@ void QBIAPButton::purchaseProduct() {
         QBIAPListener::purchaseSuccess.Add(this, &QBIAPButton::OnPurchaseSuccess);
         QBIAPListener::purchaseFail.Add(this, &QBIAPButton::OnPurchaseFail);
         buying_ = true;
+        waiting_.push_back(this);
     }
     // A purchase the store cannot start gets no answer: the button stays free to try again.
     purchaser->BuyProductID(productId);
@@ -90,6 +97,7 @@ void QBIAPButton::RemovePurchaseHandlers() {
     QBIAPListener::purchaseSuccess.RemoveAll(this);
     QBIAPListener::purchaseFail.RemoveAll(this);
     buying_ = false;
+    waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), this), waiting_.end());
 }
 
 void QBIAPButton::OnPurchaseSuccess(const PurchaseEventArgs& args) {

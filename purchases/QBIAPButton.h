@@ -35,6 +35,8 @@ public:
     // A consumable paid for while no button waited for it, kept (across runs) until a button
     // of the product is shown and delivers it.
     static void KeepUndelivered(const std::string& productId);
+    // Some button of the product is waiting for its purchase's result.
+    static bool AnyWaiting(const std::string& productId);
 
     static void Describe(TypeBuilder<QBIAPButton>& t);
 
@@ -50,6 +52,7 @@ private:
     static std::string UndeliveredKey(const std::string& productId) { return "IAP_Undelivered_" + productId; }
 
     bool buying_ = false;
+    static inline std::vector<const QBIAPButton*> waiting_;
 };
 
 } // namespace wt

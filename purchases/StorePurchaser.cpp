@@ -30,7 +30,6 @@ void StorePurchaser::Describe(TypeBuilder<StorePurchaser>& t) {
 void StorePurchaser::ResetVariables() {
     m_StoreController.reset();
     m_StoreExtensionProvider.reset();
-    asked_.clear();
 }
 
 StorePurchaser* StorePurchaser::Instance() {
@@ -90,7 +89,6 @@ void StorePurchaser::BuyProductID(std::string productId) {
     _currentProductID = productId;
     if (CanBuy(productId)) {
         Debug::Log("Purchasing product asychronously: '" + productId + "'");
-        ++asked_[productId];
         m_StoreController->InitiatePurchase(*m_StoreController->WithID(productId));
     } else {
         Debug::Log("BuyProductID:" + productId +
@@ -139,13 +137,6 @@ bool StorePurchaser::IsConsumable(const std::string& productId) const {
            IAP_SKUS_Consumables.end();
 }
 
-bool StorePurchaser::TakeAsked(const std::string& productId) {
-    auto it = asked_.find(productId);
-    if (it == asked_.end()) return false;
-    if (--it->second == 0) asked_.erase(it);
-    return true;
-}
-
 bool StorePurchaser::FirstDelivery(const std::string& transactionId) {
     if (transactionId.empty()) return true;
     // One id a line, oldest first.
@@ -171,12 +162,13 @@ PurchaseProcessingResult StorePurchaser::ProcessPurchase(const PurchaseEventArgs
         Debug::Log("ProcessPurchase: '" + product.id + "' was delivered before; confirmed, not granted again");
         return PurchaseProcessingResult::Complete;
     }
-    // A payment nobody in this run asked for (one that stayed pending or unconfirmed when an
-    // earlier run ended) has no button waiting: its button delivers it when it next shows.
-    const bool asked = TakeAsked(product.id);
+    // A payment with no button waiting for it (pending or unconfirmed when an earlier run
+    // ended, or its button gave up on another purchase's failure) would grant nothing: its
+    // button delivers it when it next shows.
+    const bool waited = QBIAPButton::AnyWaiting(product.id);
     if (!product.id.empty())
         if (QBIAPListener* hub = _qBIAPListener.get()) hub->purchaseSuccessfull(args);
-    if (!asked && IsConsumable(product.id)) QBIAPButton::KeepUndelivered(product.id);
+    if (!waited && IsConsumable(product.id)) QBIAPButton::KeepUndelivered(product.id);
     // Complete lets the store forget the payment: what it granted must be on disk first, or a
     // crash before the frame's commit would lose what the player paid for.
     PlayerPrefs::Save();
@@ -185,7 +177,6 @@ PurchaseProcessingResult StorePurchaser::ProcessPurchase(const PurchaseEventArgs
 
 void StorePurchaser::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason failureReason) {
     const std::string reason = PurchaseFailureReasonName(failureReason);
-    TakeAsked(product.id);
     Debug::Log("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId + "', PurchaseFailureReason: " + reason);
     if (QBIAPListener* hub = _qBIAPListener.get()) hub->purchaseFailed(reason);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,12 +65,8 @@ private:
     static bool FirstDelivery(const std::string& transactionId);
     static constexpr const char* kDeliveredKey = "IAP_DeliveredTransactions";
     static constexpr std::size_t kDeliveredKept = 100; // the store confirms within a run or two
-    // Takes one purchase of the product asked for in this run; false when none is open.
-    static bool TakeAsked(const std::string& productId);
 
     static inline Ref<StorePurchaser> instance_;
-    // Purchases asked for in this run and not yet answered: their answer has someone waiting.
-    static inline std::map<std::string, int> asked_;
 };
 
 } // namespace wt

@@ -88,6 +88,18 @@ TEST_F(TwoWaitingButtons, AFailureReachesBoth) {
     EXPECT_FALSE(a->buying() || b->buying());
 }
 
+// A gave up on B's failure; its payment, completing later, is kept until A shows again.
+TEST_F(TwoWaitingButtons, APendingPaymentCompletingAfterItsButtonGaveUpIsDeliveredWhenItShowsAgain) {
+    ConfirmDialog(false);
+    store->ResolvePending(true);
+    Step(2);
+    EXPECT_EQ(Calls(a), (std::vector<std::string>{"fail"}));
+    a->gameObject().SetActive(false);
+    a->gameObject().SetActive(true);
+    EXPECT_EQ(Calls(a), (std::vector<std::string>{"fail", "success"}));
+    EXPECT_EQ(Calls(b), (std::vector<std::string>{"fail"}));
+}
+
 TEST_F(QBIAPButtonTest, APurchaseIsReportedAndTheAppOpenSuppressionEndsOneGameSecondLater) {
     StartedStore();
     QBIAPButton* b = Bound("Coins", kCoins1);

@@ -149,7 +149,7 @@ TEST_F(StorePurchaserTest, ReceiptsComeInTheStoresFormAndTheirSignatureIsNeverLo
 
 // What the store delivers with nobody waiting (payments left pending or unconfirmed by an
 // earlier run) and what it delivers again after a crash.
-TEST_F(StorePurchaserTest, AnUnaskedPaymentWaitsForItsButtonAndARedeliveredOneIsNotGrantedAgain) {
+TEST_F(StorePurchaserTest, APaymentNoButtonWaitedForIsKeptForItAndARedeliveredOneIsNotGrantedAgain) {
     int heard = 0;
     QBIAPListener::purchaseSuccess.Add(&heard, std::function<void(const PurchaseEventArgs&)>(
                                                    [&](const PurchaseEventArgs&) { ++heard; }));
