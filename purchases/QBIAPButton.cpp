@@ -29,13 +29,21 @@ void QBIAPButton::KeepUndelivered(const std::string& productId) {
     const std::string key = UndeliveredKey(productId);
     PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + 1);
     Debug::Log("QBIAPButton: a payment for " + productId + " came with no purchase waiting; kept for its button");
+    const auto shown =
+        std::find_if(shown_.begin(), shown_.end(), [&](const QBIAPButton* b) { return b->productId == productId; });
+    if (shown != shown_.end()) (*shown)->DeliverKept();
 }
 
 bool QBIAPButton::AnyWaiting(const std::string& productId) {
     return std::any_of(waiting_.begin(), waiting_.end(), [&](const QBIAPButton* b) { return b->productId == productId; });
 }
 
-void QBIAPButton::OnEnable() { DeliverKept(); }
+void QBIAPButton::OnEnable() {
+    shown_.push_back(this);
+    DeliverKept();
+}
+
+void QBIAPButton::OnDisable() { shown_.erase(std::remove(shown_.begin(), shown_.end(), this), shown_.end()); }
 
 void QBIAPButton::DeliverKept() {
     const std::string key = UndeliveredKey(productId);
@@ -57,6 +65,7 @@ void QBIAPButton::Start() {
 }
 
 void QBIAPButton::OnDestroy() {
+    OnDisable();
     QBIAPListener::OnProductPriceSuccess.RemoveAll(this);
     RemovePurchaseHandlers();
 }

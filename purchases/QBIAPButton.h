@@ -24,6 +24,7 @@ public:
     std::vector<Binding> onPurchaseFail;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -32,8 +33,8 @@ public:
     // Between purchaseProduct and this product's success or any failure.
     bool buying() const { return buying_; }
 
-    // A consumable paid for while no button waited for it, kept (across runs) until a button
-    // of the product is shown and delivers it.
+    // A consumable paid for while no button waited for it: delivered by a shown button of the
+    // product, or kept (across runs) until one shows.
     static void KeepUndelivered(const std::string& productId);
     // Some button of the product is waiting for its purchase's result.
     static bool AnyWaiting(const std::string& productId);
@@ -53,6 +54,7 @@ private:
 
     bool buying_ = false;
     static inline std::vector<const QBIAPButton*> waiting_;
+    static inline std::vector<QBIAPButton*> shown_; // enabled and active
 };
 
 } // namespace wt

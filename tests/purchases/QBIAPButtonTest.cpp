@@ -88,12 +88,12 @@ TEST_F(TwoWaitingButtons, AFailureReachesBoth) {
     EXPECT_FALSE(a->buying() || b->buying());
 }
 
-// A gave up on B's failure; its payment, completing later, is kept until A shows again.
-TEST_F(TwoWaitingButtons, APendingPaymentCompletingAfterItsButtonGaveUpIsDeliveredWhenItShowsAgain) {
+// A gave up on B's failure; its payment, completing later while A is shown, still reaches it, once.
+TEST_F(TwoWaitingButtons, APendingPaymentCompletingAfterItsButtonGaveUpStillReachesIt) {
     ConfirmDialog(false);
     store->ResolvePending(true);
     Step(2);
-    EXPECT_EQ(Calls(a), (std::vector<std::string>{"fail"}));
+    EXPECT_EQ(Calls(a), (std::vector<std::string>{"fail", "success"}));
     a->gameObject().SetActive(false);
     a->gameObject().SetActive(true);
     EXPECT_EQ(Calls(a), (std::vector<std::string>{"fail", "success"}));

@@ -169,6 +169,7 @@ TEST_F(StorePurchaserTest, APaymentNoButtonWaitedForIsKeptForItAndARedeliveredOn
     EXPECT_EQ(tally->calls.size(), 1u);
     EXPECT_FALSE(PlayerPrefs::HasKey(std::string("IAP_Undelivered_") + kCoins1));
 
+    shown->SetActive(false); // off screen: the payment waits for it
     ASSERT_EQ(p->ProcessPurchase({StoreProduct{kCoins1, {}, "{}", "T-1"}}), PurchaseProcessingResult::Complete);
     EXPECT_EQ(tally->calls.size(), 1u) << "no button was waiting";
     for (int shows = 0; shows < 2; ++shows) { // the first show delivers it, the next has nothing kept
