@@ -99,7 +99,6 @@ bool LevelComplete::RateUs_Decision() {
     if (!remote || !remote->rateUsRC || !AdConstants::shouldDisplayRateMenu()) return false;
     remote->ShowRateUs();
     return static_cast<bool>(remote->rateUS); // without a panel nothing opened and nothing will close
-
 }
 
 bool LevelComplete::RateUs_Closed() const {

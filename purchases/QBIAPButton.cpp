@@ -86,7 +86,7 @@ void QBIAPButton::OnPriceSuccess(const std::string& id, const std::string& price
 
 void QBIAPButton::purchaseProduct() {
     // Its result is on the way; listening twice would grant one payment twice.
-    if (buying_) {
+    if (buying()) {
         Debug::Log("QBIAPButton: the purchase of " + productId + " is under way");
         return;
     }
@@ -95,7 +95,6 @@ void QBIAPButton::purchaseProduct() {
     if (purchaser->CanBuy(productId)) {
         QBIAPListener::purchaseSuccess.Add(this, &QBIAPButton::OnPurchaseSuccess);
         QBIAPListener::purchaseFail.Add(this, &QBIAPButton::OnPurchaseFail);
-        buying_ = true;
         waiting_.push_back(this);
     }
     // A purchase the store cannot start gets no answer: the button stays free to try again.
@@ -105,7 +104,6 @@ void QBIAPButton::purchaseProduct() {
 void QBIAPButton::RemovePurchaseHandlers() {
     QBIAPListener::purchaseSuccess.RemoveAll(this);
     QBIAPListener::purchaseFail.RemoveAll(this);
-    buying_ = false;
     waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), this), waiting_.end());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     void purchaseProduct();
     void StopAppOpen();
     // Between purchaseProduct and this product's success or any failure.
-    bool buying() const { return buying_; }
+    bool buying() const { return std::find(waiting_.begin(), waiting_.end(), this) != waiting_.end(); }
 
     // A consumable paid for while no button waited for it: delivered by a shown button of the
     // product, or kept (across runs) until one shows.
@@ -52,7 +53,6 @@ private:
     void DeliverKept();
     static std::string UndeliveredKey(const std::string& productId) { return "IAP_Undelivered_" + productId; }
 
-    bool buying_ = false;
     static inline std::vector<const QBIAPButton*> waiting_;
     static inline std::vector<QBIAPButton*> shown_; // enabled and active
 };

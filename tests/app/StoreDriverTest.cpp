@@ -5,34 +5,21 @@
 
 #include <filesystem>
 
+#include "ProgramFixture.h"
 #include "ProgramRun.h"
 
-namespace wt {
+namespace wt::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using testing::ProgramRun;
-using testing::RunDriven;
 
 constexpr const char* kRemoveAds = "com.example.wildtrail.removeads";
 
-json Cmd(const std::string& cmd, json fields = json::object()) {
-    fields["cmd"] = cmd;
-    return fields;
-}
-json Advance(double seconds) { return Cmd("advance", {{"seconds", seconds}}); }
 json AdsKey() { return Cmd("prefs.get", {{"key", "ADS_KEY"}, {"type", "int"}}); }
 
-class StoreDriverTest : public ::testing::Test {
+class StoreDriverTest : public ProgramFixture {
 protected:
-    fs::path Dir() const {
-        return fs::temp_directory_path() / ("wt-store-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void SetUp() override { fs::remove_all(Dir()); }
-    void TearDown() override { fs::remove_all(Dir()); }
-
     // The answers of one run, each checked to be ok.
     static std::vector<json> Ok(const ProgramRun& run, std::size_t expected) {
         EXPECT_EQ(run.status, 0) << run.err;
@@ -48,7 +35,7 @@ protected:
 };
 
 TEST_F(StoreDriverTest, RemoveAdsBoughtInTheShopStaysBoughtAcrossRestartsAndReinstalls) {
-    ProgramRun buy = RunDriven(Dir(), {
+    ProgramRun buy = RunDriven(dir_, {
         Advance(6),
         Cmd("ads.state"),
         Cmd("click", {{"path", "Menu/MenuCanvas/MainMenu/Shop"}}),
@@ -73,15 +60,15 @@ TEST_F(StoreDriverTest, RemoveAdsBoughtInTheShopStaysBoughtAcrossRestartsAndRein
     EXPECT_EQ(a[12]["text"], "Thank you!");
     EXPECT_TRUE(buy.Logged(std::string("ProcessPurchase: PASS. Product: '") + kRemoveAds + "'"));
 
-    ProgramRun restart = RunDriven(Dir(), {Advance(30), AdsKey(), Cmd("ads.state")});
+    ProgramRun restart = RunDriven(dir_, {Advance(30), AdsKey(), Cmd("ads.state")});
     std::vector<json> r = Ok(restart, 4);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[1]["value"], 0);
     ExpectNoAdvertsButRewarded(r[2]["sdk"]);
 
     // A new install on the same store account: the game's preferences are gone, the store's file is not.
-    fs::remove(Dir() / "data" / "prefs.db");
-    ProgramRun reinstall = RunDriven(Dir(), {AdsKey(), Advance(30), AdsKey(), Cmd("ads.state")});
+    fs::remove(dir_ / "data" / "prefs.db");
+    ProgramRun reinstall = RunDriven(dir_, {AdsKey(), Advance(30), AdsKey(), Cmd("ads.state")});
     std::vector<json> n = Ok(reinstall, 5);
     ASSERT_EQ(n.size(), 5u);
     EXPECT_FALSE(n[0]["exists"].get<bool>());
@@ -94,11 +81,11 @@ TEST_F(StoreDriverTest, RemoveAdsBoughtInTheShopStaysBoughtAcrossRestartsAndRein
 TEST_F(StoreDriverTest, ACoinPackPaidAfterARestartIsDeliveredWhenTheShopShows) {
     const json cash = Cmd("prefs.get", {{"key", "TotalCash"}, {"type", "int"}});
     const std::string shop = "Menu/MenuCanvas/MainMenu/Shop";
-    Ok(RunDriven(Dir(), {Advance(3), Cmd("store.set", {{"purchase", "pending"}}), Cmd("click", {{"path", shop}}),
+    Ok(RunDriven(dir_, {Advance(3), Cmd("store.set", {{"purchase", "pending"}}), Cmd("click", {{"path", shop}}),
                          Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Coins1000"}}), Cmd("advance", {{"frames", 2}}),
                          Cmd("store.set", {{"answer", "confirm"}}), Advance(1)}),
        8);
-    ProgramRun later = RunDriven(Dir(), {Advance(3), Cmd("store.set", {{"pending", "complete"}}), Advance(1), cash,
+    ProgramRun later = RunDriven(dir_, {Advance(3), Cmd("store.set", {{"pending", "complete"}}), Advance(1), cash,
                                          Cmd("click", {{"path", shop}}), Advance(1), cash,
                                          Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Back"}}), Advance(1),
                                          Cmd("click", {{"path", shop}}), Advance(1), cash});
@@ -110,7 +97,7 @@ TEST_F(StoreDriverTest, ACoinPackPaidAfterARestartIsDeliveredWhenTheShopShows) {
 }
 
 TEST_F(StoreDriverTest, TheDriverSteersTheStoresAnswersAndRefusesUnknownKnobs) {
-    ProgramRun run = RunDriven(Dir(), {
+    ProgramRun run = RunDriven(dir_, {
         Cmd("store.set", {{"initialization", "AppNotKnown"}}),
         Advance(3),
         Cmd("store.state"),
@@ -126,4 +113,4 @@ TEST_F(StoreDriverTest, TheDriverSteersTheStoresAnswersAndRefusesUnknownKnobs) {
 }
 
 } // namespace
-} // namespace wt
+} // namespace wt::testing
