@@ -2,6 +2,7 @@
 
 #include "AudioFader.h"
 #include "AutopilotRoute.h"
+#include "ShotSubject.h"
 #include "CutSceneCameraEvent.h"
 #include "DeAttachPoint.h"
 #include "FinishPoint.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes() {
     Registry::Register<FinishPoint>("FinishPoint");
     Registry::Register<CutSceneCameraEvent>("CutSceneCameraEvent");
     Registry::Register<AutopilotRoute>("AutopilotRoute");
+    Registry::Register<ShotSubject>("ShotSubject");
     Registry::Register<Level1StartCutScene>("Level1StartCutScene");
     Registry::Register<HelpGirl>("HelpGirl");
     Registry::Register<Level2Start>("Level2Start");
