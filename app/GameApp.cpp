@@ -44,6 +44,7 @@
 #include "NativeAdArt.h"
 #include "ProcessMemory.h"
 #include "RunStats.h"
+#include "ShotCommands.h"
 #include "audio/SoundSystem.h"
 #include "game/GameData.h"
 #include "game/GameTypes.h"
@@ -180,6 +181,7 @@ void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Insta
     AddAnalyticsCommands(driver, services.analyticsRecord, services.analyticsBackend);
     AddRatingCommands(driver, services.review);
     AddStoreCommands(driver, services.store, services.storeBridge);
+    AddShotCommands(driver);
     driver.Run(std::cin, std::cout);
 }
 
