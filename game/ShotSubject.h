@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
+#include "engine/Vector3.h"
 
 namespace wt {
 
@@ -11,8 +12,14 @@ namespace wt {
 class ShotSubject : public Component {
 public:
     Ref<GameObject> subject;
+    // For a subject placed there at run time (the player's jeep at a reset point): the
+    // size of the box it fills, standing on the subject's point.
+    Vector3 bounds;
 
-    static void Describe(TypeBuilder<ShotSubject>& t) { t.Field("subject", &ShotSubject::subject); }
+    static void Describe(TypeBuilder<ShotSubject>& t) {
+        t.Field("subject", &ShotSubject::subject);
+        t.Field("bounds", &ShotSubject::bounds);
+    }
 };
 
 } // namespace wt

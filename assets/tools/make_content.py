@@ -522,15 +522,18 @@ def level(n):
 
 # --- story: the level scripts' scenes ----------------------------------------------
 
+JEEP_BOUNDS = (2.2, 2.2, 4.6)  # the box a spawned jeep fills, for shots that frame it
 GIRL_SHIRT, MAN_SHIRT, SOLDIER = (0.9, 0.3, 0.55), (0.25, 0.35, 0.6), (0.3, 0.36, 0.2)
 
 
-def cam(path, name, p, target, length, extra=None, active=True, photo_at=None, follow=None):
+def cam(path, name, p, target, length, extra=None, active=True, photo_at=None, follow=None, subject=None):
     events = [{"time": length, "call": call(path + "/" + name, "CutSceneCameraEvent", "OnCamera1_End")}]
     if photo_at is not None:
         events.insert(0, {"time": photo_at, "call": call(path + "/" + name, "CutSceneCameraEvent", "TakeScreenshot")})
     comps = [{"type": "Camera", "fieldOfView": 55}, {"type": "CutSceneCameraEvent"},
              {"type": "Timeline", "events": events + (extra or [])}]
+    if subject:
+        comps.append({"type": "ShotSubject", "subject": subject})
     if follow:
         comps.append({"type": "PathFollower", "points": [r3(q) for q in follow], "speed": 6, "moveOnEnable": True})
     return obj(name, p, look(p, target), components=comps, active=active)
@@ -562,8 +565,22 @@ def jeep_model(name, n, p, yaw, active=False):
         shape("WheelRR", "Cylinder", (0.08, 0.08, 0.08), (0.95, 0.45, -1.3), (0.8, 0.3, 0.8), rotation=(0, 0, 90))])
 
 
+def overlay(name, order, children, active=True):
+    """A screen-sized canvas of its own: a cutscene's controls and texts draw over the world."""
+    return obj(name, active=active, components=[{"type": "Canvas", "sortingOrder": order}, rect((0, 0), (1, 1), size=(0, 0))],
+               children=children)
+
+
 def skip_button(path, component, hook, name="Skip"):
-    return obj(name, active=False, components=[{"type": "Button", "onClick": [call(path, component, hook)]}])
+    """The cutscene's skip control, top right where the HUD's buttons stand while driving."""
+    return overlay(name, 15, [button("Button", "SKIP  >>", [call(path, component, hook)], (1, 1), (1, 1), (-120, -50),
+                                     (200, 70), color=(0.1, 0.1, 0.1, 0.75), font=28)], active=False)
+
+
+def story_text(name, text, active=True, anchor=(0.5, 0.72)):
+    """A line of the story over the world, on a dark band so it reads against sky and sand."""
+    return overlay(name, 12, [panel("Band", (0, 0, 0, 0.55), anchor, anchor, (0, 0), (900, 90), children=[
+        label("Text", text, (0, 0), (1, 1), size=(0, 0), font=36, color=(1, 0.92, 0.6))])], active=active)
 
 
 def volume(size=(14, 6, 2)):
@@ -618,7 +635,7 @@ def opening(n, road, root):
         shots = [cam(path + "/Cams", "Shot_%d" % k, at(*spots[k]), at(3, 4, 1), 2.5, active=(k == 0)) for k in range(6)]
         heli = helicopter("Heli", at(20, 20, 18), active=False)
         kids = [obj("Cams", children=shots), heli, planning,
-                obj("StartText", components=[{"type": "Text", "text": "Army Hills: the road to the border post"}]),
+                story_text("StartText", "Army Hills: the road to the border post"),
                 skip_button(path, "Level4StartCutScene", "WatchVideoToSkipIntro")]
         comp = {"type": "Level4StartCutScene", "startCutSceneCameras": [path + "/Cams/Shot_%d" % k for k in range(6)],
                 "allCams": path + "/Cams", "heli": path + "/Heli", "startText": path + "/StartText", "SkipButton": skip_path}
@@ -654,20 +671,24 @@ def encounters(n, road, root, cp_s, gates, finish):
         s = (cp_s[0] + cp_s[1]) / 2
         p, yaw, at = frame_of(road, s)
         g = root + "/Girl"
-        cams = [cam(g + "/Cams", "Cam_%d" % k, at(*spot), at(6, 3, 1), 2.0, active=(k == 0), photo_at=(1.0 if k == 2 else None))
-                for k, spot in enumerate([(-8, 8, 3), (12, 6, 2), (8, -7, 3), (-14, 0, 6)])]
+        # The cameras stand in the girl's own space, beside her jeep and on her walk to ours.
+        shots = [((1.5, 2.4, 5.0), (6.8, 1.0, 11.5), "Props/GirlJeep"), ((3.0, 1.6, 6.0), (5.5, 1.1, 8.5), "Figure"),
+                 ((2.0, 1.9, 4.5), (6.2, 1.0, 10.0), "Props"), ((3.5, 2.2, 10.5), (0.0, 1.0, 4.5), "Reset")]
+        cams = [cam(g + "/Cams", "Cam_%d" % k, spot, target, 2.0, active=(k == 0), photo_at=(1.0 if k == 2 else None),
+                    subject=g + "/" + subject) for k, (spot, target, subject) in enumerate(shots)]
+        cams[3]["components"][-1]["bounds"] = list(JEEP_BOUNDS)  # our jeep, with the tow, at the reset point
         out.append(obj("Girl", p, (0, yaw, 0), tag="HelpGirl", components=[volume(), {
             "type": "HelpGirl", "pathFollower": g + "/Figure", "girlAimator": g + "/Figure", "CutsceneCameras": g + "/Cams",
             "cutSceneObjects": g + "/Props", "checkPointsAfterTochain": root + "/TowMarkers", "DeAttachPoint": root + "/DropOff",
             "playerResetPoint": g + "/Reset", "SkipButton": g + "/Skip",
             "cutsceneCameras": [g + "/Cams/Cam_%d" % k for k in range(4)]}], children=[
-            girl_figure("Figure", (9, 0, 8), comps=[
-                {"type": "PathFollower", "enabled": False, "points": [[9, 0, 8], [3, 0, 8]], "speed": 1.2,
+            girl_figure("Figure", (5.5, 0, 8.5), comps=[
+                {"type": "PathFollower", "enabled": False, "points": [[5.5, 0, 8.5], [2.5, 0, 7.6]], "speed": 1.0,
                  "onPathEnd": [call(g, "HelpGirl", "StopGirWalk")]},
                 {"type": "Animator", "parameters": [{"name": "idle"}, {"name": "walk"}]}]),
             obj("Cams", active=False, children=cams),
-            obj("Props", children=[jeep_model("GirlJeep", 2, (10, 0, 12), 30, active=True),
-                                   shape("Smoke", "Sphere", (0.5, 0.5, 0.5), (10, 2.5, 14), (1.2, 1.2, 1.2))]),
+            obj("Props", children=[jeep_model("GirlJeep", 2, (6.8, 0, 11.5), 20, active=True),
+                                   shape("Smoke", "Sphere", (0.5, 0.5, 0.5), (7.4, 2.5, 13.2), (1.2, 1.2, 1.2))]),
             obj("Reset", (0, 0.3, 6)), skip_button(g, "HelpGirl", "WatchVideoToSkipIntro")]))
         out.append(obj("TowMarkers", active=False))
         s2 = (cp_s[1] + cp_s[2]) / 2
@@ -679,14 +700,14 @@ def encounters(n, road, root, cp_s, gates, finish):
             children=[obj("StayArea", (9, 0, 0), children=[
                 shape("Hut", "Box", (0.7, 0.55, 0.35), (4, 1.5, 0), (4, 3, 4)),
                 jeep_model("GirlJeep", 2, (0, 0, 0), 0), girl_figure("Girl", (2, 0, 3), active=False)]),
-                obj("ThankYou", active=False, components=[{"type": "Text", "text": "Thank you for the tow!"}]),
+                story_text("ThankYou", "Thank you for the tow!", active=False),
                 obj("Unused", active=False), obj("After", active=False)]))
     elif n == 1:
         for k, s in enumerate((cp_s[0] + 30, cp_s[1] + 30)):
             p, yaw, at = frame_of(road, s)
-            out.append(obj("TextPoint_%d" % k, p, (0, yaw, 0), tag="SmallBander", children=[
-                obj("Text", active=False, components=[{"type": "Text", "text": ["Gorillas live in this forest.",
-                                                                                 "Careful: the big one is near."][k]}])],
+            line = story_text("Text", ["Gorillas live in this forest.", "Careful: the big one is near."][k], active=False)
+            line["components"].append({"type": "HideObject", "timeToHide": 5})
+            out.append(obj("TextPoint_%d" % k, p, (0, yaw, 0), tag="SmallBander", children=[line],
                 components=[volume(), {"type": "EnableText", "enabled": False, "timeToEnable": 0.5,
                                         "cutSceneText": root + "/TextPoint_%d/Text" % k}]))
         s = (cp_s[1] + cp_s[2]) / 2

@@ -362,7 +362,12 @@ std::vector<std::string> ShotsMissingTheirSubject(const ContentFile& file, float
             out.push_back(Where(file, o) + " names no subject (ShotSubject)");
             return;
         }
-        const std::vector<geometry::Box> boxes = geometry::DrawnBoxes(*subject);
+        std::vector<geometry::Box> boxes = geometry::DrawnBoxes(*subject);
+        if (boxes.empty() && named->bounds.magnitude() > 0) {
+            const Transform& at = subject->transform();
+            boxes.push_back({at.position() + at.rotation() * (Vector3::up() * (named->bounds.y / 2)), at.rotation(),
+                             named->bounds * 0.5f, subject});
+        }
         if (boxes.empty()) {
             out.push_back(Where(file, o) + ": its subject " + subject->path() + " draws nothing");
             return;
