@@ -39,10 +39,10 @@ constexpr std::size_t kRecent = 40;   // chaos actions shown with a fault
 const char* const kFullScreen[] = {"interstitial", "rewarded", "appopen"};
 const char* const kFormats[] = {"interstitial", "rewarded", "appopen", "banner", "mrec"};
 const char* const kLoadErrors[] = {"NoFill", "AdLoadFailed", "NetworkError", "NetworkTimeout", "NoNetwork"};
-const char* const kSkips[] = {"ModeSelectCutScene/FadeCanvas/Skip", "Gameplay/Level_0/Opening/Skip",
-                              "Gameplay/Level_0/Girl/Skip",         "Gameplay/Level_1/Opening/Skip",
-                              "Gameplay/Level_2/Opening/Skip",      "Gameplay/Level_3/Opening/Skip",
-                              "Gameplay/Level_4/Opening/Skip",      "Gameplay/Level_4/Memories/Skip"};
+const char* const kSkips[] = {"ModeSelectCutScene/FadeCanvas/Skip",   "Gameplay/Level_0/Opening/Skip/Button",
+                              "Gameplay/Level_0/Girl/Skip/Button",    "Gameplay/Level_1/Opening/Skip/Button",
+                              "Gameplay/Level_2/Opening/Skip/Button", "Gameplay/Level_3/Opening/Skip/Button",
+                              "Gameplay/Level_4/Opening/Skip/Button", "Gameplay/Level_4/Memories/Skip"};
 // The screens of the menu that pay coins: the button that opens one and a paying button on it
 // (the shop's coin pack is drawn at each press).
 const std::pair<const char*, const char*> kCashScreens[] = {
