@@ -613,7 +613,8 @@ def opening(n, road, root):
         kids = [cam(path, "Cam1", at(-12, 10, 6), at(4, 6, 1), 3.0,
                     extra=[{"time": 1.5, "call": call(path + "/Cam1", "CutSceneCameraEvent", "EnbaleObjects")}]),
                 cam(path, "Cam2", at(14, -6, 4), at(3, 4, 1), 3.0, active=False),
-                planning, walking, obj("Music", active=False, components=[{"type": "AudioSource"}]),
+                planning, walking, obj("Music", active=False, components=[
+                    {"type": "AudioSource", "clip": {"name": "cutsceneMusic", "length": 12.63}, "loop": True, "volume": 0.5}]),
                 skip_button(path, "Level1StartCutScene", "WatchVideoToSkipIntro")] + car_models
         comp = {"type": "Level1StartCutScene", "camera1": path + "/Cam1", "camera2": path + "/Cam2",
                 "PlaningCharaters": path + "/Planning", "MovingToJeepCharacters": path + "/Walking",
@@ -655,7 +656,8 @@ def gorillas_that_die(scenery, root):
 
 
 def helicopter(name, p, active=True, sound=False):
-    comps = [{"type": "AudioSource", "loop": True, "playOnAwake": True}] if sound else None
+    comps = [{"type": "AudioSource", "loop": True, "playOnAwake": True, "clip": {"name": "helicopter", "length": 2.0}}] \
+        if sound else None
     return obj(name, p, active=active, components=comps, children=[
         shape("Cabin", "Sphere", (0.25, 0.35, 0.2), (0, 0, 0), (2.4, 2.0, 3.6)),
         shape("Tail", "Box", (0.25, 0.35, 0.2), (0, 0.3, -3.5), (0.4, 0.4, 4.0)),

@@ -27,6 +27,8 @@ ClipLibrary::ClipLibrary() {
         {kCoin, {"coinCollect"}, EffectSynth::kCoinSeconds, &EffectSynth::Coin, nullptr},
         {kButtonClick, {}, EffectSynth::kButtonClickSeconds, &EffectSynth::ButtonClick, nullptr},
         {kCameraClick, {}, EffectSynth::kCameraClickSeconds, &EffectSynth::CameraClick, nullptr},
+        {kHelicopter, {}, EffectSynth::kHelicopterSeconds, &EffectSynth::Helicopter, nullptr},
+        {kCutsceneMusic, {}, MusicTheme::Cutscene().seconds(), Music(&MusicTheme::Cutscene), nullptr},
         {kMenuMusic, {}, MusicTheme::Menu().seconds(), Music(&MusicTheme::Menu), nullptr},
         {kGameplayMusic[0], {}, MusicTheme::Gameplay1().seconds(), Music(&MusicTheme::Gameplay1), nullptr},
         {kGameplayMusic[1], {}, MusicTheme::Gameplay2().seconds(), Music(&MusicTheme::Gameplay2), nullptr},

@@ -26,6 +26,8 @@ public:
     static constexpr const char* kButtonClick = "buttonClick";
     static constexpr const char* kCameraClick = "cameraClick";
     static constexpr const char* kMenuMusic = "menuMusic";
+    static constexpr const char* kCutsceneMusic = "cutsceneMusic";
+    static constexpr const char* kHelicopter = "helicopter";
     static constexpr const char* kGameplayMusic[] = {"gameplayMusic1", "gameplayMusic2", "gameplayMusic3"};
 
     ClipLibrary();

@@ -164,4 +164,21 @@ std::vector<float> EffectSynth::CameraClick() {
     return out;
 }
 
+// Blade slap at 18 passes a second over a low rumble and a turbine whine.
+std::vector<float> EffectSynth::Helicopter() {
+    constexpr double kBladeHz = 18;
+    std::vector<float> out(FramesFor(kHelicopterSeconds));
+    Noise noise(23);
+    OnePole slapTone(900), rumbleTone(120);
+    Oscillator whine(Wave::Triangle, 1850);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double phase = std::fmod(Seconds(i) * kBladeHz, 1.0);
+        const float slap = static_cast<float>(std::exp(-phase * 9.0)); // each blade passing
+        const float n = noise.Next();
+        out[i] = slapTone.LowPass(n) * slap * 1.6f + rumbleTone.LowPass(n) * 0.9f + whine.Next() * 0.04f;
+    }
+    Finish(out);
+    return out;
+}
+
 } // namespace wt

@@ -14,6 +14,7 @@ public:
     static constexpr double kCoinSeconds = 0.4;
     static constexpr double kButtonClickSeconds = 0.06;
     static constexpr double kCameraClickSeconds = 0.3;
+    static constexpr double kHelicopterSeconds = 2.0; // a whole number of blade passes: it loops cleanly
 
     static std::vector<float> EngineStart();
     static std::vector<float> Horn();
@@ -21,6 +22,7 @@ public:
     static std::vector<float> Coin();
     static std::vector<float> ButtonClick();
     static std::vector<float> CameraClick();
+    static std::vector<float> Helicopter();
 };
 
 } // namespace wt

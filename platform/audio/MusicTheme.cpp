@@ -68,4 +68,19 @@ MusicTheme MusicTheme::Gameplay3() {
             .lead = Wave::Pulse};
 }
 
+// E minor, wide and slow for the story's scenes: i VI III VII, no drums but a soft pulse.
+MusicTheme MusicTheme::Cutscene() {
+    return {.tonic = 52,
+            .minor = true,
+            .bpm = 76,
+            .chords = {0, 5, 2, 6},
+            .melody = "4 - - - 2 - 0 -  2 - - - 4 - 5 -  7 - - - 6 - 4 -  6 - 5 - 4 - - -",
+            .bass = "R-------",
+            .chordRhythm = "x-------",
+            .kick = "x...............",
+            .snare = "................",
+            .hat = "........x.......",
+            .lead = Wave::Triangle};
+}
+
 } // namespace wt

@@ -37,6 +37,7 @@ struct MusicTheme {
     static MusicTheme Gameplay1();
     static MusicTheme Gameplay2();
     static MusicTheme Gameplay3();
+    static MusicTheme Cutscene();
 };
 
 } // namespace wt

@@ -30,10 +30,12 @@ TEST(ClipLibrary, EveryClipSoundsForItsLength) {
         {"coin", 0.4},
         {"buttonClick", 0.06},
         {"cameraClick", 0.3},
+        {"helicopter", 2.0},
         {"menuMusic", 16 * 60.0 / 92},
         {"gameplayMusic1", 16 * 60.0 / 132},
         {"gameplayMusic2", 16 * 60.0 / 116},
         {"gameplayMusic3", 16 * 60.0 / 150},
+        {"cutsceneMusic", 16 * 60.0 / 76},
     };
     ClipLibrary library;
     ASSERT_EQ(library.Names().size(), std::size(cases));
@@ -111,7 +113,8 @@ TEST(ClipLibrary, MusicThemesAreInTheirKeysLoopCleanlyAndDiffer) {
     const Theme themes[] = {{"menuMusic", 0, false},
                             {"gameplayMusic1", 7, false},
                             {"gameplayMusic2", 2, true},
-                            {"gameplayMusic3", 9, false}};
+                            {"gameplayMusic3", 9, false},
+                            {"cutsceneMusic", 4, true}};
     ClipLibrary library;
     std::vector<std::array<double, 12>> chromas;
     for (const Theme& t : themes) {
