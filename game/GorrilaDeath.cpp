@@ -1,5 +1,7 @@
 #include "GorrilaDeath.h"
 
+#include "engine/Debug.h"
+
 namespace wt {
 
 void GorrilaDeath::Describe(TypeBuilder<GorrilaDeath>& t) {
@@ -10,6 +12,8 @@ void GorrilaDeath::Describe(TypeBuilder<GorrilaDeath>& t) {
 }
 
 void GorrilaDeath::Gorilla_Death() {
+    if (!knockedOver_) Debug::Log("Story: a gorilla is knocked over");
+    knockedOver_ = true;
     if (animation) animation->Play(deathAnim);
     if (pathFollower) {
         pathFollower->Stop();

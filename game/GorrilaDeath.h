@@ -21,6 +21,9 @@ public:
     static void Describe(TypeBuilder<GorrilaDeath>& t);
 
     void Gorilla_Death();
+
+private:
+    bool knockedOver_ = false; // the story tells of the first touch only
 };
 
 } // namespace wt

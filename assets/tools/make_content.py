@@ -587,6 +587,13 @@ def volume(size=(14, 6, 2)):
     return {"type": "BoxCollider", "isTrigger": True, "size": list(size), "center": [0, size[1] / 2.0, 0]}
 
 
+def flattest(road, first, last, before=15.0, after=25.0):
+    """The place between first and last whose stretch of road around it climbs least."""
+    def steepest(s):
+        return max(abs(road.height(s + d + 2.5) - road.height(s + d)) / 2.5 for d in range(int(-before), int(after), 2))
+    return min((steepest(s), s) for s in range(int(first), int(last), 5))[1]
+
+
 def frame_of(road, s):
     p, yaw = road.at(s)
     yr = math.radians(yaw)
@@ -809,7 +816,7 @@ def encounters(n, road, root, cp_s, gates, finish):
             obj("Booth", (8, 0, 13), children=[shape("Hut", "Box", (0.38, 0.42, 0.28), (0, 1.5, 0), (3, 3, 3))]),
             obj("Reset", (0, 0.3, 4))]))
         gates[k]["components"][1]["nextPoint"] = a
-        s = L - 100
+        s = flattest(road, L - 160, L - 70)  # the slowed jeep must not roll back into it
         p, yaw, at = frame_of(road, s)
         e = root + "/EndCutScene"
         out.append(obj("NoFuelPoint", p, (0, yaw, 0), tag="NoFuel", components=[volume((14, 6, 3))]))
@@ -892,8 +899,9 @@ def props(c, road, rng):
             p, yaw = beside(150 + k * 9, 22 + rng.uniform(-3, 3))
             out.append(animal("zebra", "Zebra_%d" % k, p, yaw + rng.uniform(60, 120)))
     elif kind == "gorillas":
-        for k in range(4):
-            p, yaw = beside(120 + k * 90, rng.choice([-17, 17]))
+        # On the road itself, a little off the line a driver takes: hitting one is a choice.
+        for k, off in enumerate((0.8, -2.6, 0.0, 2.6)):
+            p, yaw = beside(120 + k * 90, off)
             out.append(animal("gorilla", "Gorilla_%d" % k, p, yaw + 180))
         for k in range(30):
             p, _ = beside(rng.uniform(10, road.length - 10), rng.choice([-1, 1]) * rng.uniform(8, 11))
