@@ -587,6 +587,16 @@ def volume(size=(14, 6, 2)):
     return {"type": "BoxCollider", "isTrigger": True, "size": list(size), "center": [0, size[1] / 2.0, 0]}
 
 
+def drop_off_marker(name):
+    """Where the towed jeep is to be left: a parking bay and a ranger-post sign, gone once it is."""
+    lines = [shape("Line%d" % i, "Box", (1.0, 0.85, 0.1), (x, 0.06, 0), (0.25, 0.05, 7.0), unlit=True)
+             for i, x in enumerate((-3.2, 3.2))]
+    sign = [shape("Pole", "Cylinder", (0.6, 0.6, 0.6), (-6.2, 1.3, 0), (0.15, 2.6, 0.15)),
+            shape("Board", "Box", (0.2, 0.45, 0.25), (-6.2, 2.8, 0), (0.12, 1.0, 2.4)),
+            shape("Stripe", "Box", (0.95, 0.85, 0.3), (-6.13, 2.8, 0), (0.02, 0.25, 2.0), unlit=True)]
+    return obj(name, children=lines + sign)
+
+
 def flattest(road, first, last, before=15.0, after=25.0):
     """The place between first and last whose stretch of road around it climbs least."""
     def steepest(s):
@@ -699,18 +709,29 @@ def encounters(n, road, root, cp_s, gates, finish):
             obj("Props", children=[jeep_model("GirlJeep", 2, (6.8, 0, 11.5), 20, active=True),
                                    shape("Smoke", "Sphere", (0.5, 0.5, 0.5), (7.4, 2.5, 13.2), (1.2, 1.2, 1.2))]),
             obj("Reset", (0, 0.3, 6)), skip_button(g, "HelpGirl", "WatchVideoToSkipIntro")]))
-        out.append(obj("TowMarkers", active=False))
+        # The chain breaks at the girl: the towing stretch has its own gate, shown when the tow
+        # begins, and the gates after the drop-off lead on to the finish.
+        gates[0]["components"][1]["nextPoint"] = None
+        tow, after = gates[1:2], gates[2:]
+        del gates[1:]
+        tow[0]["active"] = True
+        tow[0]["components"][1]["nextPoint"] = None
+        for k, gate in enumerate(after):
+            gate["active"] = k == 0
+            gate["components"][1]["nextPoint"] = (root + "/AfterDropOff/" + after[k + 1]["name"]) if k + 1 < len(after) \
+                else root + "/FinishPoint"
+        out.append(obj("TowMarkers", active=False, children=tow))
+        out.append(obj("AfterDropOff", active=False, children=after))
         s2 = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s2)
         d = root + "/DropOff"
         out.append(obj("DropOff", p, (0, yaw, 0), tag="DeAttach", active=False, components=[volume(), {
-            "type": "DeAttachPoint", "FinishPoint": d + "/Unused", "girlJeep": d + "/StayArea/GirlJeep",
-            "GirlAtStaArea": d + "/StayArea/Girl", "thankYou": d + "/ThankYou", "checkPointsAfterStayArea": d + "/After"}],
+            "type": "DeAttachPoint", "FinishPoint": d + "/Marker", "girlJeep": d + "/StayArea/GirlJeep",
+            "GirlAtStaArea": d + "/StayArea/Girl", "thankYou": d + "/ThankYou", "checkPointsAfterStayArea": root + "/AfterDropOff"}],
             children=[obj("StayArea", (9, 0, 0), children=[
                 shape("Hut", "Box", (0.7, 0.55, 0.35), (4, 1.5, 0), (4, 3, 4)),
                 jeep_model("GirlJeep", 2, (0, 0, 0), 0), girl_figure("Girl", (2, 0, 3), active=False)]),
-                story_text("ThankYou", "Thank you for the tow!", active=False),
-                obj("Unused", active=False), obj("After", active=False)]))
+                story_text("ThankYou", "Thank you for the tow!", active=False), drop_off_marker("Marker")]))
     elif n == 1:
         for k, s in enumerate((cp_s[0] + 30, cp_s[1] + 30)):
             p, yaw, at = frame_of(road, s)
@@ -840,7 +861,7 @@ def encounters(n, road, root, cp_s, gates, finish):
             [jeep_model("Jeep_%d" % i, i, at2(0, 0), yaw2) for i in range(len(JEEPS))]))
         finish.clear()
         finish.update(obj("FinishPoint", active=False))
-        gates[-1]["components"][1]["nextPoint"] = root + "/FinishPoint"
+        gates[-1]["components"][1]["nextPoint"] = None  # the empty tank comes next, and ends the level
     else:
         s = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s)

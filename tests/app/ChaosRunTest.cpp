@@ -42,7 +42,7 @@ const char* const kLoadErrors[] = {"NoFill", "AdLoadFailed", "NetworkError", "Ne
 const char* const kSkips[] = {"ModeSelectCutScene/FadeCanvas/Skip",   "Gameplay/Level_0/Opening/Skip/Button",
                               "Gameplay/Level_0/Girl/Skip/Button",    "Gameplay/Level_1/Opening/Skip/Button",
                               "Gameplay/Level_2/Opening/Skip/Button", "Gameplay/Level_3/Opening/Skip/Button",
-                              "Gameplay/Level_4/Opening/Skip/Button", "Gameplay/Level_4/Memories/Skip"};
+                              "Gameplay/Level_4/Opening/Skip/Button", "Gameplay/Level_4/Memories/Skip/Button"};
 // The screens of the menu that pay coins: the button that opens one and a paying button on it
 // (the shop's coin pack is drawn at each press).
 const std::pair<const char*, const char*> kCashScreens[] = {

@@ -164,7 +164,7 @@ TEST_F(PlacementsRunTest, ADrivenSessionShowsEachInterstitialUnderItsNameAndARew
         Click(ui + "HudCanvas/HUD/Pause"), Advance(0.3),
         Cmd("ads.state"),                      // 32: inside the window: nothing new
         Click(ui + "ScreenCanvas/PausePanel/Resume"), Advance(4),
-        call("Gameplay/Level_0/Checkpoints/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
+        call("Gameplay/Level_0/AfterDropOff/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
         call("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"), Advance(0.5),
         Cmd("ads.state"),                      // 38: the level-complete interstitial
     };

@@ -38,7 +38,7 @@ TEST_F(RatingDriverTest, TheFirstLevelAsksUntilFiveStarsThenNoLaterLevelAsks) {
     for (const json& c : ToFirstLevel()) script.push_back(c);
     const std::size_t first = script.size();
     for (const json& c :
-         {CallOn("Gameplay/Level_0/Checkpoints/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
+         {CallOn("Gameplay/Level_0/AfterDropOff/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
           CallOn("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"), Advance(3),
           Find(kDialog),                  // +3: the prompt is up
           Advance(6),                     // +4: the game is frozen behind it

@@ -47,9 +47,9 @@ void FieldsOf(const TypeInfo* info, std::vector<const FieldInfo*>& out) {
         for (const FieldInfo& f : info->fields) out.push_back(&f);
 }
 
-bool Allowed(const std::vector<AllowedEmptyField>& allowed, const std::string& type, const std::string& field) {
+bool Allowed(const std::vector<FieldException>& allowed, const std::string& type, const std::string& field) {
     return std::any_of(allowed.begin(), allowed.end(),
-                       [&](const AllowedEmptyField& a) { return a.type == type && a.field == field; });
+                       [&](const FieldException& a) { return a.type == type && a.field == field; });
 }
 
 // Every object path a field of a component of this kind names.
@@ -74,7 +74,7 @@ std::vector<std::string> UiWithoutCanvas(const ContentFile& file, const std::set
     return out;
 }
 
-std::vector<std::string> EmptyFields(const ContentFile& file, const std::vector<AllowedEmptyField>& allowed) {
+std::vector<std::string> EmptyFields(const ContentFile& file, const std::vector<FieldException>& allowed) {
     std::vector<std::string> out;
     ForEachObject(file, [&](GameObject& o) {
         for (const auto& c : o.components()) {
@@ -92,7 +92,8 @@ std::vector<std::string> EmptyFields(const ContentFile& file, const std::vector<
     return out;
 }
 
-std::vector<std::string> StandIns(const ContentFile& file, const std::vector<FieldNeed>& needs) {
+std::vector<std::string> StandIns(const ContentFile& file, const std::vector<FieldNeed>& needs,
+                                  const std::vector<FieldException>& places) {
     std::map<std::string, GameObject*> byPath;
     ForEachObject(file, [&](GameObject& o) { byPath[o.path()] = &o; });
     auto tagged = [](GameObject& root, const std::string& tag) {
@@ -117,7 +118,7 @@ std::vector<std::string> StandIns(const ContentFile& file, const std::vector<Fie
                 if (it == byPath.end() || it->second == &o) continue;
                 GameObject& target = *it->second;
                 const std::string field = type + "." + f->name;
-                if (target.components().empty() && target.children().empty())
+                if (target.components().empty() && target.children().empty() && !Allowed(places, type, f->name))
                     out.push_back(Where(file, o) + " " + field + " leads to " + target.path() + ", an empty stand-in");
                 for (const FieldNeed& need : needs)
                     if (need.type == type && need.field == f->name && !tagged(target, need.tag))

@@ -12,8 +12,8 @@ namespace wt {
 // the object path, so a failing test says what to mend in the content tools.
 namespace content {
 
-// A deliberately empty field: the component's type, the field and why it may stay empty.
-struct AllowedEmptyField {
+// A field the rule does not hold for: the component's type, the field and why.
+struct FieldException {
     std::string type;
     std::string field;
     std::string reason;
@@ -22,7 +22,7 @@ struct AllowedEmptyField {
 // A Text, Button, Image or Slider with no Canvas (or board canvas) above it is never drawn or hit.
 std::vector<std::string> UiWithoutCanvas(const ContentFile& file, const std::set<std::string>& placedUnderCanvas);
 // An object or component field left empty, unless allowed.
-std::vector<std::string> EmptyFields(const ContentFile& file, const std::vector<AllowedEmptyField>& allowed);
+std::vector<std::string> EmptyFields(const ContentFile& file, const std::vector<FieldException>& allowed);
 // What a script's field must lead to: an object tagged `tag` at or under it.
 struct FieldNeed {
     std::string type;
@@ -30,9 +30,10 @@ struct FieldNeed {
     std::string tag;
 };
 
-// A script field that leads to an empty stand-in (no component, no child), or to an
-// object without what the script needs of it.
-std::vector<std::string> StandIns(const ContentFile& file, const std::vector<FieldNeed>& needs);
+// A script field that leads to an empty stand-in (no component, no child) unless it names
+// a mere place, or to an object without what the script needs of it.
+std::vector<std::string> StandIns(const ContentFile& file, const std::vector<FieldNeed>& needs,
+                                  const std::vector<FieldException>& places);
 // An AudioSource that plays by itself or that a script plays, with no clip to play.
 std::vector<std::string> SilentAudioSources(const ContentFile& file);
 

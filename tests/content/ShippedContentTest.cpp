@@ -7,7 +7,7 @@ namespace wt {
 namespace {
 
 // Fields that stay empty in the content on purpose.
-const std::vector<content::AllowedEmptyField> kAllowedEmpty = {
+const std::vector<content::FieldException> kAllowedEmpty = {
     {"GameManager", "playerRespawnPoint", "set by the first checkpoint the jeep passes"},
     {"GameManager", "currentPlayer", "the jeep the spawn sequence builds"},
     {"VehicleCamera", "target", "the spawned jeep, set by the spawn sequence"},
@@ -22,6 +22,14 @@ const std::vector<content::AllowedEmptyField> kAllowedEmpty = {
     {"QBAnalysisManager", "remote_adsSettings", "filled by the remote fetch"},
     {"QBAnalysisManager", "remote_LowEndDevices", "filled by the remote fetch"},
     {"ScreenshotHandler", "cameraToUse", "the main camera, taken at start-up and at every photo"},
+    {"EnableCheckpoint", "nextPoint", "the last gate of a stretch: what follows comes with the story"},
+};
+
+// Fields that name a place, not a thing: an empty object is all they need.
+const std::vector<content::FieldException> kPlaces = {
+    {"HelpGirl", "playerResetPoint", "where the jeep is put down for the tow"},
+    {"ArmyCheckPost", "jeepResetPoint", "where the jeep is put down after the check"},
+    {"ShotSubject", "subject", "a shot of the jeep names the place it stands, with its bounds"},
 };
 
 // A checkpoint list the story shows must hold checkpoints.
@@ -71,13 +79,13 @@ TEST_F(ShippedContentTest, EveryUiObjectHasACanvasAboveIt) {
 TEST_F(ShippedContentTest, EveryFieldAScriptUsesIsSetAndLeadsToWhatItNeeds) {
     const std::vector<ContentFile> files = Files();
     EXPECT_EQ(Lines(OverAll(files, [](const ContentFile& f) { return content::EmptyFields(f, kAllowedEmpty); })), "");
-    EXPECT_EQ(Lines(OverAll(files, [](const ContentFile& f) { return content::StandIns(f, kNeeds); })), "");
+    EXPECT_EQ(Lines(OverAll(files, [](const ContentFile& f) { return content::StandIns(f, kNeeds, kPlaces); })), "");
 
     const ContentFile broken = ShippedContent::FromText("Broken", R"({"objects": [
         {"name": "Girl", "components": [{"type": "HelpGirl", "checkPointsAfterTochain": "Markers", "DeAttachPoint": "Drop"}]},
         {"name": "Markers", "children": [{"name": "Post", "components": [{"type": "MeshRenderer"}]}]},
         {"name": "Drop"}]})");
-    const std::string stand = Lines(content::StandIns(broken, kNeeds));
+    const std::string stand = Lines(content::StandIns(broken, kNeeds, kPlaces));
     EXPECT_NE(stand.find("HelpGirl.checkPointsAfterTochain leads to Markers, which holds no \"checkPoint\""), std::string::npos) << stand;
     EXPECT_NE(stand.find("HelpGirl.DeAttachPoint leads to Drop, an empty stand-in"), std::string::npos) << stand;
     const std::string empty = Lines(content::EmptyFields(broken, kAllowedEmpty));
