@@ -454,15 +454,17 @@ def level(n):
     children.append(obj("ParkArea", [fp[0], fp[1], fp[2]], (0, fyaw, 0), children=park))
     yr = math.radians(fyaw)
     fwd, right = (math.sin(yr), math.cos(yr)), (math.cos(yr), -math.sin(yr))
-    cam_p = [fp[0] + fwd[0] * 24 + right[0] * 9, fp[1] + 7, fp[2] + fwd[1] * 24 + right[1] * 9]
+    cam_p = [fp[0] + fwd[0] * 6.5 + right[0] * 3.5, fp[1] + 2.6, fp[2] + fwd[1] * 6.5 + right[1] * 3.5]
     arch_p = [fp[0] + fwd[0] * 8, fp[1], fp[2] + fwd[1] * 8]
     fin_children = [
         obj("FinishCamera", cam_p, look(cam_p, [fp[0], fp[1] + 1, fp[2]]), components=[
             {"type": "Camera", "fieldOfView": 55},
             {"type": "CutSceneCameraEvent"},
             {"type": "Timeline", "events": [{"time": 5.0, "call": call(root + "/FinishObjects/FinishCamera",
-                                                                      "CutSceneCameraEvent", "OnCamera1_End")}]}],
-            children=[shape("Confetti", "Sphere", (1.0, 0.4, 0.6), (0, -1.5, 4), (0.3, 0.3, 0.3), unlit=True)]),
+                                                                      "CutSceneCameraEvent", "OnCamera1_End")}]},
+            {"type": "ShotSubject", "subject": root + "/FinishObjects/ParkedJeep", "bounds": list(JEEP_BOUNDS)}],
+            children=[confetti("Confetti")]),
+        obj("ParkedJeep", [fp[0], fp[1], fp[2]], (0, fyaw, 0)),
         obj("Arch", arch_p, (0, fyaw, 0), children=[
             shape("ArchL", "Box", (0.55, 0.38, 0.22), (-7, 3, 0), (0.8, 6, 0.8)),
             shape("ArchR", "Box", (0.55, 0.38, 0.22), (7, 3, 0), (0.8, 6, 0.8)),
@@ -498,7 +500,7 @@ def level(n):
     # The story: the opening cutscene, the level's encounters and its end.
     sp, syaw = road.at(8)
     children.append(opening(n, road, root))
-    children.extend(encounters(n, road, root, cp_s, gates, finish))
+    children.extend(encounters(n, road, root, cp_s, gates, finish, lambda x, z: ground_at(c, road, x, z)[0]))
     children.append(level_billboards(n, root, road.at, L, lambda x, z: ground_at(c, road, x, z)[0]))
     if n == 1:
         gorillas_that_die(next(o for o in children if o["name"] == "Scenery"), root)
@@ -523,6 +525,7 @@ def level(n):
 # --- story: the level scripts' scenes ----------------------------------------------
 
 JEEP_BOUNDS = (2.2, 2.2, 4.6)  # the box a spawned jeep fills, for shots that frame it
+JEEP_PLACES = ("JeepSpot", "ParkedJeep", "Reset")  # where the spawned jeep stands during a shot
 GIRL_SHIRT, MAN_SHIRT, SOLDIER = (0.9, 0.3, 0.55), (0.25, 0.35, 0.6), (0.3, 0.36, 0.2)
 
 
@@ -534,6 +537,8 @@ def cam(path, name, p, target, length, extra=None, active=True, photo_at=None, f
              {"type": "Timeline", "events": events + (extra or [])}]
     if subject:
         comps.append({"type": "ShotSubject", "subject": subject})
+        if subject.rsplit("/", 1)[-1] in JEEP_PLACES:
+            comps[-1]["bounds"] = list(JEEP_BOUNDS)
     if follow:
         comps.append({"type": "PathFollower", "points": [r3(q) for q in follow], "speed": 6, "moveOnEnable": True})
     return obj(name, p, look(p, target), components=comps, active=active)
@@ -577,7 +582,7 @@ def skip_button(path, component, hook, name="Skip"):
                                      (200, 70), color=(0.1, 0.1, 0.1, 0.75), font=28)], active=False)
 
 
-def story_text(name, text, active=True, anchor=(0.5, 0.72)):
+def story_text(name, text, active=True, anchor=(0.5, 0.55)):
     """A line of the story over the world, on a dark band so it reads against sky and sand."""
     return overlay(name, 12, [panel("Band", (0, 0, 0, 0.55), anchor, anchor, (0, 0), (900, 90), children=[
         label("Text", text, (0, 0), (1, 1), size=(0, 0), font=36, color=(1, 0.92, 0.6))])], active=active)
@@ -585,6 +590,27 @@ def story_text(name, text, active=True, anchor=(0.5, 0.72)):
 
 def volume(size=(14, 6, 2)):
     return {"type": "BoxCollider", "isTrigger": True, "size": list(size), "center": [0, size[1] / 2.0, 0]}
+
+
+def confetti(name):
+    """A burst of paper in front of the finish camera; the finish hides it after a few seconds."""
+    rng = random.Random(7)
+    colors = [(1.0, 0.35, 0.55), (1.0, 0.85, 0.2), (0.3, 0.75, 1.0), (0.5, 0.95, 0.4), (1.0, 0.55, 0.15)]
+    pieces = [shape("Piece_%d" % k, "Box", colors[k % len(colors)],
+                    (rng.uniform(-2.6, 2.6), rng.uniform(-1.2, 1.6), rng.uniform(3.5, 6.0)),
+                    (0.12, 0.08, 0.01), rotation=(rng.uniform(0, 360), rng.uniform(0, 360), rng.uniform(0, 360)), unlit=True)
+              for k in range(40)]
+    return obj(name, children=pieces)
+
+
+def balloon(color, p):
+    """A hot-air balloon over the finish: envelope, basket and the ropes between."""
+    x, y, z = p
+    return obj("Balloon", (x, y, z), children=[
+        shape("Envelope", "Sphere", color, (0, 1.6, 0), (2.6, 3.0, 2.6)),
+        shape("Band", "Cylinder", (0.95, 0.9, 0.8), (0, 1.2, 0), (2.5, 0.3, 2.5)),
+        shape("Basket", "Box", (0.45, 0.3, 0.15), (0, -0.6, 0), (0.8, 0.6, 0.8)),
+        shape("Ropes", "Cylinder", (0.3, 0.25, 0.2), (0, 0.1, 0), (0.9, 0.8, 0.9))])
 
 
 def drop_off_marker(name):
@@ -619,17 +645,22 @@ def opening(n, road, root):
     path = root + "/Opening"
     p, yaw, at = frame_of(road, 8)
     car_models = [jeep_model("Car_%d" % k, k, at(3, 4), yaw) for k in range(len(JEEPS))]
-    planning = obj("Planning", children=[person("Ranger_%d" % k, at(4 + k, 9), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90)
+    planning = obj("Planning", children=[person("Ranger_%d" % k, at(4 + k, 7), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90)
                                          for k in range(3)])
     walking = obj("Walking", active=False, children=[
-        person("Ranger_%d" % k, at(3 + k, 6.5), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90,
-               comps=[{"type": "PathFollower", "points": [r3(at(3 + k, 6.5)), r3(at(3 + k, 2.5))], "speed": 1.2,
+        person("Ranger_%d" % k, at(3 + k, 6), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90,
+               comps=[{"type": "PathFollower", "points": [r3(at(3 + k, 6)), r3(at(3 + k, 2.5))], "speed": 1.2,
                        "moveOnEnable": True}]) for k in range(3)])
+    # The jeep the game spawns stands here, at the level's start.
+    jeep_spot = obj("JeepSpot", at(0, 0))
+    planning_shot = lambda name, active=True, extra=None: cam(path, name, at(8.0, 3.2, 1.9), at(5, 7, 1.1), 3.0,
+                                                               active=active, extra=extra, subject=path + "/Planning")
+    jeep_shot = lambda name, subject: cam(path, name, at(6.5, -3, 2.0), at(0.5, 0.5, 0.9), 3.0, active=False,
+                                          subject=path + "/" + subject)
     skip_path = path + "/Skip"
     if n == 0:
-        kids = [cam(path, "Cam1", at(-12, 10, 6), at(4, 6, 1), 3.0,
-                    extra=[{"time": 1.5, "call": call(path + "/Cam1", "CutSceneCameraEvent", "EnbaleObjects")}]),
-                cam(path, "Cam2", at(14, -6, 4), at(3, 4, 1), 3.0, active=False),
+        kids = [planning_shot("Cam1", extra=[{"time": 1.5, "call": call(path + "/Cam1", "CutSceneCameraEvent", "EnbaleObjects")}]),
+                cam(path, "Cam2", at(9, 0.5, 2.0), at(3, 4, 0.9), 3.0, active=False, subject=path + "/Car_0"),
                 planning, walking, obj("Music", active=False, components=[
                     {"type": "AudioSource", "clip": {"name": "cutsceneMusic", "length": 12.63}, "loop": True, "volume": 0.5}]),
                 skip_button(path, "Level1StartCutScene", "WatchVideoToSkipIntro")] + car_models
@@ -638,28 +669,33 @@ def opening(n, road, root):
                 "cutSceneMusic": path + "/Music", "SkipButton": skip_path,
                 "PlayrCars": [path + "/Car_%d" % k for k in range(len(JEEPS))]}
     elif n == 1:
-        kids = [cam(path, "Cam1", at(-12, 10, 6), at(4, 6, 1), 3.0), cam(path, "Cam2", at(14, -6, 4), at(3, 4, 1), 3.0, active=False),
+        kids = [planning_shot("Cam1"), jeep_shot("Cam2", "JeepSpot"), jeep_spot,
                 planning, walking, skip_button(path, "Level2Start", "WatchVideoToSkipIntro")]
         comp = {"type": "Level2Start", "camera1": path + "/Cam1", "camera2": path + "/Cam2",
                 "PlaningCharaters": path + "/Planning", "MovingToJeepCharacters": path + "/Walking", "SkipButton": skip_path}
     elif n == 2:
-        kids = [cam(path, "Cam1", at(-12, 10, 6), at(4, 6, 1), 3.0), cam(path, "Cam2", at(14, -6, 4), at(3, 4, 1), 3.0, active=False),
+        kids = [planning_shot("Cam1"), jeep_shot("Cam2", "JeepSpot"), jeep_spot,
                 planning, person("Traveller", at(2, 3), (0.8, 0.6, 0.2), (0.9, 0.85, 0.7), yaw - 90, active=False),
                 skip_button(path, "Level3StartCutScene", "WatchVideoToSkipIntro")]
         comp = {"type": "Level3StartCutScene", "cam1": path + "/Cam1", "cam2": path + "/Cam2",
                 "travlingCharacter": path + "/Traveller", "SkipButton": skip_path}
     elif n == 3:
-        spots = [(-12, 10, 6), (10, 12, 5), (25, -8, 7), (-6, -12, 4), (30, 15, 12), (0, 25, 20)]
-        shots = [cam(path + "/Cams", "Shot_%d" % k, at(*spots[k]), at(3, 4, 1), 2.5, active=(k == 0)) for k in range(6)]
+        # The rangers and the jeep from all sides, then the helicopter, which comes in for the last shot.
+        spots = [(at(8.0, 3.2, 1.9), at(5, 7, 1.1), "Planning"), (at(6.5, -3, 2.0), at(0.5, 0.5, 0.9), "JeepSpot"),
+                 (at(1.5, 4, 1.8), at(5, 7, 1.1), "Planning"), (at(-6.5, 2.5, 3.0), at(0.5, 0, 0.9), "JeepSpot"),
+                 (at(7, 1.5, 4.5), at(0, 0, 0.8), "JeepSpot"), (at(12, 13, 15), at(20, 20, 18), "Heli")]
+        shots = [cam(path + "/Cams", "Shot_%d" % k, spot, target, 2.5, active=(k == 0), subject=path + "/" + subject)
+                 for k, (spot, target, subject) in enumerate(spots)]
         heli = helicopter("Heli", at(20, 20, 18), active=False)
-        kids = [obj("Cams", children=shots), heli, planning,
+        kids = [obj("Cams", children=shots), heli, planning, jeep_spot,
                 story_text("StartText", "Army Hills: the road to the border post"),
                 skip_button(path, "Level4StartCutScene", "WatchVideoToSkipIntro")]
         comp = {"type": "Level4StartCutScene", "startCutSceneCameras": [path + "/Cams/Shot_%d" % k for k in range(6)],
                 "allCams": path + "/Cams", "heli": path + "/Heli", "startText": path + "/StartText", "SkipButton": skip_path}
     else:
-        kids = [cam(path, "Cam1", at(-25, 20, 18), at(40, 0, 2), 4.0, follow=[at(-25, 20, 18), at(10, 10, 10)]),
-                planning, skip_button(path, "Level5StartCutscene", "WatchVideoToSkipIntro")]
+        kids = [cam(path, "Cam1", at(-7.5, 1.6, 2.7), at(0, 0, 0.9), 4.0, follow=[at(-7.5, 1.6, 2.7), at(-4.8, 0.9, 2.1)],
+                    subject=path + "/JeepSpot"),
+                planning, jeep_spot, skip_button(path, "Level5StartCutscene", "WatchVideoToSkipIntro")]
         comp = {"type": "Level5StartCutscene", "SkipButton": skip_path}
     return obj("Opening", components=[comp], children=kids)
 
@@ -682,8 +718,9 @@ def helicopter(name, p, active=True, sound=False):
         shape("Skid", "Box", (0.2, 0.2, 0.2), (0, -1.2, 0), (1.6, 0.1, 3.0))])
 
 
-def encounters(n, road, root, cp_s, gates, finish):
-    """The level's encounter scenes; may re-chain checkpoints and replace the finish."""
+def encounters(n, road, root, cp_s, gates, finish, ground):
+    """The level's encounter scenes; may re-chain checkpoints and replace the finish.
+    ground(x, z) is the terrain's height, for whatever stands off the road."""
     L = road.length
     out = []
     if n == 0:
@@ -695,7 +732,6 @@ def encounters(n, road, root, cp_s, gates, finish):
                  ((2.0, 1.9, 4.5), (6.2, 1.0, 10.0), "Props"), ((3.5, 2.2, 10.5), (0.0, 1.0, 4.5), "Reset")]
         cams = [cam(g + "/Cams", "Cam_%d" % k, spot, target, 2.0, active=(k == 0), photo_at=(1.0 if k == 2 else None),
                     subject=g + "/" + subject) for k, (spot, target, subject) in enumerate(shots)]
-        cams[3]["components"][-1]["bounds"] = list(JEEP_BOUNDS)  # our jeep, with the tow, at the reset point
         out.append(obj("Girl", p, (0, yaw, 0), tag="HelpGirl", components=[volume(), {
             "type": "HelpGirl", "pathFollower": g + "/Figure", "girlAimator": g + "/Figure", "CutsceneCameras": g + "/Cams",
             "cutSceneObjects": g + "/Props", "checkPointsAfterTochain": root + "/TowMarkers", "DeAttachPoint": root + "/DropOff",
@@ -743,17 +779,17 @@ def encounters(n, road, root, cp_s, gates, finish):
         s = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s)
         e = root + "/BigGorilla"
-        big = animal("gorilla", "Big", at(25, -14), yaw + 60)
-        big["scale"] = [1.6, 1.6, 1.6]
+        big = animal("gorilla", "Big", at(16, -5), yaw + 60)
+        big["scale"] = [2.0, 2.0, 2.0]
         big["components"] = [
-            {"type": "PathFollower", "points": [r3(at(25, -14)), r3(at(18, -2)), r3(at(14, 6)), r3(at(10, 16))], "speed": 1,
+            {"type": "PathFollower", "points": [r3(at(16, -5)), r3(at(13, -1.5)), r3(at(11, 1))], "speed": 1,
              "moveOnEnable": True},
             {"type": "Animation", "clips": [{"name": "Walk", "length": 1.0}, {"name": "Roar", "length": 2.0},
                                             {"name": "ChestBeat", "length": 2.0}]},
             {"type": "GorrilaCutScene", "animation": e + "/Scene/Big", "animNames": ["Walk", "Roar", "ChestBeat"]}]
         scene = obj("Scene", active=False, components=[{"type": "Timeline", "events": [
             {"time": 29.0, "call": call(e, "EnableGorrila", "ActivatePlayer")}]}], children=[
-            cam(e + "/Scene", "GorillaCam", at(-4, 6, 4), at(16, 2, 2), 60.0), big])
+            cam(e + "/Scene", "GorillaCam", at(7.5, 0.5, 1.6), at(13, -2, 2.2), 60.0, subject=e + "/Scene/Big"), big])
         out.append(obj("BigGorilla", components=[{"type": "EnableGorrila", "gorrila": e + "/Scene"}], children=[
             scene, obj("Bander", p, (0, yaw, 0), tag="Bander", components=[volume()])]))
         finish["components"] = [volume((12, 6, 3))]
@@ -765,25 +801,24 @@ def encounters(n, road, root, cp_s, gates, finish):
             "levelEndCutScene": le + "/Props", "cam1": le + "/Cam1", "cam2": le + "/Cam2", "cam3": le + "/Cam3",
             "parkingPoint": root + "/ParkArea"}, {"type": "Level2End"}], children=[
             obj("Props", active=False, children=[person("Ranger", at(2, 5), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90)]),
-            cam(le, "Cam1", at(20, 8, 6), at(0, 0, 1), 2.5, active=False, photo_at=1.0),
-            cam(le, "Cam2", at(-10, -8, 4), at(0, 0, 1), 2.5, active=False),
-            obj("Cam3", at(0, 14, 10), look(at(0, 14, 10), at(0, 0, 0)), active=False, components=[
-                {"type": "Camera", "fieldOfView": 55}, {"type": "CutSceneCameraEvent"},
-                {"type": "Timeline", "events": [{"time": 2.5, "call": call(le + "/Cam3", "CutSceneCameraEvent", "OnCamera1_End")}]}],
-                children=[obj("Sun"), shape("Banner", "Box", (0.9, 0.8, 0.2), (0, -2, 6), (4, 1, 0.1), unlit=True)])]))
+            obj("ParkedJeep", at(-1.5, 0)),
+            cam(le, "Cam1", at(5.5, 4, 2.4), at(-1.5, 0, 1), 2.5, active=False, photo_at=1.0, subject=le + "/ParkedJeep"),
+            cam(le, "Cam2", at(-7.5, -3.5, 2.2), at(-1.5, 0, 1), 2.5, active=False, subject=le + "/ParkedJeep"),
+            cam(le, "Cam3", at(4.5, 3.0, 1.7), at(2, 5, 1.1), 2.5, active=False, subject=le + "/Props")]))
     elif n == 2:
         s = (cp_s[0] + cp_s[1]) / 2
         p, yaw, at = frame_of(road, s)
         x = root + "/Crossing"
-        herd = obj("Herd", at(16, -22), components=[
+        herd = obj("Herd", at(16, -12), components=[
             {"type": "Animation", "enabled": False, "clips": [{"name": "Walk", "length": 1.0}, {"name": "Eating", "length": 6.0}]},
-            {"type": "PathFollower", "points": [r3(at(16, -22)), r3(at(16, 0)), r3(at(18, 12))], "speed": 4,
+            {"type": "PathFollower", "points": [r3(at(16, -12)), r3(at(16, 0)), r3(at(18, 12))], "speed": 4,
              "onPathEnd": [call(x, "GiraffaCross", "GiraffaStop")]}],
             children=[animal("giraffe", "Giraffe_%d" % k, (k * 2.5 - 2.5, 0, -k * 3.0), 90) for k in range(3)])
         out.append(obj("Crossing", p, (0, yaw, 0), tag="Giraffa", active=False, components=[volume(), {
             "type": "GiraffaCross", "giraffaAnims": x + "/Herd", "pathFollower": x + "/Herd",
             "endpoint": root + "/AfterCrossing", "giraffaCam": x + "/GiraffeCam"}], children=[
-            cam(x, "GiraffeCam", (-5, 5, -6), (0, 2, 16), 14.0, active=False, photo_at=6.0)]))
+            cam(x, "GiraffeCam", (-7, 3.5, 2), (-4, 2.5, 16), 14.0, active=False, photo_at=6.0,
+                subject=root + "/HerdRoot/Herd")]))
         # The herd walks in the level's space, not the trigger's.
         out.append(obj("HerdRoot", children=[herd]))
         out[-2]["components"][1]["giraffaAnims"] = root + "/HerdRoot/Herd"
@@ -802,25 +837,27 @@ def encounters(n, road, root, cp_s, gates, finish):
                                "cam3_Lfit1": rest + "/LevelEnd/Lift1", "cam3_Lfit2": rest + "/LevelEnd/Lift2",
                                "parkingPoint": root + "/ParkArea"}], children=[
                                obj("Props", active=False, children=[person("Ranger", (2, 0, 5), (0.55, 0.5, 0.3), None, -90)]),
-                               cam(rest + "/LevelEnd", "Cam1", (8, 6, 20), (0, 1, 0), 2.5, active=False),
-                               cam(rest + "/LevelEnd", "Cam2", (-8, 4, -10), (0, 1, 0), 2.5, active=False),
-                               obj("Cam3", (14, 10, 0), look((14, 10, 0), (0, 0, 0)), active=False, components=[
-                                   {"type": "Camera", "fieldOfView": 55}, {"type": "CutSceneCameraEvent"},
-                                   {"type": "Timeline", "events": [{"time": 2.5, "call": call(rest + "/LevelEnd/Cam3",
-                                                                                              "CutSceneCameraEvent", "OnCamera1_End")}]}],
-                                   children=[obj("Sun"), obj("Flag")]),
+                               cam(rest + "/LevelEnd", "Cam1", (4.5, 2.5, 4), (10, 2.5, 10), 2.5, active=False,
+                                   subject=rest + "/LevelEnd/Cam1Objects"),
+                               cam(rest + "/LevelEnd", "Cam2", (2.7, 1.6, -3.0), (4, 1.0, -5), 2.5, active=False,
+                                   subject=rest + "/LevelEnd/Cam2Objects"),
+                               cam(rest + "/LevelEnd", "Cam3", (1.5, 4.5, 1.5), (5, 6.5, 5), 2.5, active=False,
+                                   subject=rest + "/LevelEnd/Lift1"),
                                obj("Cam1Objects", children=[animal("giraffe", "Giraffe", (10, 0, 10), 0)]),
                                obj("Cam2Objects", active=False, children=[person("Guide", (4, 0, -5), (0.3, 0.5, 0.6))]),
-                               obj("Lift1", active=False, children=[shape("Balloon", "Sphere", (0.9, 0.2, 0.2), (5, 6, 5), (1, 1.2, 1))]),
-                               obj("Lift2", active=False, children=[shape("Balloon", "Sphere", (0.2, 0.4, 0.9), (-5, 6, 5), (1, 1.2, 1))])]))
+                               obj("Lift1", active=False, children=[balloon((0.9, 0.2, 0.2), (5, 6, 5))]),
+                               obj("Lift2", active=False, children=[balloon((0.2, 0.4, 0.9), (-5, 6, 5))])]))
         finish["components"] = [volume((12, 6, 3))]
     elif n == 3:
         k = max(1, len(cp_s) // 2 - 1)
         s = (cp_s[k] + cp_s[k + 1]) / 2
         p, yaw, at = frame_of(road, s)
         a = root + "/CheckPost"
-        shots = [cam(a + "/Cams", "Shot_%d" % i, spot, (0, 1.5, 6), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None))
-                 for i, (spot, ln) in enumerate([((-10, 6, -8), 2.0), ((8, 4, 2), 2.5), ((-6, 3, 12), 2.5), ((12, 8, 14), 8.0)])]
+        # The barrier, the soldier coming out of his booth, the booth, and the barrier rising.
+        spots = [((-7, 2.2, 12.5), (0, 1.2, 14), 2.0, "Gate"), ((5.6, 1.6, 8.3), (8, 1.1, 10), 2.5, "Soldier"),
+                 ((3, 2.0, 7), (7, 1.3, 12), 2.5, "Booth"), ((-3, 3, 6), (0, 1.2, 14), 8.0, "Gate")]
+        shots = [cam(a + "/Cams", "Shot_%d" % i, spot, target, ln, active=(i == 0), photo_at=(1.0 if i == 2 else None),
+                     subject=a + "/" + subject) for i, (spot, target, ln, subject) in enumerate(spots)]
         out.append(obj("CheckPost", p, (0, yaw, 0), tag="Army", active=False, components=[volume(), {
             "type": "ArmyCheckPost", "armyMan": a + "/Soldier", "armyManAnimator": a + "/Soldier",
             "pathFollowerMan": a + "/Soldier", "allCutSceneCameras": a + "/Cams",
@@ -843,15 +880,21 @@ def encounters(n, road, root, cp_s, gates, finish):
         out.append(obj("NoFuelPoint", p, (0, yaw, 0), tag="NoFuel", components=[volume((14, 6, 3))]))
         out.append(obj("NoFuel", components=[{"type": "NoFuel", "completeCutScene": e}]))
         p2, yaw2, at2 = frame_of(road, s + 25)
-        end_shots = [cam(e, "Shot_%d" % i, at2(*spot), at2(0, 0, 1), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None))
-                     for i, (spot, ln) in enumerate([((-12, 8, 4), 2.0), ((6, 8, 2), 3.0), ((-4, -14, 8), 3.0), ((10, -6, 3), 3.0)])]
+        # The stranded jeep, the girl and the man talking, the helicopter landing, the soldier with the fuel.
+        heli_at = at2(-5, -9)
+        heli_at[1] = ground(heli_at[0], heli_at[2]) + 1.5
+        spots = [((-5, 4, 2.6), (0, 0, 0.9), 2.0, "Jeep_0"), ((5.5, 2.8, 1.8), (3, 4, 1.1), 3.0, "Girl"),
+                 ((2, -2.5, 3), (-5, -9, heli_at[1] - at2(0, 0)[1]), 3.0, "Helicopter"),
+                 ((3, -3.5, 1.8), (0, -6, 1.0), 3.0, "FuelSoldier")]
+        end_shots = [cam(e, "Shot_%d" % i, at2(*spot), at2(*target), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None),
+                         subject=e + "/" + subject) for i, (spot, target, ln, subject) in enumerate(spots)]
         out.append(obj("EndCutScene", active=False, components=[{"type": "Level4End",
             "cutSceneCameras": [e + "/Shot_%d" % i for i in range(4)], "helicopter": e + "/Helicopter", "girl": e + "/Girl",
             "male": e + "/Man", "fuelCaneSoldier": e + "/FuelSoldier",
             "PlayerJeeps": [e + "/Jeep_%d" % i for i in range(len(JEEPS))]}],
-            children=end_shots + [helicopter("Helicopter", at2(-6, -12, 1.5), active=False, sound=True),
-                girl_figure("Girl", at2(3, 6), yaw2 - 90, comps=[
-                    {"type": "PathFollower", "points": [r3(at2(3, 6)), r3(at2(2, 2.5))], "speed": 1.2,
+            children=end_shots + [helicopter("Helicopter", heli_at, active=False, sound=True),
+                girl_figure("Girl", at2(3, 4), yaw2 - 90, comps=[
+                    {"type": "PathFollower", "points": [r3(at2(3, 4)), r3(at2(2, 2.0))], "speed": 1.2,
                      "onPathEnd": [call(e, "Level4End", "OnPathEnd")]},
                     {"type": "Animator", "parameters": [{"name": "talk"}]}]),
                 person("Man", at2(-1, 2.5), MAN_SHIRT, (0.3, 0.3, 0.3), yaw2 + 90,

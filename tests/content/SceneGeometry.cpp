@@ -15,8 +15,8 @@ constexpr float kPi = 3.14159265f;
 
 bool ActiveBelow(const GameObject& o, const GameObject& root) {
     for (const GameObject* p = &o; p; p = p->parent()) {
+        if (p == &root) return true; // the subject itself shows while its shot runs
         if (!p->activeSelf()) return false;
-        if (p == &root) return true;
     }
     return true;
 }
