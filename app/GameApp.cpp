@@ -255,7 +255,8 @@ int GameApp::Run() {
     engine.AddSystem(std::make_shared<SoundSystem>(!options_.headless));
     auto stats = std::make_shared<RunStats>();
     engine.AddSystem(stats);
-    if (!options_.headless) engine.AddSystem(std::make_shared<DrivingControlsLink>());
+    // Headless too: screenshots and the layout check see the HUD as a player does.
+    engine.AddSystem(std::make_shared<DrivingControlsLink>());
     std::shared_ptr<Autopilot> autopilot;
     if (options_.autoplay) {
         autopilot = std::make_shared<Autopilot>(*Autopilot::ParseLevels(options_.levels), *stats, options_.stories);
