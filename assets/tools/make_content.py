@@ -1001,7 +1001,7 @@ def gameplay_scene(spawns):
          "completePanel": "UI/ScreenCanvas/LevelComplete/CompletePanel",
          "completeButtons": "UI/ScreenCanvas/LevelComplete/CompleteButtons"}],
         children=[
-            label("Title", "LEVEL COMPLETE", (0.5, 0.77), (0.5, 0.77), (0, 0), (600, 80), font=48,
+            label("Title", "LEVEL COMPLETE", (0.5, 0.77), (0.5, 0.77), (0, 0), (600, 80), font=44,
                   color=(1, 0.85, 0.3)),
             panel("CompletePanel", (0, 0, 0, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (480, 240), active=False, children=[
                 label("LevelCaption", "LEVEL COINS", (0, 1), (0, 1), (140, -40), (240, 50), align=3),

@@ -108,7 +108,7 @@ def garage_screen():
     g = lambda n, t, clicks, x, active=True, color=(0.15, 0.5, 0.25, 0.95), children=None: button(
         n, t, clicks, (0.5, 0), (0.5, 0), (x, BANNER_CLEAR + 75), (210, 64), active=active, color=color,
         children=children)
-    side = lambda n, t, clicks, x: button(n, t, clicks, (0.5, 0.62), (0.5, 0.62), (x, 0), (80, 80))
+    side = lambda n, t, clicks, x: button(n, t, clicks, (0.5, 0.45), (0.5, 0.45), (x, 0), (80, 80))
     bars = []
     for k, (n, t) in enumerate((("Speed", "SPEED"), ("Acceleration", "ACCELERATION"), ("Handling", "HANDLING"),
                                 ("Brake", "BRAKE"))):
@@ -121,11 +121,10 @@ def garage_screen():
     # What a jeep for sale costs, shown with its buy button: the price and the videos watched of those needed.
     progress = lambda n, t, x, w, font=22, color=(1, 1, 1): label(n, t, (0.5, 1), (0.5, 1), (x, 70), (w, 36),
                                                                     font=font, color=color)
-    for_sale = [label("PriceCaption", "PRICE", (0.5, 1), (0.5, 1), (-70, 30), (120, 36), font=20, align=5),
+    for_sale = [label("PriceCaption", "PRICE", (0.5, 1), (0.5, 1), (-105, 30), (120, 36), font=20, align=5),
                 progress("VideosCaption", "VIDEOS", -60, 120, font=20),
                 progress("Watched", "0", 20, 40), progress("Of", "/", 45, 20), progress("VideoPrice", "0", 70, 40)]
-    price = label("Price", "Purchased", (0.5, 0), (0.5, 0), (100, BANNER_CLEAR + 137), (220, 40), font=28, color=GOLD,
-                  align=3)
+    price = label("Price", "Purchased", (0.5, 0), (0.5, 0), (0, BANNER_CLEAR + 137), (220, 40), font=28, color=GOLD)
     return screen("Garage", "GARAGE", [
         back(0),
         label("CarName", "", (0.5, 1), (0.5, 1), (0, -120), (500, 50), font=34),
@@ -136,7 +135,7 @@ def garage_screen():
         g("Video", "WATCH VIDEO", [mm("WatchVideoToUnlockCar")], 230, active=False, color=(0.6, 0.35, 0.1, 0.95)),
         g("Select", "SELECT", [mm("SelectCar")], 0),
         g("EarnCoins", "Earn", [mm("WatchVideoToGetCash")], -230, color=(0.6, 0.35, 0.1, 0.95)),
-        panel("NoCash", (0.5, 0.05, 0.05, 0.9), (0.5, 0.5), (0.5, 0.5), (0, 0), (520, 80), active=False,
+        panel("NoCash", (0.5, 0.05, 0.05, 0.9), (0.5, 0.5), (0.5, 0.5), (0, 0), (440, 80), active=False,
               extra=[{"type": "HideObject", "timeToHide": 2}],
               children=[label("Text", "NOT ENOUGH COINS", (0, 0), (1, 1), size=(0, 0), font=30)]),
         panel("CoinsAdded", (0, 0, 0, 0.8), (0.5, 0.5), (0.5, 0.5), (0, -100), (500, 70), active=False,
@@ -181,7 +180,7 @@ def pause_settings_page(path, after_save):
                (0, BANNER_CLEAR + 40), (240, 64)),
         back_button([call(pages, "PanelPages", "ShowPage", -1)]),
     ]
-    return panel(path.rsplit("/", 1)[1], (0.03, 0.07, 0.04, 0.96), active=False, extra=[setting],
+    return panel(path.rsplit("/", 1)[1], (0.03, 0.07, 0.04, 1), active=False, extra=[setting],
                  children=[title("SETTINGS", low=True)] + children)
 
 

@@ -36,7 +36,7 @@ std::vector<json> FillEverySlot() {
     json values = {{"Banner", true},         {"Pause_mrec", true},       {"Mrec_settings", true},
                    {"Mrec_mode_slct", true}, {"Mrec_lvl_cmplt_pnl", true}, {"Mrec_game_exit", true},
                    {"Im_mainmenu", true},    {"im_mod_slct", true},      {"AppOpen", false},
-                   {"timerAD", false},       {"rateUsRC", false}};
+                   {"timerAD", false},       {"rateUsRC", false},        {"Rewarded_unlck_vehicle", true}};
     for (const char* inter : {"Inter_start", "Inter_start_engine", "Inter_pause_btn", "Inter_lvl_complt",
                               "Inter_mod_slct", "Inter_lvl_slct", "Inter_settings", "Inter_jeep_selection",
                               "Inter_cmplt_pnLhome_restart", "Inter_redo_btn"})
@@ -62,6 +62,8 @@ std::vector<Step> Walk() {
         {"level-selection", {Screen(3), Advance(0.5)}, kMenu + "LevelSelection"},
         {"settings", {Screen(5), Advance(0.5)}, kMenu + "Settings"},
         {"garage", {Screen(4), Advance(1.5)}, kMenu + "Garage"},
+        {"garage-for-sale", {Click(kMenu + "Garage/Next"), Advance(1.5), Click(kMenu + "Garage/Buy"), Advance(0.2)},
+         kMenu + "Garage/Video"},
         {"shop", {Screen(0), Advance(0.2), Click(kMenu + "MainMenu/Shop"), Advance(0.5)}, kMenu + "Shop"},
         {"exit", {Screen(7), Advance(0.5)}, kMenu + "Exit"},
         {"",
