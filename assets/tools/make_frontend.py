@@ -112,10 +112,11 @@ def garage_screen():
     bars = []
     for k, (n, t) in enumerate((("Speed", "SPEED"), ("Acceleration", "ACCELERATION"), ("Handling", "HANDLING"),
                                 ("Brake", "BRAKE"))):
-        y = -150 - 40 * k
-        bars += [label(n + "Caption", t, (0, 1), (0, 1), (110, y), (180, 34), font=18, align=3),
-                 panel(n + "Track", (0.15, 0.15, 0.15, 0.9), (0, 1), (0, 1), (310, y), (200, 16)),
-                 obj(n + "Bar", components=[rect((0, 1), (0, 1), (310, y), (200, 16)),
+        # A narrow block in the top-left corner, each caption over its bar, clear of the showroom jeep.
+        y = -140 - 46 * k
+        bars += [label(n + "Caption", t, (0, 1), (0, 1), (120, y), (200, 26), font=18, align=3),
+                 panel(n + "Track", (0.15, 0.15, 0.15, 0.9), (0, 1), (0, 1), (120, y - 22), (200, 12)),
+                 obj(n + "Bar", components=[rect((0, 1), (0, 1), (120, y - 22), (200, 12)),
                                             {"type": "Image", "color": list(GOLD), "imageType": 3, "fillMethod": 0,
                                              "fillAmount": 0}])]
     # What a jeep for sale costs, shown with its buy button: the price and the videos watched of those needed.

@@ -31,12 +31,13 @@ json CallOn(const std::string& path, const std::string& component, const std::st
 
 json Screen(int index) { return CallOn("Menu/Menu", "MenuManager", "CurrentScreen", index); }
 
-// Every slot on, and nothing full-screen in the way of the screens.
+// Every slot on, and nothing full-screen in the way of the screens; the rate-us dialog
+// opens over the level-complete screen.
 std::vector<json> FillEverySlot() {
     json values = {{"Banner", true},         {"Pause_mrec", true},       {"Mrec_settings", true},
                    {"Mrec_mode_slct", true}, {"Mrec_lvl_cmplt_pnl", true}, {"Mrec_game_exit", true},
                    {"Im_mainmenu", true},    {"im_mod_slct", true},      {"AppOpen", false},
-                   {"timerAD", false},       {"rateUsRC", false},        {"Rewarded_unlck_vehicle", true}};
+                   {"timerAD", false},       {"rateUsRC", true},        {"Rewarded_unlck_vehicle", true}};
     for (const char* inter : {"Inter_start", "Inter_start_engine", "Inter_pause_btn", "Inter_lvl_complt",
                               "Inter_mod_slct", "Inter_lvl_slct", "Inter_settings", "Inter_jeep_selection",
                               "Inter_cmplt_pnLhome_restart", "Inter_redo_btn"})
@@ -61,6 +62,7 @@ std::vector<Step> Walk() {
         {"mode-selection", {Click(kMenu + "MainMenu/Play"), Advance(0.5)}, kMenu + "ModeSelection"},
         {"level-selection", {Screen(3), Advance(0.5)}, kMenu + "LevelSelection"},
         {"settings", {Screen(5), Advance(0.5)}, kMenu + "Settings"},
+        {"free-coins", {Screen(2), Advance(0.5)}, kMenu + "FreeCoins"},
         {"garage", {Screen(4), Advance(1.5)}, kMenu + "Garage"},
         {"garage-for-sale", {Click(kMenu + "Garage/Next"), Advance(1.5), Click(kMenu + "Garage/Buy"), Advance(0.2)},
          kMenu + "Garage/Video"},
@@ -76,10 +78,12 @@ std::vector<Step> Walk() {
         {"hud", {Click(kUi + "HudCanvas/StartEngine"), Advance(3)}, kUi + "HudCanvas/HUD"},
         {"pause", {Click(kUi + "HudCanvas/HUD/Pause"), Advance(0.5)}, pause + "Menu"},
         {"pause-settings", {Click(pause + "OpenSettings"), Advance(0.3)}, pause + "Settings"},
-        {"level-complete",
+        {"rate-us",
          {Click(pause + "Settings/Back"), Advance(0.1), Click(pause + "Resume"), Advance(0.5),
           CallOn("Gameplay/Level_0/Checkpoints/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
-          CallOn("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"), Advance(12)},
+          CallOn("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"), Advance(3)},
+         "Gameplay/RateUs/Dialog"},
+        {"level-complete", {Click("Gameplay/RateUs/Dialog/RatePanel/Later"), Advance(12)},
          kUi + "ScreenCanvas/LevelComplete/CompleteButtons"},
     };
 }
