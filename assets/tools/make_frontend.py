@@ -310,14 +310,15 @@ def cutscene_scene():
         return obj("Shot%d" % n, position, rotation, active=False, components=[
             {"type": "Camera", "fieldOfView": 55, "farClipPlane": 300}, {"type": "CutSceneCameraEvent"},
             {"type": "Timeline", "duration": length, "events": [end]}],
-            children=[obj("Caption", components=[rect((0.5, 0), (0.5, 0), (0, 80), (1100, 60)),
+            children=[obj("Caption", components=[rect((0, 0), (1, 0), (-100, 130), (-240, 100)),
                                                  {"type": "Text", "text": caption, "fontSize": 30,
                                                   "color": [1, 1, 1], "alignment": 4}])])
     opening = obj("Opening", (0, 6, -20), (10, 0, 0), components=[
         {"type": "Camera", "fieldOfView": 60, "farClipPlane": 300}])
     story = canvas("StoryCanvas", 0, [
-        label("OpeningText", "Deep in the wildlife park, a ranger's jeep waits at the gate...", (0.5, 0), (0.5, 0),
-              (0, 80), (1100, 60), font=30)])
+        # Across the width left of the skip button, wrapped on a narrow screen.
+        label("OpeningText", "Deep in the wildlife park, a ranger's jeep waits at the gate...", (0, 0), (1, 0),
+              (-100, 130), (-240, 100), font=30)])
     world = obj("Park", children=[
         shape("Ground", "Box", (0.3, 0.45, 0.2), (0, -0.5, 0), (200, 1, 200)),
         shape("Road", "Box", (0.45, 0.38, 0.28), (0, 0.01, 0), (8, 0.02, 200)),

@@ -37,7 +37,8 @@ std::vector<json> FillEverySlot() {
     json values = {{"Banner", true},         {"Pause_mrec", true},       {"Mrec_settings", true},
                    {"Mrec_mode_slct", true}, {"Mrec_lvl_cmplt_pnl", true}, {"Mrec_game_exit", true},
                    {"Im_mainmenu", true},    {"im_mod_slct", true},      {"AppOpen", false},
-                   {"timerAD", false},       {"rateUsRC", true},        {"Rewarded_unlck_vehicle", true}};
+                   {"timerAD", false},       {"rateUsRC", true},        {"Rewarded_unlck_vehicle", true},
+                   {"Rewarded_skip_intro", true}, {"Rewarded_nxt_lvl", true}};
     for (const char* inter : {"Inter_start", "Inter_start_engine", "Inter_pause_btn", "Inter_lvl_complt",
                               "Inter_mod_slct", "Inter_lvl_slct", "Inter_settings", "Inter_jeep_selection",
                               "Inter_cmplt_pnLhome_restart", "Inter_redo_btn"})
@@ -68,9 +69,10 @@ std::vector<Step> Walk() {
          kMenu + "Garage/Video"},
         {"shop", {Screen(0), Advance(0.2), Click(kMenu + "MainMenu/Shop"), Advance(0.5)}, kMenu + "Shop"},
         {"exit", {Screen(7), Advance(0.5)}, kMenu + "Exit"},
+        {"mode-cutscene", {Screen(1), Advance(0.3), Click(kMenu + "ModeSelection/Story"), Advance(3)},
+         "ModeSelectCutScene/FadeCanvas/Skip"},
         {"",
-         {Screen(1), Advance(0.3), Click(kMenu + "ModeSelection/Story"), Advance(3),
-          CallOn("ModeSelectCutScene/Director", "ModeSelectCutScene", "SkipCutScene"), Advance(4),
+         {CallOn("ModeSelectCutScene/Director", "ModeSelectCutScene", "SkipCutScene"), Advance(4),
           Click(kMenu + "LevelSelection/Level1"), Advance(3),
           CallOn("Gameplay/Level_0/Opening", "Level1StartCutScene", "WatchVideoToSkipIntro"), Advance(3)},
          ""},
