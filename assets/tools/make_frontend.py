@@ -82,8 +82,8 @@ def mode_selection():
 def earn_screen():
     return screen("FreeCoins", "FREE COINS", [
         back(0),
-        button("WatchForCoins", "Earn", [mm("WatchVideoToGetCash")], (0.5, 0.5), (0.5, 0.5), (0, 0), (380, 100),
-               font=32),
+        button("WatchForCoins", "WATCH A VIDEO FOR COINS", [mm("WatchVideoToGetCash")], (0.5, 0.5), (0.5, 0.5), (0, 0),
+               (460, 100), font=30),
         panel("CoinsAdded", (0, 0, 0, 0.8), (0.5, 0.5), (0.5, 0.5), (0, -120), (500, 70), active=False,
               extra=[{"type": "HideObject", "timeToHide": 2}],
               children=[label("Text", "COINS ADDED!", (0, 0), (1, 1), size=(0, 0), font=30, color=GOLD)]),

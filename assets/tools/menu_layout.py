@@ -39,7 +39,8 @@ def back_button(clicks):
 
 def title(text, low=False):
     anchor = (0.5, LOW_TITLE) if low else (0.5, 1)
-    return label("Title", text, anchor, anchor, (0, 0 if low else -60), (700, 80), font=48, color=GOLD)
+    # A low title sits beside the MREC on a 4:3 screen, so it is a little smaller.
+    return label("Title", text, anchor, anchor, (0, 0 if low else -60), (700, 80), font=42 if low else 48, color=GOLD)
 
 
 def choice_button(name, text, clicks, pos, size, font=22):
