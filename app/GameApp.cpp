@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <iomanip>
@@ -100,17 +101,38 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--scene", out.scene, "Start in this scene of the build list (e.g. AdTest) instead of the menu")
         ->excludes("--autoplay");
+    std::string size;
+    auto* sizeOption = cli.add_option("--size", size, "The window's size, and the view's headless, as WxH (1280x720)");
         try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
     if (*seedOption) out.seed = seed;
+    if (*sizeOption && !ParseSize(size, out.width, out.height)) {
+        std::cerr << "wildtrail: --size expects WIDTHxHEIGHT in pixels, each from 64 to 8192 (e.g. 1280x720), not '"
+                  << size << "'\n";
+        return 1;
+    }
     if (out.driver && !out.headless) {
         std::cerr << "wildtrail: --driver needs --headless\n";
         return 1;
     }
     return std::nullopt;
+}
+
+bool GameApp::ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto side = [](std::string_view digits, int& out) {
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return ec == std::errc() && end == digits.data() + digits.size() && out >= 64 && out <= 8192;
+    };
+    int w = 0, h = 0;
+    if (!side(std::string_view(text).substr(0, x), w) || !side(std::string_view(text).substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 std::filesystem::path GameApp::DefaultDataDir() {
@@ -224,6 +246,7 @@ int GameApp::Run() {
     NativeAdArt::Paint();
 
     Engine engine({*dataDir, AssetsDir(), kFrameTime, options_.headless});
+    engine.application().SetScreenSize(options_.width, options_.height);
     // A window drawn every frame, or headless an offscreen renderer that draws only when asked.
     RenderSystem& render =
         RenderSystem::Install(engine, options_.headless ? Renderer::Mode::Offscreen : Renderer::Mode::Window);
@@ -234,7 +257,8 @@ int GameApp::Run() {
     engine.AddSystem(std::make_shared<SoundSystem>(!options_.headless));
     auto stats = std::make_shared<RunStats>();
     engine.AddSystem(stats);
-    if (!options_.headless) engine.AddSystem(std::make_shared<DrivingControlsLink>());
+    // Headless too: screenshots and the layout check see the HUD as a player does.
+    engine.AddSystem(std::make_shared<DrivingControlsLink>());
     std::shared_ptr<Autopilot> autopilot;
     if (options_.autoplay) {
         autopilot = std::make_shared<Autopilot>(*Autopilot::ParseLevels(options_.levels), *stats, options_.stories);

@@ -20,10 +20,13 @@ public:
         std::string levels = "0-4"; // the levels it plays
         int stories = 1;            // how many times it plays them in one run
         std::string scene;          // where the run starts, after the first scene's services
+        int width = 1280, height = 720; // the window's size, or the view's headless
     };
 
     // Parses the command line; returns the exit status when the run ends here (help, version, bad option).
     static std::optional<int> Parse(int argc, char** argv, Options& out);
+    // "WxH" with both sides from 64 to 8192 pixels; false for anything else.
+    static bool ParseSize(const std::string& text, int& width, int& height);
     static std::filesystem::path DefaultDataDir();
     static std::filesystem::path AssetsDir();
 

@@ -14,6 +14,7 @@
 #include "EnableText.h"
 #include "FadeInOut.h"
 #include "HideObject.h"
+#include "PanelPages.h"
 #include "LevelComplete.h"
 #include "LoadingScreenSwitch.h"
 #include "RotateFans.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
     Registry::Register<FadeInOut>("FadeInOut");
     Registry::Register<UITextTypeWriter>("UITextTypeWriter");
     Registry::Register<HideObject>("HideObject");
+    Registry::Register<PanelPages>("PanelPages");
     Registry::Register<EnableText>("EnableText");
     Registry::Register<RotateFans>("RotateFans");
     Registry::Register<EnableCheckpoint>("EnableCheckpoint");

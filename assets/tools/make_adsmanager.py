@@ -39,8 +39,10 @@ def add_gameplay_service(scene):
     gm = lambda m, arg=None: _call("Game", "GameManager", m, arg)
     # A reset from the pause panel also comes back after every app-open advert that closes later.
     pause = _find(scene["objects"], "UI/ScreenCanvas/PausePanel")
-    pause["children"].append(button("ResetJeep", "RESET JEEP", [gm("ResetJeep"), _call("UI", "UIManager", "GameResume")],
-                                    (0.5, 0.5), (0.5, 0.5), (-430, 140), (280, 80), color=(0.6, 0.25, 0.15, 0.9)))
+    # In the column, under the settings page that opens over it.
+    at = next((i for i, c in enumerate(pause["children"]) if c["name"] == "Settings"), len(pause["children"]))
+    pause["children"].insert(at, button("ResetJeep", "RESET JEEP", [gm("ResetJeep"), _call("UI", "UIManager", "GameResume")],
+                                    (0.5, 0.5), (0.5, 0.5), (0, -186), (280, 64), color=(0.6, 0.25, 0.15, 0.9)))
     for path in ("UI/ScreenCanvas/LevelComplete/CompleteButtons/Restart", "UI/ScreenCanvas/PausePanel/Restart"):
         _clicks(scene, path).insert(0, gm("CustomEvent", "Restart_clk"))
     return scene

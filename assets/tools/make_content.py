@@ -1096,8 +1096,9 @@ def gameplay_scene(spawns):
          "completePanel": "UI/ScreenCanvas/LevelComplete/CompletePanel",
          "completeButtons": "UI/ScreenCanvas/LevelComplete/CompleteButtons"}],
         children=[
-            label("Title", "LEVEL COMPLETE", (0.5, 1), (0.5, 1), (0, -90), (600, 80), font=48, color=(1, 0.85, 0.3)),
-            panel("CompletePanel", (0, 0, 0, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 40), (520, 240), active=False, children=[
+            label("Title", "LEVEL COMPLETE", (0.5, 0.77), (0.5, 0.77), (0, 0), (600, 80), font=44,
+                  color=(1, 0.85, 0.3)),
+            panel("CompletePanel", (0, 0, 0, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (480, 240), active=False, children=[
                 label("LevelCaption", "LEVEL COINS", (0, 1), (0, 1), (140, -40), (240, 50), align=3),
                 label("LevelValue", "0", (1, 1), (1, 1), (-100, -40), (160, 50), font=30, align=5),
                 label("BonusCaption", "BONUS", (0, 1), (0, 1), (140, -110), (240, 50), align=3),
@@ -1111,19 +1112,20 @@ def gameplay_scene(spawns):
                 button("Restart", "RESTART", [gm("OnHome_Restart_AD"), gm("RestartGame")], (0.5, 0.5), (0.5, 0.5), (0, 0),
                        (200, 80), color=(0.3, 0.3, 0.3, 0.95)),
                 button("Next", "NEXT LEVEL", [gm("NextLevel")], (1, 0.5), (1, 0.5), (-110, 0), (200, 80))])])
-    # The pause panel carries the settings too: saving there resumes the game.
-    from make_frontend import settings_screen
+    # One column of buttons; the settings open as a page over it, and saving there resumes the game.
+    from make_frontend import pause_settings_page
+    from menu_layout import LOW_TITLE
     pause_path = "UI/ScreenCanvas/PausePanel"
-    settings, setting = settings_screen(pause_path, pause=True, dx=150)
-    settings.append(button("Save", "SAVE", [call(pause_path, "Setting", "SaveSetting"), ui("GameResume")],
-                           (0.5, 0.5), (0.5, 0.5), (150, -170), (240, 70)))
-    pause = panel("PausePanel", (0, 0, 0, 0.7), active=False, extra=[setting], children=[
-        label("Title", "PAUSED", (0.5, 0.5), (0.5, 0.5), (0, 250), (400, 80), font=52),
-        button("Resume", "RESUME", [ui("GameResume")], (0.5, 0.5), (0.5, 0.5), (-430, 40), (280, 80)),
-        button("Restart", "RESTART", [gm("RestartGame")], (0.5, 0.5), (0.5, 0.5), (-430, -60), (280, 80),
-               color=(0.3, 0.3, 0.3, 0.95)),
-        button("Menu", "MENU", [gm("MainMenu")], (0.5, 0.5), (0.5, 0.5), (-430, -160), (280, 80),
-               color=(0.3, 0.3, 0.3, 0.95))] + settings)
+    column = lambda n, t, clicks, y, color=(0.3, 0.3, 0.3, 0.95): button(n, t, clicks, (0.5, 0.5), (0.5, 0.5), (0, y),
+                                                                        (280, 64), color=color)
+    pause = panel("PausePanel", (0, 0, 0, 0.7), active=False,
+                  extra=[{"type": "PanelPages", "pages": [pause_path + "/Settings"]}], children=[
+        label("Title", "PAUSED", (0.5, LOW_TITLE), (0.5, LOW_TITLE), (0, 0), (400, 80), font=52),
+        column("Resume", "RESUME", [ui("GameResume")], 110, color=(0.15, 0.5, 0.25, 0.95)),
+        column("Restart", "RESTART", [gm("RestartGame")], 36),
+        column("Menu", "MENU", [gm("MainMenu")], -38),
+        column("OpenSettings", "SETTINGS", [call(pause_path, "PanelPages", "ShowPage", 0)], -112),
+        pause_settings_page(pause_path + "/Settings", [ui("GameResume")])])
     screens = obj("ScreenCanvas", components=[{"type": "Canvas", "sortingOrder": 5}, rect((0, 0), (1, 1), size=(0, 0))],
                   children=[complete, pause])
     fades = obj("FadeCanvas", components=[{"type": "Canvas", "sortingOrder": 10}, rect((0, 0), (1, 1), size=(0, 0))],

@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_content import ASSETS, JEEPS, button, call, label, obj, panel, rect, shape, write  # noqa: E402
 from native_billboards import menu_billboard  # noqa: E402
+from menu_layout import BANNER_CLEAR, MENU_SIDE, back_button, cash_label, choice_button, title  # noqa: E402
 
 CUTSCENE = "ModeSelectCutScene"
 PRICES = [0, 1500, 3000, 4500, 6000]
@@ -44,49 +45,45 @@ def loading_screen(name, scene, seconds, mode_select=False, splash=False, active
 name_path = {}  # loading screen name -> its object path, for the bar reference
 
 
-def cash_label():
-    return label("Cash", "0", (1, 1), (1, 1), (-110, -40), (180, 50), font=30, color=GOLD, align=5)
-
-
-def screen(name, title, children, active=False):
+def screen(name, text, children, active=False, low_title=False):
+    """A menu screen; low_title for the screens that show an MREC in the top-left corner."""
     return panel(name, (0.04, 0.09, 0.05, 0.55), active=active,
-                 children=[label("Title", title, (0.5, 1), (0.5, 1), (0, -60), (700, 80), font=48, color=GOLD),
-                           cash_label()] + children)
+                 children=[title(text, low_title), cash_label()] + children)
 
 
 def back(to, hooks=()):
-    return button("Back", "BACK", list(hooks) + [mm("CurrentScreen", to)], (0, 1), (0, 1), (100, -40), (160, 60),
-                  color=GREY)
+    return back_button(list(hooks) + [mm("CurrentScreen", to)])
 
 
 def main_menu():
-    b = lambda n, t, clicks, y: button(n, t, clicks, (0.5, 0.5), (0.5, 0.5), (0, y), (320, 70))
+    # The column stands in the lower part of the screen, under the showroom jeep.
+    b = lambda n, t, clicks, y: button(n, t, clicks, (0.5, 0), (0.5, 0), (0, BANNER_CLEAR + 35 + y), (300, 64))
     return screen("MainMenu", "WILDTRAIL", [
-        b("Play", "PLAY", [mm("PlayButton_AD"), mm("CurrentScreen", 1)], 90),
-        b("Garage", "GARAGE", [mm("JeepSelect_AD"), mm("CurrentScreen", 4)], 10),
-        b("Settings", "SETTINGS", [mm("Setting_AD"), mm("CurrentScreen", 5)], -70),
-        b("Earn", "FREE COINS", [mm("CurrentScreen", 2)], -150),
-        button("Rate", "RATE US", [mm("RateNow")], (0, 0), (0, 0), (110, 50), (180, 60), color=GREY),
-        button("Privacy", "PRIVACY", [mm("OpenPrivacy")], (0, 0), (0, 0), (310, 50), (180, 60), color=GREY),
-        button("Exit", "EXIT", [mm("CurrentScreen", 7)], (1, 0), (1, 0), (-110, 50), (180, 60), color=GREY),
-        menu_billboard("MenuCanvas/MainMenu/ImmersiveAd", "main_menu"),
+        b("Play", "PLAY", [mm("PlayButton_AD"), mm("CurrentScreen", 1)], 222),
+        b("Garage", "GARAGE", [mm("JeepSelect_AD"), mm("CurrentScreen", 4)], 148),
+        b("Settings", "SETTINGS", [mm("Setting_AD"), mm("CurrentScreen", 5)], 74),
+        b("Earn", "FREE COINS", [mm("CurrentScreen", 2)], 0),
+        button("Rate", "RATE US", [mm("RateNow")], (0, 0), (0, 0), (100, 110), (160, 56), color=GREY),
+        button("Privacy", "PRIVACY", [mm("OpenPrivacy")], (0, 0), (0, 0), (100, 44), (160, 56), color=GREY),
+        button("Exit", "EXIT", [mm("CurrentScreen", 7)], (1, 0), (1, 0), (-100, 44), (160, 56), color=GREY),
+        menu_billboard("MenuCanvas/MainMenu/ImmersiveAd", "main_menu", height=MENU_SIDE),
     ], active=True)
 
 
 def mode_selection():
     return screen("ModeSelection", "SELECT MODE", [
         back(0, [mm("ModeSelectBack_AD")]),
-        button("Story", "STORY MODE", [mm("ModeSelect_AD"), mm("LoadOverViewScene")], (0.5, 0.5), (0.5, 0.5), (0, 0),
-               (380, 120), font=34),
+        button("Story", "STORY MODE", [mm("ModeSelect_AD"), mm("LoadOverViewScene")], (0.5, 0.5), (0.5, 0.5),
+               (0, -170), (360, 110), font=34),
         menu_billboard("MenuCanvas/ModeSelection/ImmersiveAd", "mode_selection"),
-    ])
+    ], low_title=True)
 
 
 def earn_screen():
     return screen("FreeCoins", "FREE COINS", [
         back(0),
-        button("WatchForCoins", "Earn", [mm("WatchVideoToGetCash")], (0.5, 0.5), (0.5, 0.5), (0, 0), (380, 100),
-               font=32),
+        button("WatchForCoins", "WATCH A VIDEO FOR COINS", [mm("WatchVideoToGetCash")], (0.5, 0.5), (0.5, 0.5), (0, 0),
+               (460, 100), font=30),
         panel("CoinsAdded", (0, 0, 0, 0.8), (0.5, 0.5), (0.5, 0.5), (0, -120), (500, 70), active=False,
               extra=[{"type": "HideObject", "timeToHide": 2}],
               children=[label("Text", "COINS ADDED!", (0, 0), (1, 1), size=(0, 0), font=30, color=GOLD)]),
@@ -96,41 +93,50 @@ def earn_screen():
 def level_selection():
     buttons = []
     for i in range(5):
-        lock = label("Lock", "LOCKED", (0.5, 0), (0.5, 0), (0, 20), (140, 30), font=18, color=(1, 0.4, 0.3))
+        # Five shares of the width, so the row fits a portrait screen as well as a wide one.
+        lock = label("Lock", "LOCKED", (0, 0), (1, 0), (0, 20), (-8, 30), font=18, color=(1, 0.4, 0.3))
+        left = 0.035 + 0.188 * i
         buttons.append(button("Level%d" % (i + 1), "LEVEL %d" % (i + 1),
                               [mm("SelectLevel", i), mm("LevelSelect_AD"), mm("CurrentScreen", 9)],
-                              (0.5, 0.5), (0.5, 0.5), (-440 + 220 * i, 0), (190, 150), font=28, children=[lock]))
+                              (left, 0.5), (left + 0.172, 0.5), (0, 0), (0, 150), font=24, children=[lock]))
         # the lock icon must be the button's first child
         buttons[-1]["children"] = [lock] + buttons[-1]["children"][:-1]
     return screen("LevelSelection", "SELECT LEVEL", [back(1, [mm("LevelSelectBack_AD")])] + buttons)
 
 
 def garage_screen():
-    g = lambda n, t, clicks, pos, size, active=True, color=(0.15, 0.5, 0.25, 0.95): button(
-        n, t, clicks, (0.5, 0), (0.5, 0), pos, size, active=active, color=color)
+    g = lambda n, t, clicks, x, active=True, color=(0.15, 0.5, 0.25, 0.95), children=None: button(
+        n, t, clicks, (0.5, 0), (0.5, 0), (x, BANNER_CLEAR + 75), (210, 64), active=active, color=color,
+        children=children)
+    side = lambda n, t, clicks, x: button(n, t, clicks, (0.5, 0.45), (0.5, 0.45), (x, 0), (80, 80))
     bars = []
     for k, (n, t) in enumerate((("Speed", "SPEED"), ("Acceleration", "ACCELERATION"), ("Handling", "HANDLING"),
                                 ("Brake", "BRAKE"))):
-        y = -150 - 50 * k
-        bars += [label(n + "Caption", t, (0, 1), (0, 1), (130, y), (220, 40), font=20, align=3),
-                 panel(n + "Track", (0.15, 0.15, 0.15, 0.9), (0, 1), (0, 1), (380, y), (240, 18)),
-                 obj(n + "Bar", components=[rect((0, 1), (0, 1), (380, y), (240, 18)),
+        # A narrow block in the top-left corner, each caption over its bar, clear of the showroom jeep.
+        y = -140 - 46 * k
+        bars += [label(n + "Caption", t, (0, 1), (0, 1), (120, y), (200, 26), font=18, align=3),
+                 panel(n + "Track", (0.15, 0.15, 0.15, 0.9), (0, 1), (0, 1), (120, y - 22), (200, 12)),
+                 obj(n + "Bar", components=[rect((0, 1), (0, 1), (120, y - 22), (200, 12)),
                                             {"type": "Image", "color": list(GOLD), "imageType": 3, "fillMethod": 0,
                                              "fillAmount": 0}])]
+    # What a jeep for sale costs, shown with its buy button: the price and the videos watched of those needed.
+    progress = lambda n, t, x, w, font=22, color=(1, 1, 1): label(n, t, (0.5, 1), (0.5, 1), (x, 70), (w, 36),
+                                                                    font=font, color=color)
+    for_sale = [label("PriceCaption", "PRICE", (0.5, 1), (0.5, 1), (-105, 30), (120, 36), font=20, align=5),
+                progress("VideosCaption", "VIDEOS", -60, 120, font=20),
+                progress("Watched", "0", 20, 40), progress("Of", "/", 45, 20), progress("VideoPrice", "0", 70, 40)]
+    price = label("Price", "Purchased", (0.5, 0), (0.5, 0), (0, BANNER_CLEAR + 137), (220, 40), font=28, color=GOLD)
     return screen("Garage", "GARAGE", [
         back(0),
-        label("CarName", "", (0.5, 1), (0.5, 1), (0, -130), (500, 60), font=36),
-        label("Price", "Purchased", (0.5, 0), (0.5, 0), (0, 200), (300, 50), font=30, color=GOLD),
-        label("VideoPrice", "0", (0.5, 0), (0.5, 0), (260, 200), (80, 40), font=22),
-        label("Watched", "0", (0.5, 0), (0.5, 0), (200, 200), (80, 40), font=22),
-        g("Prev", "<", [mm("PrevCar")], (-420, 300), (90, 90)),
-        g("Next", ">", [mm("NextCar")], (420, 300), (90, 90)),
-        g("Buy", "BUY", [mm("PurchaseCar")], (0, 120), (240, 70), active=False),
-        g("Video", "WATCH VIDEO", [mm("WatchVideoToUnlockCar")], (260, 120), (240, 70), active=False,
-          color=(0.6, 0.35, 0.1, 0.95)),
-        g("Select", "SELECT", [mm("SelectCar")], (0, 120), (240, 70)),
-        g("EarnCoins", "Earn", [mm("WatchVideoToGetCash")], (-300, 120), (240, 70), color=(0.6, 0.35, 0.1, 0.95)),
-        panel("NoCash", (0.5, 0.05, 0.05, 0.9), (0.5, 0.5), (0.5, 0.5), (0, 0), (520, 80), active=False,
+        label("CarName", "", (0.5, 1), (0.5, 1), (0, -120), (500, 50), font=34),
+        price,
+        side("Prev", "<", [mm("PrevCar")], -300),
+        side("Next", ">", [mm("NextCar")], 300),
+        g("Buy", "BUY", [mm("PurchaseCar")], 0, active=False, children=for_sale),
+        g("Video", "WATCH VIDEO", [mm("WatchVideoToUnlockCar")], 230, active=False, color=(0.6, 0.35, 0.1, 0.95)),
+        g("Select", "SELECT", [mm("SelectCar")], 0),
+        g("EarnCoins", "Earn", [mm("WatchVideoToGetCash")], -230, color=(0.6, 0.35, 0.1, 0.95)),
+        panel("NoCash", (0.5, 0.05, 0.05, 0.9), (0.5, 0.5), (0.5, 0.5), (0, 0), (440, 80), active=False,
               extra=[{"type": "HideObject", "timeToHide": 2}],
               children=[label("Text", "NOT ENOUGH COINS", (0, 0), (1, 1), size=(0, 0), font=30)]),
         panel("CoinsAdded", (0, 0, 0, 0.8), (0.5, 0.5), (0.5, 0.5), (0, -100), (500, 70), active=False,
@@ -139,24 +145,22 @@ def garage_screen():
     ] + bars)
 
 
-def settings_screen(path, pause=False, dx=0):
-    """The settings controls and the Setting component for the object at path, shifted dx to the right."""
-    children = [label("QualityCaption", "GRAPHICS", (0.5, 0.5), (0.5, 0.5), (-420 + dx, 130), (200, 40), font=24)]
+def settings_screen(path, pause=False):
+    """The settings controls and the Setting component for the object at path: one centred
+    column of captions over rows of choices, narrow enough for a portrait screen."""
     s = lambda m, arg=None: call(path, "Setting", m, arg)
+    caption = lambda n, t, y: label(n, t, (0.5, 0.5), (0.5, 0.5), (0, y), (300, 36), font=24, color=GOLD)
+    children = [caption("QualityCaption", "GRAPHICS", 130)]
     for q, name in enumerate(("Low", "Medium", "High")):
-        children.append(button("Quality%d" % q, name.upper(), [s("GraphicsControl", q)], (0.5, 0.5), (0.5, 0.5),
-                               (-200 + 180 * q + dx, 130), (160, 60), color=GREY,
-                               children=[label("Selected", "*", (1, 1), (1, 1), (-12, -12), (24, 24), font=22,
-                                               color=GOLD, active=False)]))
-    children.append(label("ControlCaption", "CONTROLS", (0.5, 0.5), (0.5, 0.5), (-420 + dx, 30), (200, 40), font=24))
+        children.append(choice_button("Quality%d" % q, name.upper(), [s("GraphicsControl", q)], (-166 + 166 * q, 82),
+                                      (150, 56)))
+    children.append(caption("ControlCaption", "CONTROLS", 24))
     for c, name in enumerate(("Buttons", "Tilt", "Wheel", "Joystick")):
-        children.append(button("Control%d" % c, name.upper(), [s("SelectControl", c)], (0.5, 0.5), (0.5, 0.5),
-                               (-200 + 180 * c + dx, 30), (160, 60), color=GREY,
-                               children=[label("Selected", "*", (1, 1), (1, 1), (-12, -12), (24, 24), font=22,
-                                               color=GOLD, active=False)]))
+        children.append(choice_button("Control%d" % c, name.upper(), [s("SelectControl", c)], (-249 + 166 * c, -24),
+                                      (150, 56)))
     children += [
-        label("VolumeCaption", "VOLUME", (0.5, 0.5), (0.5, 0.5), (-420 + dx, -70), (200, 40), font=24),
-        obj("Volume", components=[rect((0.5, 0.5), (0.5, 0.5), (70 + dx, -70), (520, 30)),
+        caption("VolumeCaption", "VOLUME", -82),
+        obj("Volume", components=[rect((0.5, 0.5), (0.5, 0.5), (0, -122), (480, 30)),
                                   {"type": "Image", "color": [0.2, 0.2, 0.2, 0.9]},
                                   {"type": "Slider", "minValue": 0, "maxValue": 1,
                                    "onValueChanged": [s("UpdateVolume")]}]),
@@ -167,15 +171,29 @@ def settings_screen(path, pause=False, dx=0):
     return children, setting
 
 
+def pause_settings_page(path, after_save):
+    """The settings as a page over the pause panel: saving stores them and runs after_save,
+    back returns to the panel's column."""
+    children, setting = settings_screen(path, pause=True)
+    pages = path.rsplit("/", 1)[0]
+    children += [
+        button("Save", "SAVE", [call(path, "Setting", "SaveSetting")] + after_save, (0.5, 0), (0.5, 0),
+               (0, BANNER_CLEAR + 40), (240, 64)),
+        back_button([call(pages, "PanelPages", "ShowPage", -1)]),
+    ]
+    return panel(path.rsplit("/", 1)[1], (0.03, 0.07, 0.04, 1), active=False, extra=[setting],
+                 children=[title("SETTINGS", low=True)] + children)
+
+
 def menu_settings():
     path = "MenuCanvas/Settings"
     children, setting = settings_screen(path)
     setting["controlSelector"] = path
     children.append(button("Save", "SAVE", [call(path, "Setting", "SaveSetting"), mm("CurrentScreen", 0)],
-                           (0.5, 0), (0.5, 0), (0, 90), (240, 70)))
+                           (0.5, 0), (0.5, 0), (0, BANNER_CLEAR + 40), (240, 64)))
     from make_adtest import settings_entry  # it imports this module: not at the top
     children += settings_entry(path)
-    s = screen("Settings", "SETTINGS", [back(0)] + children)
+    s = screen("Settings", "SETTINGS", [back(0)] + children, low_title=True)
     s["components"] += [{"type": "ControlModeSelector"}, setting]
     return s
 
@@ -187,9 +205,10 @@ def advert_screen():
 
 
 def exit_panel():
-    return screen("Exit", "QUIT THE GAME?", [
-        button("Yes", "YES", [mm("QuitGame")], (0.5, 0.5), (0.5, 0.5), (-140, 0), (220, 80), color=(0.6, 0.15, 0.1, 0.95)),
-        button("No", "NO", [mm("CurrentScreen", 0)], (0.5, 0.5), (0.5, 0.5), (140, 0), (220, 80)),
+    return screen("Exit", "QUIT THE GAME?", low_title=True, children=[
+        button("Yes", "YES", [mm("QuitGame")], (0.5, 0.5), (0.5, 0.5), (-130, -60), (220, 80),
+               color=(0.6, 0.15, 0.1, 0.95)),
+        button("No", "NO", [mm("CurrentScreen", 0)], (0.5, 0.5), (0.5, 0.5), (130, -60), (220, 80)),
     ])
 
 
@@ -254,15 +273,16 @@ def menu_scene():
                "carAccelerationFiller": gp + "AccelerationBar", "carHandlingFiller": gp + "HandlingBar",
                "carBrakeFiller": gp + "BrakeBar", "purchaseButtn": gp + "Buy", "videoButton": gp + "Video",
                "carSelectedButton": gp + "Select", "carNameText": gp + "CarName", "purchasePriceText": gp + "Price",
-               "videoPriceText": gp + "VideoPrice", "totalVideoWatched_forCurrentCar": gp + "Watched",
+               "videoPriceText": gp + "Buy/VideoPrice", "totalVideoWatched_forCurrentCar": gp + "Buy/Watched",
                "nextJeep": gp + "Next", "noCash": gp + "NoCash",
                "carSelection": [car_record(n) for n in range(len(JEEPS))]}
     return {"objects": [
         obj(M, components=[manager]),
-        obj("MainCamera", (0, 3.2, -9.5), (12, 0, 0), components=[
+        # Looking down on the showroom so the jeep stands above the menu's button column.
+        obj("MainCamera", (0, 3.2, -9.5), (26, 0, 0), components=[
             {"type": "Camera", "fieldOfView": 50, "farClipPlane": 200}, {"type": "AudioListener"}]),
         obj("Sun", None, (50, -30, 0), components=[{"type": "Light", "intensity": 1.05}]),
-        obj("Showroom", (2.2, 0, 0), children=[shape("Floor", "Box", (0.25, 0.3, 0.22), (0, -0.05, 0), (16, 0.1, 10))] +
+        obj("Showroom", (0, 0, 0), children=[shape("Floor", "Box", (0.25, 0.3, 0.22), (0, -0.05, 0), (16, 0.1, 10))] +
             [showroom_model(n) for n in range(len(JEEPS))]),
         canvas("MenuCanvas", 0, screens),
         audio_manager(),
@@ -290,14 +310,15 @@ def cutscene_scene():
         return obj("Shot%d" % n, position, rotation, active=False, components=[
             {"type": "Camera", "fieldOfView": 55, "farClipPlane": 300}, {"type": "CutSceneCameraEvent"},
             {"type": "Timeline", "duration": length, "events": [end]}],
-            children=[obj("Caption", components=[rect((0.5, 0), (0.5, 0), (0, 80), (1100, 60)),
+            children=[obj("Caption", components=[rect((0, 0), (1, 0), (-100, 130), (-240, 100)),
                                                  {"type": "Text", "text": caption, "fontSize": 30,
                                                   "color": [1, 1, 1], "alignment": 4}])])
     opening = obj("Opening", (0, 6, -20), (10, 0, 0), components=[
         {"type": "Camera", "fieldOfView": 60, "farClipPlane": 300}])
     story = canvas("StoryCanvas", 0, [
-        label("OpeningText", "Deep in the wildlife park, a ranger's jeep waits at the gate...", (0.5, 0), (0.5, 0),
-              (0, 80), (1100, 60), font=30)])
+        # Across the width left of the skip button, wrapped on a narrow screen.
+        label("OpeningText", "Deep in the wildlife park, a ranger's jeep waits at the gate...", (0, 0), (1, 0),
+              (-100, 130), (-240, 100), font=30)])
     world = obj("Park", children=[
         shape("Ground", "Box", (0.3, 0.45, 0.2), (0, -0.5, 0), (200, 1, 200)),
         shape("Road", "Box", (0.45, 0.38, 0.28), (0, 0.01, 0), (8, 0.02, 200)),

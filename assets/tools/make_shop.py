@@ -10,6 +10,7 @@ import json
 import os
 
 from make_content import ASSETS, button, call, label, obj
+from menu_layout import MENU_SIDE, back_button, cash_label
 
 SETTINGS = os.path.join(ASSETS, "settings.default.json")
 COINS = {"com.example.wildtrail.coins1000": 1000, "com.example.wildtrail.coins5000": 5000,
@@ -80,9 +81,8 @@ def shop_screen(canvas, menu):
         {"type": "Image", "color": [0.04, 0.09, 0.05, 0.55]},
         {"type": "CoinPackGrant"}, {"type": "QBIAPRestore"}], children=[
         label("Title", "SHOP", (0.5, 1), (0.5, 1), (0, -60), (700, 80), font=48, color=GOLD),
-        label("Cash", "0", (1, 1), (1, 1), (-110, -40), (180, 50), font=30, color=GOLD, align=5),
-        button("Back", "BACK", [call(menu, "MenuManager", "CurrentScreen", 0)], (0, 1), (0, 1), (100, -40), (160, 60),
-               color=GREY),
+        cash_label(),
+        back_button([call(menu, "MenuManager", "CurrentScreen", 0)]),
         button("Restore", "RESTORE PURCHASES", [call(shop, "QBIAPRestore", "fetchRestoreIds")], (0.5, 0.5),
                (0.5, 0.5), (0, 60 - 90 * len(packs) - 20), (420, 60), color=GREY, font=22),
         label("Message", "", (0.5, 0), (0.5, 0), (0, 60), (900, 50), font=24),
@@ -101,8 +101,8 @@ def add_menu_shop(scene):
     manager["allScreenText"].append("MenuCanvas/Shop/Cash")
     index = len(manager["allScreen"]) - 1
     main = next(o for o in canvas["children"] if o["name"] == "MainMenu")
-    main["children"].append(button("Shop", "SHOP", [call("Menu", "MenuManager", "CurrentScreen", index)], (0, 0.5),
-                                   (0, 0.5), (150, 0), (220, 70), color=(0.75, 0.55, 0.1, 0.95)))
+    main["children"].append(button("Shop", "SHOP", [call("Menu", "MenuManager", "CurrentScreen", index)], (0, MENU_SIDE),
+                                   (0, MENU_SIDE), (150, 0), (220, 70), color=(0.75, 0.55, 0.1, 0.95)))
     return scene
 
 

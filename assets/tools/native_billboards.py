@@ -102,11 +102,14 @@ def level_billboards(n, root, road_at, length, ground):
     return _node("Billboards", [switch], children=boards)
 
 
-def menu_billboard(path, tag, size=(220, 160)):
-    """An advert panel of a menu screen at path; it fetches when its screen first shows it."""
+def menu_billboard(path, tag, size=(220, 160), height=0.5):
+    """An advert panel of a menu screen at path, at the right edge at height (a fraction of the
+    screen's); it fetches when its screen first shows it."""
     w, h = size
     holder = {"type": "NativeAdHolder", "adTag": tag, "fetchByTrigger": False, "adView": path}
-    return _node(path.rsplit("/", 1)[1], [_rect((1, 0.5), (1, 0.5), (-150, 0), size),
-                                          {"type": "Image", "color": list(FRAME)}, holder, _view(path + "/Inner")],
-                 active=False, children=[_node("Inner", [_rect((0, 0), (1, 1), (0, 0), (-8, -8))],
-                                               children=_face_parts(path + "/Inner", None, w - 8, h - 8, 15))])
+    panel = _node(path.rsplit("/", 1)[1], [_rect((1, height), (1, height), (-150, 0), size),
+                                           {"type": "Image", "color": list(FRAME)}, holder, _view(path + "/Inner")],
+                  active=False, children=[_node("Inner", [_rect((0, 0), (1, 1), (0, 0), (-8, -8))],
+                                                children=_face_parts(path + "/Inner", None, w - 8, h - 8, 15))])
+    panel["tag"] = "Advert"  # the layout check keeps the screen's controls clear of it
+    return panel

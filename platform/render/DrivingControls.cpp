@@ -29,21 +29,22 @@ int DrivingControls::mode() { return gMode; }
 std::vector<DrivingControls::Shape> DrivingControls::Layout(int mode, float width, float height) {
     const float u = std::min(width, height), m = 0.04f * u;
     const float pedalW = 0.16f * u;
+    const float b = kBannerStrip + m; // the bottom row stands on the banner's strip, never in it
     std::vector<Shape> out;
     switch (std::clamp(mode, 0, 3)) {
         case 0:
         case 1: {
             const float r = 0.1f * u;
             const bool tilt = mode == 1;
-            out.push_back({tilt ? Part::TiltLeft : Part::SteerLeft, Square(m + r, m + r, r), true});
-            out.push_back({tilt ? Part::TiltRight : Part::SteerRight, Square(2 * m + 3 * r, m + r, r), true});
+            out.push_back({tilt ? Part::TiltLeft : Part::SteerLeft, Square(m + r, b + r, r), true});
+            out.push_back({tilt ? Part::TiltRight : Part::SteerRight, Square(2 * m + 3 * r, b + r, r), true});
             break;
         }
-        case 2: out.push_back({Part::Wheel, Square(m + 0.19f * u, m + 0.19f * u, 0.19f * u), true}); break;
-        case 3: out.push_back({Part::Joystick, Square(m + 0.16f * u, m + 0.16f * u, 0.16f * u), true}); break;
+        case 2: out.push_back({Part::Wheel, Square(m + 0.19f * u, b + 0.19f * u, 0.19f * u), true}); break;
+        case 3: out.push_back({Part::Joystick, Square(m + 0.16f * u, b + 0.16f * u, 0.16f * u), true}); break;
     }
-    const PixelRect gas{width - m - pedalW, m, pedalW, 0.26f * u};
-    out.push_back({Part::Brake, {gas.x - m - pedalW, m, pedalW, 0.2f * u}, false});
+    const PixelRect gas{width - m - pedalW, b, pedalW, 0.26f * u};
+    out.push_back({Part::Brake, {gas.x - m - pedalW, b, pedalW, 0.2f * u}, false});
     out.push_back({Part::Gas, gas, false});
     return out;
 }

@@ -48,6 +48,8 @@ public:
     Vector2 knob() const { return knob_; }               // joystick, in the unit disc
 
     static constexpr float kWheelLock = 135;
+    // The height of the banner advert at the bottom edge, which the controls stand above.
+    static constexpr float kBannerStrip = 50;
 
 private:
     struct Hold {

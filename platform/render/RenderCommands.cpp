@@ -2,10 +2,31 @@
 
 #include "Png.h"
 #include "Renderer.h"
+#include "ScreenLayout.h"
+#include "engine/Application.h"
 #include "driver/Driver.h"
 #include "driver/DriverError.h"
 
 namespace wt {
+namespace {
+
+nlohmann::json ItemJson(const ScreenLayout::Item& item) {
+    const PixelRect& r = item.rect;
+    return {{"name", item.name}, {"rect", {r.x, r.y, r.width, r.height}}};
+}
+
+nlohmann::json LayoutAnswer() {
+    const auto w = static_cast<float>(Application::screenWidth()), h = static_cast<float>(Application::screenHeight());
+    nlohmann::json controls = nlohmann::json::array(), adverts = nlohmann::json::array(),
+                   overlaps = nlohmann::json::array();
+    for (const ScreenLayout::Item& c : ScreenLayout::Controls(w, h)) controls.push_back(ItemJson(c));
+    for (const ScreenLayout::Item& a : ScreenLayout::Adverts(w, h)) adverts.push_back(ItemJson(a));
+    for (const ScreenLayout::Overlap& o : ScreenLayout::Overlaps(w, h))
+        overlaps.push_back({{"control", ItemJson(o.control)}, {"advert", ItemJson(o.advert)}});
+    return {{"width", w}, {"height", h}, {"controls", controls}, {"adverts", adverts}, {"overlaps", overlaps}};
+}
+
+} // namespace
 
 void AddRenderCommands(Driver& driver, Renderer& renderer) {
     driver.AddCommand("screenshot", [&renderer](const nlohmann::json& c) {
@@ -16,6 +37,7 @@ void AddRenderCommands(Driver& driver, Renderer& renderer) {
         if (!Png::Write(file, image, &error)) throw DriverError("cannot write '" + file + "': " + error);
         return nlohmann::json{{"file", file}, {"width", image.width}, {"height", image.height}};
     });
+    driver.AddCommand("layout", [](const nlohmann::json&) { return LayoutAnswer(); });
 }
 
 } // namespace wt

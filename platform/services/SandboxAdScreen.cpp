@@ -94,6 +94,7 @@ void SandboxAdScreen::ShowView(AdFormat format, AdViewPosition position, float w
     const bool mrec = format == AdFormat::MRec;
     GameObject* root = MakeCanvas(mrec ? "TestAd_mrec" : "TestAd_banner", kAdSortingOrder - 1);
     GameObject* view = Child(*root, "View");
+    view->SetTag("Advert"); // the layout check keeps every control clear of it
     Vector2 anchor = Anchor(position);
     Place(*view, anchor, anchor, mrec ? Vector2{300, 250} : Vector2{width, 50}, anchor);
     view->AddComponent<Image>()->color = background.a > 0 ? background : Color(0.85f, 0.85f, 0.9f, 1);

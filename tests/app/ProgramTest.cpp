@@ -52,6 +52,19 @@ TEST_F(ProgramTest, BadOptionsAndSettingsEndWithStatusOne) {
     }
     EXPECT_NE(RunProgram(dir_, "--frobnicate").status, 0);
     EXPECT_EQ(RunProgram(dir_, "--driver").status, 1); // the driver needs headless
+    for (const char* size : {"abc", "1280x", "x720", "10x10", "1280x720x2", "-1280x720", "99999x720"}) {
+        ProgramRun bad = RunProgram(dir_, std::string("--headless --driver --size ") + size);
+        EXPECT_EQ(bad.status, 1) << size;
+        EXPECT_NE(bad.err.find("--size expects WIDTHxHEIGHT"), std::string::npos) << size << ": " << bad.err;
+    }
+}
+
+TEST_F(ProgramTest, SizeSetsTheViewThatLayoutsAndScreenshotsUse) {
+    ProgramRun r = RunProgram(dir_, "--headless --driver --size 720x1280", R"({"cmd":"layout"})" "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.answers.size(), 1u);
+    EXPECT_EQ(r.answers[0]["width"], 720);
+    EXPECT_EQ(r.answers[0]["height"], 1280);
 }
 
 TEST_F(ProgramTest, ContentErrorInTheFirstSceneEndsWithStatusOne) {

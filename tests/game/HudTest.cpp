@@ -9,6 +9,7 @@
 #include "game/FadeInOut.h"
 #include "game/GameData.h"
 #include "game/HideObject.h"
+#include "game/PanelPages.h"
 #include "game/RotateFans.h"
 #include "game/UIManager.h"
 #include "game/UITextTypeWriter.h"
@@ -193,6 +194,30 @@ TEST_F(HudTest, RotateFansTurnsAThirdOfARevolutionIn1point2Seconds) {
         const Vector3 own = start * c.fixedAxis;
         EXPECT_NEAR(Vector3::Distance(turned * c.fixedAxis, own), 0, 1e-4);
     }
+}
+
+TEST_F(HudTest, APanelsPagesOpenOneAtATimeAndEveryOpeningStartsWithNone) {
+    GameObject* panel = Load(R"([{"name": "Pause", "active": false,
+        "components": [{"type": "PanelPages", "pages": ["Pause/Settings", "Pause/Help"]}],
+        "children": [{"name": "Settings"}, {"name": "Help"}]}])")[0];
+    auto* pages = panel->GetComponent<PanelPages>();
+    GameObject* settings = pages->pages[0].get();
+    GameObject* help = pages->pages[1].get();
+    panel->SetActive(true);
+    EXPECT_FALSE(settings->activeSelf());
+    EXPECT_FALSE(help->activeSelf());
+    pages->ShowPage(0);
+    EXPECT_TRUE(settings->activeSelf());
+    pages->ShowPage(1);
+    EXPECT_FALSE(settings->activeSelf()) << "one page at a time";
+    EXPECT_TRUE(help->activeSelf());
+    pages->ShowPage(-1);
+    EXPECT_FALSE(help->activeSelf());
+
+    pages->ShowPage(0);
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_FALSE(settings->activeSelf()) << "the panel opens again on its own column";
 }
 
 } // namespace
