@@ -82,7 +82,7 @@ std::vector<Step> Walk() {
         {"pause-settings", {Click(pause + "OpenSettings"), Advance(0.3)}, pause + "Settings"},
         {"rate-us",
          {Click(pause + "Settings/Back"), Advance(0.1), Click(pause + "Resume"), Advance(0.5),
-          CallOn("Gameplay/Level_0/Checkpoints/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
+          CallOn("Gameplay/Level_0/AfterDropOff/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
           CallOn("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"), Advance(3)},
          "Gameplay/RateUs/Dialog"},
         {"level-complete", {Click("Gameplay/RateUs/Dialog/RatePanel/Later"), Advance(12)},
