@@ -11,7 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_content import ASSETS, JEEPS, button, call, label, obj, panel, rect, shape, write  # noqa: E402
+from make_content import (ASSETS, COURSES, JEEPS, Road, button, call, climb_profile, frame_of, ground_at,  # noqa: E402
+                          jeep_model, label, look, obj, panel, person, r3, rect, rider, shape, terrain, tree, write)
+import random  # noqa: E402
 from native_billboards import menu_billboard  # noqa: E402
 from menu_layout import BANNER_CLEAR, MENU_SIDE, back_button, cash_label, choice_button, title  # noqa: E402
 
@@ -305,28 +307,28 @@ def cutscene_scene():
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0, 0, 0, 1]},
         {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"}, {"type": "Timeline", "events": events}])
 
-    def shot(n, position, rotation, length, caption):
+    park = ModeSelectPark()
+
+    def caption(text):
+        # Across the width left of the skip button and above the banner, wrapped on a narrow screen.
+        return canvas("Caption", 12, [panel("Band", (0, 0, 0, 0.5), (0, 0), (1, 0), (-100, 130), (-240, 100), children=[
+            label("Text", text, (0, 0), (1, 1), size=(-20, 0), font=30)])])
+
+    def shot(n, spot, target, length, text, subject, follow=None):
         end = {"time": length, "call": call("Shots/Shot%d" % n, "CutSceneCameraEvent", "OnCamera1_End")}
-        return obj("Shot%d" % n, position, rotation, active=False, components=[
-            {"type": "Camera", "fieldOfView": 55, "farClipPlane": 300}, {"type": "CutSceneCameraEvent"},
-            {"type": "Timeline", "duration": length, "events": [end]}],
-            children=[obj("Caption", components=[rect((0, 0), (1, 0), (-100, 130), (-240, 100)),
-                                                 {"type": "Text", "text": caption, "fontSize": 30,
-                                                  "color": [1, 1, 1], "alignment": 4}])])
-    opening = obj("Opening", (0, 6, -20), (10, 0, 0), components=[
-        {"type": "Camera", "fieldOfView": 60, "farClipPlane": 300}])
-    story = canvas("StoryCanvas", 0, [
-        # Across the width left of the skip button, wrapped on a narrow screen.
-        label("OpeningText", "Deep in the wildlife park, a ranger's jeep waits at the gate...", (0, 0), (1, 0),
-              (-100, 130), (-240, 100), font=30)])
-    world = obj("Park", children=[
-        shape("Ground", "Box", (0.3, 0.45, 0.2), (0, -0.5, 0), (200, 1, 200)),
-        shape("Road", "Box", (0.45, 0.38, 0.28), (0, 0.01, 0), (8, 0.02, 200)),
-        shape("Gate", "Box", (0.4, 0.25, 0.12), (0, 2.5, 20), (12, 0.6, 0.6)),
-        shape("Jeep", "Box", JEEPS[0][1], (0, 0.9, 0), (1.8, 0.9, 3.9)),
-        shape("Tree1", "Cone", (0.15, 0.4, 0.15), (-10, 3, 15), (3, 6, 3)),
-        shape("Tree2", "Cone", (0.15, 0.4, 0.15), (12, 3, 8), (3, 6, 3)),
-    ])
+        comps = [{"type": "Camera", "fieldOfView": 55, "farClipPlane": 300}, {"type": "CutSceneCameraEvent"},
+                 {"type": "Timeline", "duration": length, "events": [end]},
+                 {"type": "ShotSubject", "subject": "Park/" + subject}]
+        if follow:  # a slow move that keeps the subject in frame
+            comps.append({"type": "PathFollower", "points": [park.at(*q) for q in follow], "speed": 0.8,
+                          "moveOnEnable": True, "faceAlongPath": False})
+        p = park.at(*spot)
+        return obj("Shot%d" % n, p, look(p, park.at(*target)), active=False, components=comps, children=[caption(text)])
+    p = park.at(-16, -7, 7)
+    opening = obj("Opening", p, look(p, park.at(8, 1, 2)), components=[
+        {"type": "Camera", "fieldOfView": 60, "farClipPlane": 300}],
+        children=[caption("Deep in the wildlife park, a ranger's jeep waits at the gate...")])
+    world = park.world()
     panels = canvas("FadeCanvas", 10, [
         panel("FadeOut", (0, 0, 0, 0.25), children=[]),
         panel("FadeIn", (0, 0, 0, 0.85), active=False),
@@ -342,12 +344,54 @@ def cutscene_scene():
                             "cutScenes": ["Shots/Opening", "Shots/Shot1", "Shots/Shot2", "Shots/Shot3"],
                             "skipButton": "FadeCanvas/Skip"}]),
         obj("Shots", children=[opening,
-                               shot(1, (6, 2, -6), (8, -40, 0), 4.0, "The ranger starts the old jeep."),
-                               shot(2, (-5, 1.5, 8), (5, 150, 0), 4.0, "Somewhere ahead, someone needs help."),
-                               shot(3, (0, 12, -12), (35, 0, 0), 4.0, "The trail begins.")]),
+                               shot(1, (2.6, 3.4, 1.7), (0.5, 3.0, 1.1), 4.0, "The ranger starts the old jeep.", "Ranger",
+                                    follow=[(2.6, 3.4, 1.7), (3.6, 3.0, 1.7)]),
+                               shot(2, (-6, 2.5, 3.2), (16, 0, 3.5), 4.0, "Somewhere ahead, someone needs help.", "Gate"),
+                               shot(3, (-7, -3.5, 5.5), (0.5, 0, 0.8), 4.0, "The trail begins.", "Jeep",
+                                    follow=[(-7, -3.5, 5.5), (-5.5, -2.5, 4.8)])]),
         obj("Sun", None, (50, -30, 0), components=[{"type": "Light", "intensity": 1.05}]),
-        world, story, panels, loads,
+        park.air(), world, panels, loads,
     ]}
+
+
+class ModeSelectPark:
+    """The park gate of the first course, as the cutscene films it: the same terrain, trees and
+    jeep as the level, with the ranger and the riders, laid out along the road's first metres."""
+
+    START = 10.0  # metres along the course's road where the scene stands
+
+    def __init__(self):
+        self.course = COURSES[0]
+        self.road = Road(self.course["controls"], climb_profile(6.0, self.course["climbs"]))
+        _, _, self.at_road = frame_of(self.road, self.START)
+
+    def at(self, ahead, side, up=0.0):
+        """A point beside the road, `up` metres over the ground there."""
+        x, _, z = self.at_road(ahead, side)
+        return [round(x, 3), round(ground_at(self.course, self.road, x, z)[0] + up, 3), round(z, 3)]
+
+    def world(self):
+        _, yaw = self.road.at(self.START)
+        rng = random.Random(5)
+        trees = [tree("acacia", "Tree_%d" % k, self.at(a, side, -0.2), rng)
+                 for k, (a, side) in enumerate([(-12, 12), (4, -13), (18, 14), (30, -12), (-4, 16), (42, 11)])]
+        jeep = jeep_model("Jeep", 0, self.at(0, 0), yaw, active=True)
+        jeep["children"] = [c for c in jeep["children"] if c["name"] != "Cab"]  # open-topped: the riders show
+        jeep["children"] += [dict(r, active=True, position=[r["position"][0], 1.15, r["position"][2]]) for r in (
+            rider("Driver", -0.4, -0.05, (0.85, 0.75, 0.5), hat=(0.55, 0.45, 0.3)),
+            rider("Guide", 0.4, -0.05, (0.3, 0.45, 0.3)), rider("Visitor", 0.0, -0.95, (0.2, 0.35, 0.7), hat=(0.9, 0.9, 0.9)))]
+        ranger = person("Ranger", self.at(0.5, 3.0), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90)
+        post = lambda name, side: shape(name, "Box", (0.45, 0.3, 0.18), (side, 2.5, 0), (0.8, 5.0, 0.8))
+        gate = obj("Gate", self.at(16, 0), (0, yaw, 0), children=[
+            post("PostL", -6.5), post("PostR", 6.5),
+            shape("Beam", "Box", (0.45, 0.3, 0.18), (0, 5.2, 0), (14.5, 0.8, 0.9)),
+            shape("Board", "Box", (0.95, 0.85, 0.35), (0, 5.2, -0.5), (8.0, 1.2, 0.1), unlit=True)])
+        return obj("Park", children=[terrain(self.course, self.road), jeep, ranger, gate] + trees)
+
+    def air(self):
+        c = self.course
+        return obj("Air", components=[{"type": "RenderSettings", "ambientLight": r3(c["ambient"]), "fog": True,
+                                       "fogColor": r3(c["fog"]), "fogStartDistance": 70, "fogEndDistance": 320}])
 
 
 def splash_scene():
