@@ -712,8 +712,8 @@ def helicopter(name, p, active=True, sound=False):
     comps = [{"type": "AudioSource", "loop": True, "playOnAwake": True, "clip": {"name": "helicopter", "length": 2.0}}] \
         if sound else None
     return obj(name, p, active=active, components=comps, children=[
-        shape("Cabin", "Sphere", (0.25, 0.35, 0.2), (0, 0, 0), (2.4, 2.0, 3.6)),
-        shape("Tail", "Box", (0.25, 0.35, 0.2), (0, 0.3, -3.5), (0.4, 0.4, 4.0)),
+        shape("Cabin", "Sphere", (0.85, 0.3, 0.1), (0, 0, 0), (2.4, 2.0, 3.6)),  # the park's orange rescue helicopter
+        shape("Tail", "Box", (0.85, 0.3, 0.1), (0, 0.3, -3.5), (0.4, 0.4, 4.0)),
         shape("Rotor", "Box", (0.1, 0.1, 0.1), (0, 1.3, 0), (9, 0.08, 0.4)),
         shape("Skid", "Box", (0.2, 0.2, 0.2), (0, -1.2, 0), (1.6, 0.1, 3.0))])
 
@@ -729,7 +729,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         g = root + "/Girl"
         # The cameras stand in the girl's own space, beside her jeep and on her walk to ours.
         shots = [((1.5, 2.4, 5.0), (6.8, 1.0, 11.5), "Props/GirlJeep"), ((3.0, 1.6, 6.0), (5.5, 1.1, 8.5), "Figure"),
-                 ((2.0, 1.9, 4.5), (6.2, 1.0, 10.0), "Props"), ((3.5, 2.2, 10.5), (0.0, 1.0, 4.5), "Reset")]
+                 ((4.6, 1.6, 13.9), (6.8, 0.9, 11.4), "Props"), ((3.5, 2.2, 10.5), (0.0, 1.0, 4.5), "Reset")]
         cams = [cam(g + "/Cams", "Cam_%d" % k, spot, target, 2.0, active=(k == 0), photo_at=(1.0 if k == 2 else None),
                     subject=g + "/" + subject) for k, (spot, target, subject) in enumerate(shots)]
         out.append(obj("Girl", p, (0, yaw, 0), tag="HelpGirl", components=[volume(), {
@@ -789,7 +789,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
             {"type": "GorrilaCutScene", "animation": e + "/Scene/Big", "animNames": ["Walk", "Roar", "ChestBeat"]}]
         scene = obj("Scene", active=False, components=[{"type": "Timeline", "events": [
             {"time": 29.0, "call": call(e, "EnableGorrila", "ActivatePlayer")}]}], children=[
-            cam(e + "/Scene", "GorillaCam", at(7.5, 0.5, 1.6), at(13, -2, 2.2), 60.0, subject=e + "/Scene/Big"), big])
+            cam(e + "/Scene", "GorillaCam", at(8.3, 0.7, 1.8), at(13, -2, 2.4), 60.0, subject=e + "/Scene/Big"), big])
         out.append(obj("BigGorilla", components=[{"type": "EnableGorrila", "gorrila": e + "/Scene"}], children=[
             scene, obj("Bander", p, (0, yaw, 0), tag="Bander", components=[volume()])]))
         finish["components"] = [volume((12, 6, 3))]
@@ -802,22 +802,22 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
             "parkingPoint": root + "/ParkArea"}, {"type": "Level2End"}], children=[
             obj("Props", active=False, children=[person("Ranger", at(2, 5), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90)]),
             obj("ParkedJeep", at(-1.5, 0)),
-            cam(le, "Cam1", at(5.5, 4, 2.4), at(-1.5, 0, 1), 2.5, active=False, photo_at=1.0, subject=le + "/ParkedJeep"),
+            cam(le, "Cam1", at(5.5, 4, 2.4), at(-1.5, 0, 1), 2.5, active=False, subject=le + "/ParkedJeep"),
             cam(le, "Cam2", at(-7.5, -3.5, 2.2), at(-1.5, 0, 1), 2.5, active=False, subject=le + "/ParkedJeep"),
             cam(le, "Cam3", at(4.5, 3.0, 1.7), at(2, 5, 1.1), 2.5, active=False, subject=le + "/Props")]))
     elif n == 2:
         s = (cp_s[0] + cp_s[1]) / 2
         p, yaw, at = frame_of(road, s)
         x = root + "/Crossing"
-        herd = obj("Herd", at(16, -12), components=[
+        herd = obj("Herd", at(16, -7), components=[
             {"type": "Animation", "enabled": False, "clips": [{"name": "Walk", "length": 1.0}, {"name": "Eating", "length": 6.0}]},
-            {"type": "PathFollower", "points": [r3(at(16, -12)), r3(at(16, 0)), r3(at(18, 12))], "speed": 4,
+            {"type": "PathFollower", "points": [r3(at(16, -7)), r3(at(16, 0)), r3(at(18, 12))], "speed": 4,
              "onPathEnd": [call(x, "GiraffaCross", "GiraffaStop")]}],
             children=[animal("giraffe", "Giraffe_%d" % k, (k * 2.5 - 2.5, 0, -k * 3.0), 90) for k in range(3)])
         out.append(obj("Crossing", p, (0, yaw, 0), tag="Giraffa", active=False, components=[volume(), {
             "type": "GiraffaCross", "giraffaAnims": x + "/Herd", "pathFollower": x + "/Herd",
             "endpoint": root + "/AfterCrossing", "giraffaCam": x + "/GiraffeCam"}], children=[
-            cam(x, "GiraffeCam", (-7, 3.5, 2), (-4, 2.5, 16), 14.0, active=False, photo_at=6.0,
+            cam(x, "GiraffeCam", (-4.5, 2.2, 10), (-2.5, 2.5, 16), 14.0, active=False, photo_at=2.0,
                 subject=root + "/HerdRoot/Herd")]))
         # The herd walks in the level's space, not the trigger's.
         out.append(obj("HerdRoot", children=[herd]))
@@ -855,7 +855,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         a = root + "/CheckPost"
         # The barrier, the soldier coming out of his booth, the booth, and the barrier rising.
         spots = [((-7, 2.2, 12.5), (0, 1.2, 14), 2.0, "Gate"), ((5.6, 1.6, 8.3), (8, 1.1, 10), 2.5, "Soldier"),
-                 ((3, 2.0, 7), (7, 1.3, 12), 2.5, "Booth"), ((-3, 3, 6), (0, 1.2, 14), 8.0, "Gate")]
+                 ((6.3, 1.8, 9.9), (8.0, 1.4, 13.0), 2.5, "Booth"), ((-3, 3, 6), (0, 1.2, 14), 8.0, "Gate")]
         shots = [cam(a + "/Cams", "Shot_%d" % i, spot, target, ln, active=(i == 0), photo_at=(1.0 if i == 2 else None),
                      subject=a + "/" + subject) for i, (spot, target, ln, subject) in enumerate(spots)]
         out.append(obj("CheckPost", p, (0, yaw, 0), tag="Army", active=False, components=[volume(), {
@@ -871,7 +871,10 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
             obj("Gate", (0, 0, 14), components=[{"type": "Animator", "enabled": False}], children=[
                 shape("Bar", "Box", (0.9, 0.15, 0.1), (0, 1.2, 0), (10, 0.25, 0.25)),
                 shape("Post", "Box", (0.9, 0.9, 0.9), (-5.5, 0.7, 0), (0.4, 1.4, 0.4))]),
-            obj("Booth", (8, 0, 13), children=[shape("Hut", "Box", (0.38, 0.42, 0.28), (0, 1.5, 0), (3, 3, 3))]),
+            obj("Booth", (8, 0, 13), children=[  # a sentry box in the post's red and white
+                shape("Hut", "Box", (0.78, 0.18, 0.12), (0, 1.4, 0), (3, 2.8, 3)),
+                shape("Roof", "Box", (0.95, 0.95, 0.92), (0, 2.95, 0), (3.4, 0.3, 3.4)),
+                shape("Window", "Box", (0.15, 0.2, 0.25), (-1.51, 1.7, 0), (0.05, 0.9, 1.6))]),
             obj("Reset", (0, 0.3, 4))]))
         gates[k]["components"][1]["nextPoint"] = a
         s = flattest(road, L - 160, L - 70)  # the slowed jeep must not roll back into it
@@ -884,7 +887,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         heli_at = at2(-5, -9)
         heli_at[1] = ground(heli_at[0], heli_at[2]) + 1.5
         spots = [((-5, 4, 2.6), (0, 0, 0.9), 2.0, "Jeep_0"), ((5.5, 2.8, 1.8), (3, 4, 1.1), 3.0, "Girl"),
-                 ((2, -2.5, 3), (-5, -9, heli_at[1] - at2(0, 0)[1]), 3.0, "Helicopter"),
+                 ((-3.0, -6.6, heli_at[1] - at2(0, 0)[1] + 0.6), (-5, -9, heli_at[1] - at2(0, 0)[1]), 3.0, "Helicopter"),
                  ((3, -3.5, 1.8), (0, -6, 1.0), 3.0, "FuelSoldier")]
         end_shots = [cam(e, "Shot_%d" % i, at2(*spot), at2(*target), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None),
                          subject=e + "/" + subject) for i, (spot, target, ln, subject) in enumerate(spots)]
