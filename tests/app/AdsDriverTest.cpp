@@ -39,7 +39,7 @@ json CallAds(const std::string& method, const std::string& arg) {
 
 TEST_F(AdsDriverTest, InterstitialClosedByThePlayerSuppressesExactlyOneAppOpen) {
     std::vector<json> script = {
-        Advance(3),
+        Advance(91), // the shipped spacing of interstitials from the start of the format
         Cmd("ads.set", {{"format", "interstitial"}, {"closeAfterSeconds", nullptr}}),
         CallAds("ShowInterstitial", "Inter_lvl_complt"),
         Advance(0.1),
