@@ -110,6 +110,7 @@ void Autopilot::EndFrame() {
         completedSeen_ = completed;
     }
     overlays_.Step();
+    if (Application::isPaused()) return; // an advert or the store covers the game
     if (Time::time() - levelStartTime_ > kLevelTimeout) {
         Finish("autopilot: level " + std::to_string(GameData::CurrentLevelNo()) + " was not completed within " +
                std::to_string(static_cast<int>(kLevelTimeout)) + " game seconds");
