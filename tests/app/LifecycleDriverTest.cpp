@@ -92,5 +92,29 @@ TEST_F(LifecycleDriverTest, TenMinutesInTheBackgroundSendNoMilestoneAndTheCountG
     EXPECT_NEAR(a[7]["unscaledTime"].get<double>() - a[2]["unscaledTime"].get<double>(), 65, 0.1);
 }
 
+TEST_F(LifecycleDriverTest, TheStoresPurchaseDialogHasTheAppInTheBackgroundAndItsAnswerShowsNoAppOpen) {
+    const std::vector<json> script = {
+        Advance(6),
+        Cmd("click", {{"path", "Menu/MenuCanvas/MainMenu/Shop"}}),
+        Advance(6),
+        Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Coins1000"}}),
+        Cmd("advance", {{"frames", 2}}), // 4
+        Advance(30),                     // 5: the player reads the dialog
+        Cmd("store.set", {{"answer", "cancel"}}),
+        Advance(1),                      // 7
+        Cmd("ads.state"),                // 8
+        Cmd("quit"),
+    };
+    const std::vector<json>& steps = script;
+    ProgramRun run = RunDriven(dir_, steps);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json>& a = run.answers;
+    ASSERT_EQ(a.size(), steps.size()) << run.out;
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_TRUE(a[i]["ok"].get<bool>()) << i << " " << a[i];
+    EXPECT_DOUBLE_EQ(a[5]["unscaledTime"].get<double>(), a[4]["unscaledTime"].get<double>());
+    EXPECT_GT(a[7]["unscaledTime"].get<double>(), a[5]["unscaledTime"].get<double>());
+    EXPECT_EQ(a[8]["sdk"]["appopen"]["shows"], 0); // the return from the dialog is no reason for one
+}
+
 } // namespace
 } // namespace wt::testing
