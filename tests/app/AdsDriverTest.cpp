@@ -52,6 +52,20 @@ TEST_F(AdsDriverTest, BadSteeringIsRefusedAndPlayGoesOn) {
     EXPECT_TRUE(run.answers[bad.size()]["ok"].get<bool>());
 }
 
+TEST_F(AdsDriverTest, TheSecondRunShowsAnAppOpenAdvertOverTheSplashWithTheShippedSettings) {
+    ProgramRun first = RunDriven(dir_, {Advance(3), Cmd("ads.state")});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.answers.at(1)["sdk"]["appopen"]["shows"], 0); // never on the first run
+    ProgramRun second = RunDriven(dir_, {Advance(0.95), Cmd("scene"), Cmd("ads.state"), Advance(6), Cmd("scene")});
+    ASSERT_EQ(second.status, 0) << second.err;
+    const std::vector<json>& a = second.answers;
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_EQ(a[1]["name"], "Splash");
+    EXPECT_TRUE(a[2]["sdk"]["appopen"]["showing"].get<bool>());
+    EXPECT_LT(a[0]["unscaledTime"].get<double>(), 0.95); // the splash waits under the advert
+    EXPECT_EQ(a[4]["name"], "Menu");                     // and hands over once it closed
+}
+
 TEST_F(AdsDriverTest, TryLaterAlertAnsweredByTheDriver) {
     std::vector<json> script = {
         Cmd("ads.set", {{"format", "rewarded"}, {"fill", false}}),
