@@ -254,6 +254,8 @@ int GameApp::Run() {
     stats->Print(summary, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     summary << "events_sent: " << services.analyticsRecord->count() << "\n";
     frameTimes.Print(summary);
+    // The peak counts the start-up work of every thread, also of a run that ended first.
+    render.renderer().FinishPreparingGl();
     summary << std::fixed << std::setprecision(1) << "peak_rss_mb: " << ProcessMemory::PeakResidentMb() << "\n";
     if (autopilot && !autopilot->failure().empty()) return Fail(autopilot->failure());
     if (autopilot && !autopilot->done()) return Fail("autopilot: the run was stopped before its levels were played");
