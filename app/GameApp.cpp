@@ -131,9 +131,7 @@ std::filesystem::path GameApp::SettingsFile() const {
     return std::filesystem::exists(shipped) ? shipped : std::filesystem::path();
 }
 
-namespace {
-
-void RegisterAllTypes() {
+void GameApp::RegisterAllTypes() {
     RegisterEngineTypes();
     RegisterRenderTypes();
     RegisterConfigTypes();
@@ -146,6 +144,8 @@ void RegisterAllTypes() {
     RegisterGameTypes();
     RegisterFrontendTypes();
 }
+
+namespace {
 
 void ApplyBuildLinks(const Settings& settings) {
     AdConstants::packageName = settings.GetString("crossPromotionPackage");

@@ -26,6 +26,8 @@ public:
     static std::optional<int> Parse(int argc, char** argv, Options& out);
     static std::filesystem::path DefaultDataDir();
     static std::filesystem::path AssetsDir();
+    // Every component type of the content, as the program registers them.
+    static void RegisterAllTypes();
 
     explicit GameApp(Options options) : options_(std::move(options)) {}
     // 0 when the game ended normally, 1 with a message on stderr for a content or settings error.
