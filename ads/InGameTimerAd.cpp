@@ -1,6 +1,7 @@
 #include "InGameTimerAd.h"
 
 #include "AdsManager.h"
+#include "CalmStretch.h"
 #include "InternetAvailabilityTestScript.h"
 #include "config/RemoteConfig.h"
 #include "engine/GameObject.h"
@@ -32,6 +33,8 @@ Sequence InGameTimerAd::CheckLoop() {
 
 Sequence InGameTimerAd::Countdown() {
     if (CheckerHolds()) co_await WaitWhile(CheckerHolds);
+    // A countdown on a climb or in a bend would take the player's eyes off the track.
+    if (!CalmStretch::Now()) co_await WaitUntil(CalmStretch::Now);
     AdsManager* ads = AdsManager::Instance();
     if (ads && ads->IsInterstitialAdAvailable()) {
         ShowOverlay(true);

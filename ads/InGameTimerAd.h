@@ -14,7 +14,7 @@ class GameObject;
 
 // The timer advert of a screen: every Inter_timer seconds of game time, while the timerAD
 // switch is on and an interstitial is ready, counts "3", "2", "1" on its overlay and then
-// asks for the "timerAd" interstitial.
+// asks for the "timerAd" interstitial. The countdown waits for a level, straight stretch.
 class InGameTimerAd : public Component {
 public:
     static constexpr double kDigitSeconds = 0.5;

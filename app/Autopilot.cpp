@@ -110,6 +110,7 @@ void Autopilot::EndFrame() {
         completedSeen_ = completed;
     }
     overlays_.Step();
+    if (Application::isPaused()) return; // an advert or the store covers the game
     if (Time::time() - levelStartTime_ > kLevelTimeout) {
         Finish("autopilot: level " + std::to_string(GameData::CurrentLevelNo()) + " was not completed within " +
                std::to_string(static_cast<int>(kLevelTimeout)) + " game seconds");
@@ -160,6 +161,8 @@ void Autopilot::PlayLevel(UIManager& ui) {
         LeaveLevel(ui);
         return;
     }
+    // A press made: the loading screen is on its way, nothing more to press.
+    if (Shown(ui.loadingMenu) || Shown(ui.loadingGamePlay)) return;
     if (Shown(ui.levelCompleteUI)) {
         SetAxes(0, 0);
         if (AnswerRateDialog()) return;
@@ -167,10 +170,10 @@ void Autopilot::PlayLevel(UIManager& ui) {
         // control, so that the next level is chosen in the menu as a player would.
         const char* leave = GameData::CurrentLevelNo() == GameManager::kLastLevel ? "NextLevel" : "MainMenu";
         if (auto* screen = ui.levelCompleteUI->GetComponent<LevelComplete>(); screen && Shown(screen->completeButtons))
-            Press(ButtonCalling(*screen->completeButtons, leave));
+            PressOnce(ButtonCalling(*screen->completeButtons, leave));
         return;
     }
-    if (Shown(ui.startEngineButton)) Press(ui.startEngineButton->GetComponent<Button>());
+    if (Shown(ui.startEngineButton)) PressOnce(ui.startEngineButton->GetComponent<Button>());
     if (!switchedTo4x_ && (Shown(ui._4xHand) || Shown(ui._use4xPopup))) {
         if (!game.isEngineUpgrade && Shown(ui._2xUpgrade)) Press(ui._2xUpgrade->GetComponent<Button>());
         switchedTo4x_ = game.isEngineUpgrade;
@@ -184,6 +187,11 @@ void Autopilot::PlayLevel(UIManager& ui) {
     }
     Drive(*jeep, *vehicle);
     WatchForStuck(ui, *vehicle, jeep->gameObject());
+}
+
+// One press a decision: a control still on view gets another look before another press.
+void Autopilot::PressOnce(Button* control) {
+    if (control && pressLook_.Settled(control) && Press(control)) pressLook_.Reset();
 }
 
 bool Autopilot::AnswerRateDialog() {

@@ -65,6 +65,7 @@ private:
     void WatchForStuck(UIManager& ui, VehicleController& vehicle, GameObject& jeep);
     // Answers a rate dialog over the level-complete screen with "later"; false when none shows.
     bool AnswerRateDialog();
+    void PressOnce(Button* control);
     void Finish(std::string failure = {});
     // Back in the menu with a story played and more to go: the levels once more.
     void NextStory();
@@ -95,6 +96,7 @@ private:
     double lastReset_ = -100;
     float lastX_ = 0, lastZ_ = 0;
     AutopilotLook rateLook_;
+    AutopilotLook pressLook_; // the level's own controls
 };
 
 } // namespace wt

@@ -7,9 +7,9 @@ namespace wt {
 bool AutopilotLook::Settled(const void* screen) {
     if (screen != screen_) {
         screen_ = screen;
-        since_ = Time::unscaledTime();
+        since_ = Time::realtimeSinceStartup();
     }
-    return Time::unscaledTime() - since_ >= kSeconds;
+    return Time::realtimeSinceStartup() - since_ >= kSeconds;
 }
 
 } // namespace wt

@@ -154,9 +154,7 @@ std::filesystem::path GameApp::SettingsFile() const {
     return std::filesystem::exists(shipped) ? shipped : std::filesystem::path();
 }
 
-namespace {
-
-void RegisterAllTypes() {
+void GameApp::RegisterAllTypes() {
     RegisterEngineTypes();
     RegisterRenderTypes();
     RegisterConfigTypes();
@@ -169,6 +167,8 @@ void RegisterAllTypes() {
     RegisterGameTypes();
     RegisterFrontendTypes();
 }
+
+namespace {
 
 void ApplyBuildLinks(const Settings& settings) {
     AdConstants::packageName = settings.GetString("crossPromotionPackage");
@@ -280,6 +280,8 @@ int GameApp::Run() {
     stats->Print(summary, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     summary << "events_sent: " << services.analyticsRecord->count() << "\n";
     frameTimes.Print(summary);
+    // The peak counts the start-up work of every thread, also of a run that ended first.
+    render.renderer().FinishPreparingGl();
     summary << std::fixed << std::setprecision(1) << "peak_rss_mb: " << ProcessMemory::PeakResidentMb() << "\n";
     if (autopilot && !autopilot->failure().empty()) return Fail(autopilot->failure());
     if (autopilot && !autopilot->done()) return Fail("autopilot: the run was stopped before its levels were played");

@@ -29,6 +29,8 @@ public:
     static bool ParseSize(const std::string& text, int& width, int& height);
     static std::filesystem::path DefaultDataDir();
     static std::filesystem::path AssetsDir();
+    // Every component type of the content, as the program registers them.
+    static void RegisterAllTypes();
 
     explicit GameApp(Options options) : options_(std::move(options)) {}
     // 0 when the game ended normally, 1 with a message on stderr for a content or settings error.

@@ -17,11 +17,8 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/EngineTypes.h"
 #include "engine/SceneManager.h"
 #include "game/GameData.h"
-#include "game/GameTypes.h"
-#include "render/RenderTypes.h"
 
 namespace wt {
 namespace {
@@ -55,9 +52,7 @@ double PlayLevel(int level, double& wallSeconds) {
 
 void BM_OneLevelHeadless(benchmark::State& state) {
     Debug::SetStderr(false);
-    RegisterEngineTypes();
-    RegisterRenderTypes();
-    RegisterGameTypes();
+    GameApp::RegisterAllTypes(); // the gameplay scene carries the placements of the ad framework
     const int level = static_cast<int>(state.range(0));
     double game = 0, wall = 0;
     for (auto _ : state) {

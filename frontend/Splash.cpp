@@ -24,6 +24,12 @@ void Splash::OnEnable() {
     Mrec_AD();
 }
 
+void Splash::OnDisable() {
+    // The engine finishes queued loads in order: a held load left behind would block every later one.
+    SceneManager::AbandonAsync(load_);
+    load_.reset();
+}
+
 void Splash::FillBar() {
     fill_.Kill(); // a new activation fills from where the bar stands, once
     Image* bar = progressBar.get();
@@ -40,10 +46,8 @@ void Splash::FillBar() {
 
 Sequence Splash::LoadSequence() {
     co_await NextFrame();
-    if (!load_ || load_->isDone || load_->sceneName != sceneName) {
-        load_ = SceneManager::LoadSceneAsync(sceneName);
-        load_->allowSceneActivation = false;
-    }
+    load_ = SceneManager::LoadSceneAsync(sceneName);
+    load_->allowSceneActivation = false;
     std::shared_ptr<AsyncOperation> load = load_;
     while (!load->isDone) {
         if (load->progress >= kReadyProgress && loadingFillerCompleted_ && !load->allowSceneActivation) {

@@ -28,6 +28,7 @@ public:
     static void Describe(TypeBuilder<Splash>& t);
 
     bool loadingFillerCompleted() const { return loadingFillerCompleted_; }
+    const std::shared_ptr<AsyncOperation>& pendingLoad() const { return load_; }
 
     // Advert hooks.
     void ShowMrec();
@@ -35,6 +36,7 @@ public:
     void HideMrec_AD();
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Sequence LoadSequence();
@@ -42,9 +44,7 @@ private:
 
     bool loadingFillerCompleted_ = false;
     TweenHandle fill_;
-    // Kept across a deactivation: the engine finishes queued loads in order, so a
-    // held load that is dropped would block every later one.
-    std::shared_ptr<AsyncOperation> load_;
+    std::shared_ptr<AsyncOperation> load_; // abandoned when the screen is hidden before its switch
 };
 
 } // namespace wt

@@ -9,8 +9,9 @@
 
 namespace wt {
 
-// Types the label on its object anew, one character every 0.125 s, each time the
-// object is enabled.
+// Types the label on its object, one character every 0.125 s, each time the object is
+// enabled. Interrupted, the label keeps what was typed; shown again with that text, it types
+// on from there, and a label given a new text meanwhile is typed anew.
 class UITextTypeWriter : public Component {
 public:
     Ref<Text> txt;
@@ -26,6 +27,7 @@ private:
     Sequence PlayText();
 
     std::string story;
+    std::size_t typed_ = 0; // characters of story on the label
     bool typing_ = false;
 };
 

@@ -44,7 +44,7 @@ Application::Application(std::filesystem::path dataDir, bool headless)
 const std::filesystem::path& Application::persistentDataPath() { return App().dataDir_; }
 bool Application::isHeadless() { return App().headless_; }
 void Application::Quit() { App().quitRequested_ = true; }
-bool Application::isPaused() { return App().paused_; }
+bool Application::isPaused() { return App().isInBackground(); }
 
 void Application::OpenURL(std::string_view url) {
     Application& app = App();
@@ -88,9 +88,16 @@ void Application::SetScreenSize(int width, int height) {
     height_ = std::max(1, height);
 }
 
-void Application::SetPaused(bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
+void Application::SetPaused(bool paused) { SetCovered("focus", paused); }
+
+void Application::SetCovered(const std::string& who, bool covered) {
+    const bool was = isInBackground();
+    if (covered)
+        background_.insert(who);
+    else
+        background_.erase(who);
+    const bool paused = isInBackground();
+    if (paused == was) return;
     SceneManager& scenes = Engine::current().scenes();
     for (Scene* scene : {&scenes.dontDestroyOnLoad(), &scenes.active()}) {
         std::vector<std::shared_ptr<GameObject>> roots = scene->roots();

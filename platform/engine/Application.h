@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     static void Quit();
     // Opens http(s) and store links in the desktop's browser; headless it only logs.
     static void OpenURL(std::string_view url);
+    // In the background: the window lost focus or was minimised (app.pause), or a screen
+    // of an outside service covers the game (a full-screen advert, the store's dialog).
     static bool isPaused();
 
     static const std::vector<std::string>& qualityNames();
@@ -33,8 +36,12 @@ public:
     static bool screenNeverSleeps();
     static void SetScreenNeverSleeps(bool never);
 
-    // Sends OnApplicationPause to every live component when the state changes.
+    // The window's focus. OnApplicationPause goes to every live component when the app
+    // enters or leaves the background, once each way, whatever the reasons.
     void SetPaused(bool paused);
+    // A screen of an outside service (named by `who`) covers the game, or no longer does.
+    void SetCovered(const std::string& who, bool covered);
+    bool isInBackground() const { return !background_.empty(); }
     void SetScreenSize(int width, int height);
     bool quitRequested() const { return quitRequested_; }
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
@@ -42,7 +49,7 @@ public:
 private:
     std::filesystem::path dataDir_;
     bool headless_;
-    bool paused_ = false;
+    std::set<std::string> background_; // why the app is in the background
     bool quitRequested_ = false;
     int quality_ = 2;
     int width_ = 1280;

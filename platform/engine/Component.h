@@ -73,6 +73,9 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationPause(bool) {}
+    // Updated also while the app is in the background: the screens of outside services
+    // (a full-screen advert, the store's dialog), which are the foreground then.
+    bool runInBackground = false;
     virtual void OnApplicationQuit() {}
 
 private:

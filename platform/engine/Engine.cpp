@@ -57,8 +57,10 @@ void Engine::AddSystem(std::shared_ptr<EngineSystem> system) { systems_.push_bac
 void Engine::Step() { Step(options_.frameTime); }
 
 void Engine::Step(double realDeltaTime) {
+    if (application_->isInBackground()) return StepInBackground(realDeltaTime);
     TimeState& t = time_;
     ++t.frameCount;
+    t.realtimeSinceStartup += realDeltaTime;
     t.unscaledDeltaTime = realDeltaTime;
     t.deltaTime = realDeltaTime * t.timeScale;
     t.time += t.deltaTime;
@@ -79,17 +81,40 @@ void Engine::Step(double realDeltaTime) {
     if (prefs_->HasPendingChanges()) prefs_->Commit();
 }
 
-void Engine::RunStarts() {
+void Engine::StepInBackground(double realDeltaTime) {
+    // As on a phone: no scripts, physics or waits run and the game's clocks stand still; only
+    // the device's clock, the services' completions and their own screens go on.
+    TimeState& t = time_;
+    ++t.frameCount;
+    t.realtimeSinceStartup += realDeltaTime;
+    t.deltaTime = t.unscaledDeltaTime = 0;
+    input_->BeginFrame();
+    RunStarts(true);
+    ForEachUpdating(kUpdateStep, [](Component& c) {
+        if (c.runInBackground) c.Update();
+    });
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    ProcessDestroys();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
+    if (prefs_->HasPendingChanges()) prefs_->Commit();
+}
+
+void Engine::RunStarts(bool inBackground) {
     // Start may enable more components; they start in this same pass.
+    std::vector<std::weak_ptr<Object>> later;
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         auto object = pendingStart_[i].lock();
         auto* c = static_cast<Component*>(object.get());
         if (!c || c->destroyed() || c->started_ || !c->onEnabled_) continue;
+        if (inBackground && !c->runInBackground) {
+            later.push_back(pendingStart_[i]);
+            continue;
+        }
         c->started_ = true;
         if (c->updateSlot_ >= 0) updates_[c->updateSlot_].steps = c->frameSteps_;
         c->Start();
     }
-    pendingStart_.clear();
+    pendingStart_ = std::move(later);
 }
 
 template <class F>

@@ -79,6 +79,7 @@ public:
     std::size_t updateCount() const { return updates_.size() - holes_; }
 
 private:
+    void StepInBackground(double realDeltaTime);
     template <class T>
     static constexpr char kSystemKey = 0; // one address per system type
     struct FoundSystem {
@@ -97,7 +98,7 @@ private:
 
     void Enabled(Component& c);  // joined the enabled-and-active set
     void Disabled(Component& c); // left it
-    void RunStarts();
+    void RunStarts(bool inBackground = false);
     template <class F>
     void ForEachUpdating(std::uint8_t frameStep, F step);
     void RunFixedSteps();

@@ -53,6 +53,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return Engine::current().scenes().RequestAsync(name);
 }
 
+void SceneManager::AbandonAsync(const std::shared_ptr<AsyncOperation>& load) {
+    if (!load || load->isDone) return;
+    std::vector<std::shared_ptr<AsyncOperation>>& loads = Engine::current().scenes().loads_;
+    std::erase(loads, load);
+    load->built.clear();
+    load->failed = true;
+    load->isDone = true;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     SceneManager& s = Engine::current().scenes();
     return s.RequestAsync(s.NameOf(buildIndex));
@@ -111,13 +120,15 @@ bool SceneManager::Build(AsyncOperation& op) {
 }
 
 void SceneManager::Activate(AsyncOperation& op) {
-    DestroyRoots(engine_, *active_);
-    // The old scene object goes only now: destroyed roots pointed at it until here.
-    active_ = std::make_unique<Scene>(op.sceneName, BuildIndexOf(op.sceneName));
-    for (auto& root : op.built) active_->AddRoot(root);
+    // Done before the old scene goes: its objects that watch this load see it done as they leave.
+    std::vector<std::shared_ptr<GameObject>> built = std::move(op.built);
     op.built.clear();
     op.progress = 1;
     op.isDone = true;
+    DestroyRoots(engine_, *active_);
+    // The old scene object goes only now: destroyed roots pointed at it until here.
+    active_ = std::make_unique<Scene>(op.sceneName, BuildIndexOf(op.sceneName));
+    for (auto& root : built) active_->AddRoot(root);
 }
 
 bool SceneManager::LoadNow(std::string_view name) {

@@ -26,6 +26,9 @@ public:
     static void LoadScene(int buildIndex);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // Drops a load that has not activated yet (its built objects go unwoken), so that a
+    // held load no longer stands in front of later ones. It then reads done, never activated.
+    static void AbandonAsync(const std::shared_ptr<AsyncOperation>& load);
     static Scene& GetActiveScene();
     static void DontDestroyOnLoad(GameObject* object);
 

@@ -13,7 +13,8 @@ public:
     static float fixedDeltaTime();
     static double time();
     static double unscaledTime();
-    static double realtimeSinceStartup() { return unscaledTime(); }
+    // Runs on while the app is in the background; outside services and their screens use it.
+    static double realtimeSinceStartup();
     static float timeScale();
     static void SetTimeScale(float scale);
     static std::uint64_t frameCount();

@@ -72,6 +72,10 @@ void Renderer::PrepareGl() {
     if (!glTried_ && !preparing_.valid()) preparing_ = OffscreenContext::CreateAsync();
 }
 
+void Renderer::FinishPreparingGl() {
+    if (preparing_.valid()) preparing_.wait();
+}
+
 std::size_t Renderer::lastShapeCount() const { return scene_ ? scene_->lastShapeCount() : 0; }
 
 FrameTarget& Renderer::Target(std::unique_ptr<FrameTarget>& slot, int width, int height) {

@@ -39,6 +39,8 @@ public:
     // Offscreen: starts making the context on a worker thread now, so that the first
     // photo does not wait for it.
     void PrepareGl();
+    // Waits for the preparation begun by PrepareGl, so the process's figures include it.
+    void FinishPreparingGl();
 
     // A window's frame: cameras with targets, the screen view, the UI, then shown.
     void DrawFrame();

@@ -21,7 +21,7 @@ MainThreadQueue& MainThreadQueue::Current() {
 
 void MainThreadQueue::Post(double delaySeconds, std::function<void()> work) {
     const TimeState& t = Engine::current().time();
-    items_.push_back({t.unscaledTime + std::max(0.0, delaySeconds), t.frameCount, nextOrder_++, std::move(work)});
+    items_.push_back({t.realtimeSinceStartup + std::max(0.0, delaySeconds), t.frameCount, nextOrder_++, std::move(work)});
 }
 
 void MainThreadQueue::EndFrame() {
@@ -29,7 +29,7 @@ void MainThreadQueue::EndFrame() {
     std::vector<Item> ready;
     std::vector<Item> waiting;
     for (Item& i : items_) {
-        bool due = i.frame < t.frameCount && i.due <= t.unscaledTime + 1e-9;
+        bool due = i.frame < t.frameCount && i.due <= t.realtimeSinceStartup + 1e-9;
         (due ? ready : waiting).push_back(std::move(i));
     }
     items_ = std::move(waiting);

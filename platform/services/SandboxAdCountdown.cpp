@@ -7,9 +7,15 @@
 
 namespace wt {
 
+void SandboxAdCountdown::Start() { last_ = Time::realtimeSinceStartup(); }
+
 void SandboxAdCountdown::Update() {
+    // The device's clock: the game's stands still while the advert covers it.
+    const double now = Time::realtimeSinceStartup();
+    const double elapsed = now - last_;
+    last_ = now;
     if (remaining <= 0) return;
-    remaining -= Time::unscaledDeltaTime();
+    remaining -= elapsed;
     Show();
 }
 

@@ -5,8 +5,18 @@
 
 #include "MainThreadQueue.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 
 namespace wt {
+namespace {
+
+// A full-screen advert is an activity of its own over the game's: the app goes to the
+// background while it shows, as a phone sends it there.
+void CoverTheGame(bool covered) {
+    if (Engine::exists()) Engine::current().application().SetCovered("advert", covered);
+}
+
+} // namespace
 
 std::shared_ptr<AdMediationService> AdMediationService::CreateDefault() {
     return std::make_shared<SandboxAdMediation>();
@@ -116,6 +126,7 @@ void SandboxAdMediation::Display(AdFormat format, std::uint64_t generation) {
         if (auto self = weak.lock()) self->Close(format);
     });
     if (Application::isHeadless() && closeAfter >= 0) Post(closeAfter, format, &SandboxAdMediation::TimedClose);
+    CoverTheGame(true);
     Events(format).OnAdDisplayedEvent.Invoke(s.adUnitId, InfoOf(format));
     Events(format).OnAdRevenuePaidEvent.Invoke(s.adUnitId, InfoOf(format));
 }
@@ -138,6 +149,9 @@ bool SandboxAdMediation::Close(AdFormat format) {
         if (reward == RewardTiming::BeforeClose) self->Reward(format);
         self->RaiseHidden(format);
         if (reward == RewardTiming::AfterClose) self->Reward(format);
+        // The SDK's callbacks come before the game's own resume, so that its resume sees
+        // the flags they set (no app-open advert straight after this one).
+        if (!self->AnyFullScreenShowing()) CoverTheGame(false);
     });
     return true;
 }

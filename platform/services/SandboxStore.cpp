@@ -17,6 +17,11 @@ namespace {
 
 using nlohmann::json;
 
+// The store's dialog is the phone's own screen: the app is in the background while it is open.
+void CoverTheGame(bool covered) {
+    if (Engine::exists()) Engine::current().application().SetCovered("store", covered);
+}
+
 std::string RandomToken(std::size_t bytes) {
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::random_device device;
@@ -152,12 +157,14 @@ void SandboxStore::InitiatePurchase(const StoreProduct& product) {
         if (auto self = weak.lock()) self->Answer(confirm);
     });
     Debug::Log("Store sandbox: purchase dialog open for " + product.id);
+    CoverTheGame(true);
 }
 
 bool SandboxStore::Answer(bool confirm) {
     if (openPurchase_.empty()) return false;
     std::string id = std::exchange(openPurchase_, {});
     if (GameObject* panel = panel_.get()) Destroy(panel);
+    CoverTheGame(false);
     Outcome outcome = std::exchange(nextOutcome_, Outcome::Success);
     PurchaseFailureReason reason = std::exchange(nextFailure_, PurchaseFailureReason::Unknown);
     if (!confirm) {

@@ -8,7 +8,7 @@ namespace wt {
 
 ServiceClock::TimePoint ServiceClock::Now() {
     static const TimePoint start = std::chrono::system_clock::now();
-    double elapsed = Engine::exists() ? Engine::current().time().unscaledTime : 0.0;
+    double elapsed = Engine::exists() ? Engine::current().time().realtimeSinceStartup : 0.0;
     return start +
            std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed));
 }

@@ -5,9 +5,9 @@
 
 namespace wt {
 
-// The date and time the sandboxes stamp their records with. It follows the engine's
-// real-time clock, which headless is simulated: the wall-clock moment of the first
-// reading plus the running engine's unscaled time.
+// The date and time the sandboxes stamp their records with. It follows the device's
+// clock, which headless is simulated: the wall-clock moment of the first reading plus the
+// running engine's realtimeSinceStartup (which runs on while the app is in the background).
 class ServiceClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;

@@ -122,7 +122,9 @@ TEST_F(AdControllerTest, InterstitialShownClosedAndReloaded) {
     EXPECT_TRUE(LogContains("-------- Game Sound => ON --------"));
     EXPECT_TRUE(soundOn);
     EXPECT_FALSE(AdConstants::resumeFromAds);
-    EXPECT_TRUE(AdConstants::IsAdWasShowing);
+    // The app came back from the advert: that resume used up the skip, no app-open followed.
+    EXPECT_FALSE(AdConstants::IsAdWasShowing);
+    EXPECT_EQ(sdk->state(AdFormat::AppOpen).shows, 0);
     EXPECT_EQ(Loads(AdFormat::Interstitial), 2);
 }
 
@@ -187,7 +189,8 @@ TEST_F(AdControllerTest, RewardDecidedOnClose) {
         Step(2);
         EXPECT_EQ(trace, c.trace);
         EXPECT_TRUE(LogContains(c.line)) << c.line;
-        EXPECT_TRUE(AdConstants::IsAdWasShowing);
+        EXPECT_FALSE(Application::isPaused());
+        EXPECT_EQ(sdk->state(AdFormat::AppOpen).shows, 0); // the return from the video skipped it
     }
 }
 
@@ -391,10 +394,11 @@ TEST_F(AdControllerTest, ResumeAfterAnInterstitialSkipsOneAppOpen) {
     Start();
     ads->ShowAd(AdType::INTERSTITIAL, "Inter_start");
     Step(2);
+    EXPECT_TRUE(Application::isPaused()); // the advert sent the app to the background
     sdk->Close(AdFormat::Interstitial);
-    StepSeconds(2);
-    engine().application().SetPaused(true);
-    engine().application().SetPaused(false);
+    EXPECT_TRUE(Application::isPaused()); // until the SDK has told its close
+    Step(2);
+    EXPECT_FALSE(Application::isPaused());
     EXPECT_TRUE(LogContains("=============> Calling App Open Ads <==============="));
     EXPECT_FALSE(AdConstants::IsAdWasShowing);
     Step(2);

@@ -1,4 +1,5 @@
 #include "ads/InGameTimerAd.h"
+#include "ads/CalmStretch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 #include "ScreenAdsWorld.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "physics/Rigidbody.h"
+#include "vehicle/ActiveVehicleRegistry.h"
+#include "vehicle/VehicleController.h"
 
 namespace wt {
 namespace {
@@ -139,6 +143,46 @@ TEST_F(InGameTimerAdTest, AnIntervalShorterThanTheCountdownDoesNotGarbleIt) {
     EXPECT_EQ(Texts(changes), (std::vector<std::string>{"3", "2", "1", "", "off"}));
     ExpectGaps(Gaps(changes, loopStart), {0.5, 0.5, 0.5, 0.5, 0.1});
     EXPECT_EQ(Shows(), 1);
+}
+
+TEST(CalmStretchTest, OnlyALevelStraightStretchIsCalm) {
+    constexpr float kDegrees = 3.14159265f / 180;
+    struct Case {
+        const char* what;
+        Vector3 euler; // degrees: pitch, heading, bank
+        float turnDegreesPerSecond;
+        bool calm;
+    } cases[] = {
+        {"level, straight", {0, 70, 0}, 0, true},
+        {"gentle rise, slight drift", {-3, 200, 0}, 6, true},
+        {"climb", {-9, 0, 0}, 0, false},
+        {"descent", {7, 0, 0}, 0, false},
+        {"bank", {0, 30, 6}, 0, false},
+        {"bend", {0, 0, 0}, 20, false},
+        {"bend the other way", {0, 0, 0}, -20, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CalmStretch::Holds(Quaternion::Euler(c.euler), {0, c.turnDegreesPerSecond * kDegrees, 0}), c.calm)
+            << c.what;
+}
+
+TEST_F(InGameTimerAdTest, TheCountdownWaitsForTheJeepToReachALevelStretch) {
+    StartPlacements();
+    GameObject* jeep = MakeObject("Jeep");
+    auto* body = jeep->AddComponent<Rigidbody>();
+    body->SetKinematic(true);
+    auto* vehicle = jeep->AddComponent<VehicleController>();
+    ActiveVehicleRegistry::RegisterPlayerVehicle(vehicle);
+    body->Teleport({0, 0, 0}, Quaternion::Euler(-12, 0, 0)); // on a climb
+    MakeHud(10, true);
+    EXPECT_TRUE(Watch(15).empty());
+    vehicle->canControl = false;
+    body->Teleport({0, 0, 20}, Quaternion::identity()); // level, but a cutscene has the jeep
+    EXPECT_TRUE(Watch(2).empty());
+    vehicle->canControl = true;
+    Step(2);
+    EXPECT_EQ(Shown(), "3");
+    ActiveVehicleRegistry::RegisterPlayerVehicle(nullptr);
 }
 
 } // namespace

@@ -37,46 +37,33 @@ json CallAds(const std::string& method, const std::string& arg) {
                         {"arg", arg}});
 }
 
-TEST_F(AdsDriverTest, InterstitialClosedByThePlayerSuppressesExactlyOneAppOpen) {
-    std::vector<json> script = {
-        Advance(3),
-        Cmd("ads.set", {{"format", "interstitial"}, {"closeAfterSeconds", nullptr}}),
-        CallAds("ShowInterstitial", "Inter_lvl_complt"),
-        Advance(0.1),
-        Cmd("ads.state"), // 4: showing
-        Cmd("ads.close", {{"format", "interstitial"}}),
-        Advance(0.1),
-        Cmd("ads.state"), // 7: closed, IsAdWasShowing set
-        Cmd("app.pause"),
-        Cmd("app.resume"),
-        Advance(0.1),
-        Cmd("ads.state"), // 11: no app-open, the flag consumed
-        Cmd("app.pause"),
-        Cmd("app.resume"),
-        Advance(0.1),
-        Cmd("ads.state"), // 15: the app-open shows
-        Cmd("ads.close", {{"format", "interstitial"}}),
+TEST_F(AdsDriverTest, BadSteeringIsRefusedAndPlayGoesOn) {
+    const std::vector<json> bad = {
+        Cmd("ads.close", {{"format", "interstitial"}}), // none is showing
         Cmd("ads.set", {{"format", "video"}}),
         Cmd("ads.set", {{"format", "rewarded"}, {"reward", "sometimes"}}),
-        Cmd("quit"),
     };
+    std::vector<json> script = bad;
+    script.push_back(Advance(1));
     ProgramRun run = RunDriven(dir_, script);
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<json>& a = run.answers;
-    ASSERT_EQ(a.size(), script.size()) << run.out; // quit ends the run before the log is read
-    for (std::size_t i = 0; i < 16; ++i) EXPECT_TRUE(a[i]["ok"].get<bool>()) << i << " " << a[i];
-    EXPECT_TRUE(a[4]["sdk"]["interstitial"]["showing"].get<bool>());
-    EXPECT_EQ(a[4]["sdk"]["interstitial"]["placement"], "Inter_lvl_complt");
-    EXPECT_FALSE(a[7]["sdk"]["interstitial"]["showing"].get<bool>());
-    EXPECT_TRUE(a[7]["controller"]["IsAdWasShowing"].get<bool>());
-    EXPECT_FALSE(a[11]["controller"]["IsAdWasShowing"].get<bool>());
-    EXPECT_EQ(a[11]["sdk"]["appopen"]["shows"], 0);
-    EXPECT_TRUE(a[15]["sdk"]["appopen"]["showing"].get<bool>());
-    EXPECT_EQ(a[15]["sdk"]["appopen"]["shows"], 1);
-    for (std::size_t i = 16; i < 19; ++i) EXPECT_FALSE(a[i]["ok"].get<bool>()) << a[i]; // refused, play goes on
-    std::string log = Read("data/wildtrail.log");
-    EXPECT_NE(log.find("-------- Interstitial dismissed --------"), std::string::npos);
-    EXPECT_NE(log.find("=============> Calling App Open Ads <==============="), std::string::npos);
+    ASSERT_EQ(run.answers.size(), script.size() + 1);
+    for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_FALSE(run.answers[i]["ok"].get<bool>()) << run.answers[i];
+    EXPECT_TRUE(run.answers[bad.size()]["ok"].get<bool>());
+}
+
+TEST_F(AdsDriverTest, TheSecondRunShowsAnAppOpenAdvertOverTheSplashWithTheShippedSettings) {
+    ProgramRun first = RunDriven(dir_, {Advance(3), Cmd("ads.state")});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.answers.at(1)["sdk"]["appopen"]["shows"], 0); // never on the first run
+    ProgramRun second = RunDriven(dir_, {Advance(0.95), Cmd("scene"), Cmd("ads.state"), Advance(6), Cmd("scene")});
+    ASSERT_EQ(second.status, 0) << second.err;
+    const std::vector<json>& a = second.answers;
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_EQ(a[1]["name"], "Splash");
+    EXPECT_TRUE(a[2]["sdk"]["appopen"]["showing"].get<bool>());
+    EXPECT_LT(a[0]["unscaledTime"].get<double>(), 0.95); // the splash waits under the advert
+    EXPECT_EQ(a[4]["name"], "Menu");                     // and hands over once it closed
 }
 
 TEST_F(AdsDriverTest, TryLaterAlertAnsweredByTheDriver) {

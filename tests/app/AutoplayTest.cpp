@@ -73,6 +73,11 @@ TEST_F(AutoplayTest, AllFiveCoursesAreCompletedInOrder) {
         at = log.find("Autopilot: pressing level " + std::to_string(level) + " button", at);
         ASSERT_NE(at, std::string::npos) << "level " << level << " chosen in the menu, in order";
     }
+    // A control is pressed once a decision: each level-complete screen's way out asks its
+    // interstitial hook once (refused, the level's own advert has just been asked for).
+    int refused = 0;
+    for (std::size_t p = 0; (p = log.find("Ads Time not Meet", p)) != std::string::npos; ++p) ++refused;
+    EXPECT_LE(refused, 5);
 }
 
 // The driver's autopilot takes over from states a player can leave the game in, closes

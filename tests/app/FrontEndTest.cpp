@@ -32,8 +32,8 @@ TEST_F(FrontEndTest, TheAutopilotPlaysEveryLevelThroughTheMenuAndEndsThere) {
                                   "Story: memories of the trip"})
         EXPECT_NE(log.find(encounter), std::string::npos) << encounter;
 
-    // A second visit: every level is open, the balance is the one earned.
-    std::vector<json> look = {Advance(3), Cmd("scene"),
+    // A second visit (past the app-open advert over its splash): every level is open, the balance is the one earned.
+    std::vector<json> look = {Advance(9), Cmd("scene"),
                               Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"},
                                            {"method", "CurrentScreen"}, {"arg", 3}}),
                               Advance(0.1), Cmd("text", {{"path", kMenu + "LevelSelection/Cash"}})};

@@ -88,5 +88,22 @@ TEST_F(ProgramTest, EndOfInputEndsTheRunCleanly) {
     EXPECT_TRUE(fs::exists(dir_ / "data/prefs.db"));
 }
 
+double PeakMb(const ProgramRun& run) {
+    const std::string key = "peak_rss_mb: ";
+    const std::size_t at = run.err.find(key);
+    return at == std::string::npos ? -1 : std::stod(run.err.substr(at + key.size()));
+}
+
+// Headless the GL driver loads on a thread of its own; a run that quits before it is done still counts it.
+TEST_F(ProgramTest, ThePeakMemoryOfARunThatQuitsAtOnceCountsTheStartUpOfEveryThread) {
+    ProgramRun quick = RunProgram(dir_, "--headless --driver", R"({"cmd":"quit"})" "\n");
+    ProgramRun shot = RunProgram(dir_, "--headless --driver",
+                                 R"({"cmd":"screenshot","file":")" + (dir_ / "shot.png").string() + R"("})" "\n");
+    ASSERT_EQ(quick.status, 0) << quick.err;
+    ASSERT_EQ(shot.status, 0) << shot.err;
+    ASSERT_GT(PeakMb(shot), 0) << shot.err;
+    EXPECT_GT(PeakMb(quick), 0.5 * PeakMb(shot)) << quick.err << shot.err;
+}
+
 } // namespace
 } // namespace wt::testing

@@ -85,7 +85,8 @@ TEST_F(StoreDriverTest, ACoinPackPaidAfterARestartIsDeliveredWhenTheShopShows) {
                          Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Coins1000"}}), Cmd("advance", {{"frames", 2}}),
                          Cmd("store.set", {{"answer", "confirm"}}), Advance(1)}),
        8);
-    ProgramRun later = RunDriven(dir_, {Advance(3), Cmd("store.set", {{"pending", "complete"}}), Advance(1), cash,
+    // Past the app-open advert that a second run shows over its splash.
+    ProgramRun later = RunDriven(dir_, {Advance(9), Cmd("store.set", {{"pending", "complete"}}), Advance(1), cash,
                                          Cmd("click", {{"path", shop}}), Advance(1), cash,
                                          Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Back"}}), Advance(1),
                                          Cmd("click", {{"path", shop}}), Advance(1), cash});

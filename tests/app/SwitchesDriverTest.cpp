@@ -95,6 +95,22 @@ TEST_F(SwitchesDriverTest, ThisMachineWithTheDefaultPayloadKeepsEveryFormat) {
     EXPECT_TRUE(run.Logged("RemoteRC_rateUsRC True"));
 }
 
+TEST_F(SwitchesDriverTest, AFailedFirstFetchLeavesTheSwitchesAsTheyShip) {
+    ProgramRun run = RunDriven(Dir(), {{{"cmd", "remote.outcome"}, {"outcome", "failure"}, {"reason", "error"}},
+                                       kAdvance,
+                                       {{"cmd", "text"}, {"path", "Menu/MenuCanvas/Garage/EarnCoins/Label"}},
+                                       kSwitches});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.Logged("Fetch failed for unknown reason"));
+    EXPECT_EQ(run.answers.at(2)["text"], "Earn 500");
+    const json& switches = Switches(run)["remoteConfig"];
+    for (const auto& [key, shipped] : ShippedSettings()["remoteConfig"]["values"].items()) {
+        if (key == "Device_Settings" || key == "LowEndDevices") continue;
+        ASSERT_TRUE(switches.contains(key)) << key;
+        EXPECT_EQ(switches[key], shipped) << key;
+    }
+}
+
 TEST_F(SwitchesDriverTest, BadSteeringIsRefused) {
     const std::vector<json> bad = {
         {{"cmd", "remote.set"}},

@@ -4,7 +4,11 @@
 
 #include "Probe.h"
 #include "TestWorld.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/Time.h"
 #include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -344,6 +348,50 @@ TEST_F(LifecycleTest, UpdateOrderStaysStableAsComponentsLeave) {
     const Lines settled = updates();
     EXPECT_EQ(settled.size(), 5u);
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(updates(), settled);
+}
+
+// Hears the app go to the background and come back.
+class PauseListener : public Component {
+public:
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+Sequence CountRealSeconds(int& count) {
+    for (;;) {
+        co_await WaitForSecondsRealtime(1);
+        ++count;
+    }
+}
+
+TEST_F(LifecycleTest, InTheBackgroundOnlyTheDevicesClockAndScreensOfOutsideServicesRun) {
+    auto* game = MakeObject("Game")->AddComponent<Probe>();
+    auto* listener = game->gameObject().AddComponent<PauseListener>();
+    int seconds = 0;
+    game->StartCoroutine(CountRealSeconds(seconds));
+    Step();
+    Application& app = engine().application();
+    const TimeState before = engine().time();
+    app.SetPaused(true);             // the window lost focus,
+    app.SetCovered("advert", true);  // then an advert covered the game: still one pause
+    auto* screen = MakeObject("AdScreen")->AddComponent<Probe>();
+    screen->runInBackground = true;  // the advert's own screen
+    StepSeconds(120);
+    EXPECT_EQ(game->Count("Update"), 1);
+    EXPECT_EQ(seconds, 0);
+    EXPECT_EQ(screen->Count("Start"), 1);
+    EXPECT_GT(screen->Count("Update"), 100);
+    EXPECT_EQ(engine().time().time, before.time);
+    EXPECT_EQ(engine().time().unscaledTime, before.unscaledTime);
+    EXPECT_NEAR(Time::realtimeSinceStartup() - before.realtimeSinceStartup, 120, 0.02);
+    app.SetPaused(false); // focus back, the advert still up
+    EXPECT_TRUE(Application::isPaused());
+    app.SetCovered("advert", false);
+    EXPECT_FALSE(Application::isPaused());
+    EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
+    StepSeconds(1.5);
+    EXPECT_EQ(seconds, 1); // the count goes on from where it stood
+    EXPECT_GT(game->Count("Update"), 1);
 }
 
 } // namespace

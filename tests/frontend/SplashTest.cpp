@@ -71,14 +71,27 @@ TEST_F(SplashTest, LeavingAPausedLevelResumesTimeBeforeTheNextScene) {
     EXPECT_GT(FramesToSwitch(), 0);
 }
 
-TEST_F(SplashTest, AScreenHiddenAndShownAgainStillSwitches) {
+TEST_F(SplashTest, AScreenHiddenStopsItsLoadAndShownAgainStartsANewOne) {
     Build(0.5);
     Loading()->SetActive(true);
     Step(10);
+    auto* splash = Loading()->GetComponent<Splash>();
+    ASSERT_TRUE(splash->pendingLoad());
+    std::shared_ptr<AsyncOperation> first = splash->pendingLoad();
     Loading()->SetActive(false);
-    Step(60);
+    EXPECT_TRUE(first->isDone);
+    EXPECT_FALSE(splash->pendingLoad());
+    // Another load is not held up behind the one dropped.
+    std::shared_ptr<AsyncOperation> other = SceneManager::LoadSceneAsync("Next");
+    other->allowSceneActivation = false;
+    Step(20);
+    EXPECT_GE(other->progress, Splash::kReadyProgress);
+    SceneManager::AbandonAsync(other);
     EXPECT_EQ(ActiveScene(), "Start");
     Loading()->SetActive(true);
+    Step(2);
+    ASSERT_TRUE(splash->pendingLoad());
+    EXPECT_NE(splash->pendingLoad(), first);
     EXPECT_GT(FramesToSwitch(120), 0);
 }
 

@@ -167,6 +167,9 @@ TEST_F(GameHooksTest, PauseSendsItsEventWhenThePanelOpens) {
     ui->GamePause();
     EXPECT_TRUE(Events().empty());
     StepSeconds(0.2);
+    EXPECT_TRUE(Events().empty()); // the pause button's interstitial has the app in the background
+    ASSERT_TRUE(sdk->Close(AdFormat::Interstitial));
+    StepSeconds(0.2);
     EXPECT_EQ(Events(), std::vector<std::string>{"Pause_clk"});
     EXPECT_EQ(Time::timeScale(), 0);
     Time::SetTimeScale(1);
@@ -208,6 +211,27 @@ TEST_F(GameHooksTest, LevelCompleteWaitsForTheRateDialogOnlyWhileNotRated) {
         Destroy(screen);
         Step();
     }
+}
+
+// The level-complete interstitial covers the game: its coins count up after it, in sight.
+TEST_F(GameHooksTest, LevelCompleteCountsItsCoinsAfterItsInterstitialCloses) {
+    StartAllOn();
+    sdk->options(AdFormat::Interstitial).closeAfterSeconds = -1; // the player takes their time
+    PlayerPrefs::SetInt("RATE_KEY", 0);
+    GameObject* screen = Load(R"({"name": "Complete", "active": false, "components": [
+        {"type": "LevelComplete", "levelCoins": [10, 20, 30, 40, 50], "completePanel": "Complete/Panel"}],
+        "children": [{"name": "Panel", "active": false}]})");
+    GameObject* completePanel = &screen->transform().GetChild(0)->gameObject();
+    screen->SetActive(true);
+    StepSeconds(0.2);
+    ASSERT_TRUE(sdk->state(AdFormat::Interstitial).showing);
+    StepSeconds(8);
+    EXPECT_FALSE(completePanel->activeSelf());
+    ASSERT_TRUE(sdk->Close(AdFormat::Interstitial));
+    StepSeconds(0.4);
+    EXPECT_FALSE(completePanel->activeSelf()); // the rest of its half-second pause
+    StepSeconds(0.2);
+    EXPECT_TRUE(completePanel->activeSelf());
 }
 
 struct SkipCase {

@@ -130,18 +130,31 @@ TEST_F(HudTest, TypewriterTypesOneCharacterAnEighthOfASecond) {
     StepSeconds(0.3);
     EXPECT_EQ(label->text, "Hel");
 
-    // Interrupted and shown again: the whole story is typed anew.
+    // Interrupted: the label keeps what was typed, and shown again it types on from there.
+    o->SetActive(false);
+    StepSeconds(1);
+    EXPECT_EQ(label->text, "Hel");
+    o->SetActive(true);
+    EXPECT_EQ(label->text, "Hell");
+    StepSeconds(0.125 * 2);
+    EXPECT_EQ(label->text, "Hello");
+
+    // A finished text typed again is the same text.
     o->SetActive(false);
     o->SetActive(true);
     EXPECT_EQ(label->text, "H");
     StepSeconds(0.125 * 5);
     EXPECT_EQ(label->text, "Hello");
 
-    // A finished text typed again is the same text.
+    // A label given a new text while hidden mid-story types the new text.
     o->SetActive(false);
     o->SetActive(true);
-    StepSeconds(0.125 * 5);
-    EXPECT_EQ(label->text, "Hello");
+    StepSeconds(0.2);
+    o->SetActive(false);
+    label->text = "Bye";
+    o->SetActive(true);
+    StepSeconds(0.125 * 3);
+    EXPECT_EQ(label->text, "Bye");
 }
 
 TEST_F(HudTest, HideObjectHidesItselfAfterItsTimeOnEveryEnable) {

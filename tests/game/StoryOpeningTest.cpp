@@ -117,6 +117,21 @@ TEST_F(StoryOpeningTest, Level4SkipDuringTheHoldOfShot1StartsTheFadeAtOnce) {
     EXPECT_EQ(levelStarts, 1);
 }
 
+// Level 4's skip leaves the camera-end flag set: a shot's end in the frame of the skip still
+// moves the shots on under the fade.
+TEST_F(StoryOpeningTest, Level4SkipKeepsACameraEndOfTheSameFrame) {
+    PlayLevel(kLevel4);
+    RaiseCameraEnd();
+    StepSeconds(4.2); // past the hold of shot 1: shot 2 waits for its end
+    ASSERT_TRUE(Find("Level_0/Opening/Cams/S2")->activeSelf());
+    RaiseCameraEnd();
+    Skip(*Script<Level4StartCutScene>("Level_0/Opening"));
+    Step();
+    EXPECT_TRUE(Find("Level_0/Opening/Cams/S3")->activeSelf());
+    StepSeconds(0.6);
+    EXPECT_EQ(levelStarts, 1);
+}
+
 constexpr const char* kLevel2 = R"({"name": "Level_0", "children": [
     {"name": "Opening", "components": [{"type": "Level2Start", "camera1": "Level_0/Opening/Cam1",
         "camera2": "Level_0/Opening/Cam2", "PlaningCharaters": "Level_0/Opening/Planning",

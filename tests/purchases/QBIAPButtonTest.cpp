@@ -128,8 +128,11 @@ TEST_F(QBIAPButtonTest, APurchaseUnderWayIsStillToldOfItsResultWhenThePriceArriv
     Step();
     b->purchaseProduct(); // before the price
     StepSeconds(5.1);
-    ASSERT_TRUE(b->isPriceLoaded);
+    EXPECT_FALSE(b->isPriceLoaded); // the store's dialog has the app in the background
     ConfirmDialog();
+    EXPECT_EQ(Calls(b), (std::vector<std::string>{"success"}));
+    StepSeconds(5.1);
+    ASSERT_TRUE(b->isPriceLoaded);
     EXPECT_EQ(Calls(b), (std::vector<std::string>{"success"}));
 }
 
