@@ -186,6 +186,8 @@ def jeep(n):
         {"type": "JeepController", "checkPointCollect": root + "/CheckpointBurst", "CointCollect": root + "/CoinBurst",
          "tochainObject": root + "/Tow", "tochainObjectRigidbody": root + "/Tow",
          "jeepCharacters": [root + "/Driver", root + "/Guide", root + "/Visitor"]},
+        {"type": "JeepRecovery"},
+        {"type": "StallHint"},
     ], children=children)
 
 
@@ -399,6 +401,52 @@ def coin(name, p):
                                        shape("Star", "Box", (1.0, 0.95, 0.5), (0, 0, 0.07), (0.35, 0.35, 0.02), unlit=True)])])
 
 
+FENCE = MAP / 2 - 6     # the fence line's distance from the course's middle
+FENCE_STEP = 12.0       # metres between fence posts
+
+
+WALL_LEAN = 25.0        # degrees the walls' tops lean in over the course
+
+
+def wall_piece(name, side, x, ground, z, run):
+    """An invisible wall behind one fence segment. Its inner face rises from the
+    ground just outside the fence and leans in, so a jeep that runs up the rise at the
+    edge and into it is pressed back down instead of climbing it."""
+    thick, tall, overlap = 4.0, 60.0, 2.0
+    out = [(0, -1), (1, 0), (0, 1), (-1, 0)][side]  # outward, for the sides in fence order
+    t = math.radians(WALL_LEAN)
+    # The wall's own up and outward axes, in the side's vertical plane.
+    up = (-math.sin(t) * out[0], math.cos(t), -math.sin(t) * out[1])
+    across = (math.cos(t) * out[0], math.sin(t), math.cos(t) * out[1])
+    pivot = (x + out[0], ground - 1.0, z + out[1])  # a metre outside the fence, under the ground
+    centre = [pivot[i] + across[i] * thick / 2 + up[i] * tall / 2 for i in range(3)]
+    rotation = {0: (WALL_LEAN, 0, 0), 2: (-WALL_LEAN, 0, 0), 1: (0, 0, WALL_LEAN), 3: (0, 0, -WALL_LEAN)}[side]
+    size = [run + overlap, tall, thick] if out[0] == 0 else [thick, tall, run + overlap]
+    return obj(name, centre, rotation, components=[{"type": "BoxCollider", "size": size, "friction": 0.0}])
+
+
+def boundary(c, road):
+    """The course's edge: a post-and-rail fence along all four sides, and invisible walls
+    just outside it that no jeep drives or rolls through."""
+    ground = lambda x, z: ground_at(c, road, x, z)[0]
+    wood, n = (0.45, 0.33, 0.2), int(round(2 * FENCE / FENCE_STEP))
+    corners = [(-FENCE, -FENCE), (FENCE, -FENCE), (FENCE, FENCE), (-FENCE, FENCE)]
+    parts, walls = [], []
+    for side in range(4):
+        (ax, az), (bx, bz) = corners[side], corners[(side + 1) % 4]
+        pts = [(ax + (bx - ax) * k / n, az + (bz - az) * k / n) for k in range(n + 1)]
+        pts = [(x, ground(x, z), z) for x, z in pts]
+        for k, (x, h, z) in enumerate(pts[:-1]):
+            parts.append(shape("Post_%d_%d" % (side, k), "Box", wood, (x, h + 0.6, z), (0.2, 1.2, 0.2)))
+            x2, h2, z2 = pts[k + 1]
+            run = math.hypot(x2 - x, z2 - z)
+            pitch = -math.degrees(math.atan2(h2 - h, run))
+            parts.append(shape("Rail_%d_%d" % (side, k), "Box", wood, ((x + x2) / 2, (h + h2) / 2 + 0.95, (z + z2) / 2),
+                               (0.1, 0.14, math.hypot(run, h2 - h)), rotation=(pitch, yaw_of(x2 - x, z2 - z), 0)))
+            walls.append(wall_piece("Wall_%d_%d" % (side, k), side, (x + x2) / 2, min(h, h2), (z + z2) / 2, run))
+    return obj("Boundary", children=[obj("Fence", children=parts), obj("Walls", children=walls)])
+
+
 def level(n):
     c = COURSES[n]
     root = "Level_%d" % n
@@ -496,6 +544,7 @@ def level(n):
         rocks.append(shape("Rock_%d" % len(rocks), "Sphere", (0.5, 0.48, 0.45), (x, h + sz * 0.25, z),
                            (sz * 1.4, sz * 0.8, sz), rotation=(0, rng.uniform(0, 360), 0)))
     children.append(obj("Scenery", children=trees + rocks + props(c, road, rng)))
+    children.append(boundary(c, road))
 
     # The story: the opening cutscene, the level's encounters and its end.
     sp, syaw = road.at(8)

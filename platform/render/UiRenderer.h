@@ -30,6 +30,7 @@ public:
 private:
     void DrawElements(const std::vector<UiTree::Element>& elements, const PointerInput* pointer);
     void DrawControls(const DrivingControls& controls, int width, int height);
+    void DrawTiltGauge(const PixelRect& rect, float tilt, Color body, Color mark, int labelSize);
     void DrawImage(const UiTree::Element& e, const PointerInput* pointer);
     void DrawSlider(const UiTree::Element& e);
     void DrawText(const UiTree::Element& e);
