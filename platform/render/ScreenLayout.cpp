@@ -23,8 +23,7 @@ std::string PartName(DrivingControls::Part part) {
     switch (part) {
         case DrivingControls::Part::SteerLeft: return "SteerLeft";
         case DrivingControls::Part::SteerRight: return "SteerRight";
-        case DrivingControls::Part::TiltLeft: return "TiltLeft";
-        case DrivingControls::Part::TiltRight: return "TiltRight";
+        case DrivingControls::Part::TiltGauge: return "TiltGauge";
         case DrivingControls::Part::Wheel: return "Wheel";
         case DrivingControls::Part::Joystick: return "Joystick";
         case DrivingControls::Part::Gas: return "Gas";
