@@ -37,6 +37,9 @@
 #include "Memories.h"
 #include "Level5End.h"
 #include "ScreenshotHandler.h"
+#include "GuideTarget.h"
+#include "CheckpointGuide.h"
+#include "Speedometer.h"
 #include "engine/Registry.h"
 #include "motion/MotionTypes.h"
 #include "vehicle/VehicleTypes.h"
@@ -83,6 +86,9 @@ void RegisterGameTypes() {
     Registry::Register<Memories>("Memories");
     Registry::Register<Level5End>("Level5End");
     Registry::Register<ScreenshotHandler>("ScreenshotHandler");
+    Registry::Register<GuideTarget>("GuideTarget");
+    Registry::Register<CheckpointGuide>("CheckpointGuide");
+    Registry::Register<Speedometer>("Speedometer");
 }
 
 } // namespace wt
