@@ -40,6 +40,7 @@
 #include "GuideTarget.h"
 #include "CheckpointGuide.h"
 #include "Speedometer.h"
+#include "GatePassFeedback.h"
 #include "engine/Registry.h"
 #include "motion/MotionTypes.h"
 #include "vehicle/VehicleTypes.h"
@@ -89,6 +90,7 @@ void RegisterGameTypes() {
     Registry::Register<GuideTarget>("GuideTarget");
     Registry::Register<CheckpointGuide>("CheckpointGuide");
     Registry::Register<Speedometer>("Speedometer");
+    Registry::Register<GatePassFeedback>("GatePassFeedback");
 }
 
 } // namespace wt

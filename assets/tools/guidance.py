@@ -97,6 +97,16 @@ def guidance_hud(hud_path):
         _node("WrongWay", [_rect((0.5, 0.62), (0.5, 0.62), (0, 0), (420, 110)), _image((0.75, 0.08, 0.05, 0.85))], [
             _node("Sign", [_rect((0, 0.35), (1, 1)), _text("WRONG WAY", 48)]),
             _node("Hint", [_rect((0, 0), (1, 0.4)), _text("Turn around: follow the arrow", 20)])], active=False),
+        _node("GatePass", [_rect((0, 0), (1, 1)),
+                           {"type": "GatePassFeedback", "flash": hud_path + "/GatePass/Flash",
+                            "coinPop": hud_path + "/GatePass/Coin"}], [
+            _node("Flash", [_rect((0, 0), (1, 1)), _image((0.85, 1, 0.75, 1)), {"type": "CanvasGroup", "alpha": 0}],
+                  active=False),
+            _node("Coin", [_rect((0.5, 0.5), (0.5, 0.5), (0, 70), (300, 80)), {"type": "CanvasGroup"}], [
+                _node("Disc", [_rect((0, 0.5), (0, 0.5), (40, 0), (72, 72)), _image(GOLD, "Circle")], [
+                    _node("Plus", [_rect((0, 0), (1, 1)), _text("+", 46, (0.45, 0.3, 0.05))])]),
+                _node("Caption", [_rect((0, 0), (1, 1), (40, 0), (-80, 0)), _text("CHECKPOINT", 34, GOLD)])],
+                  active=False)]),
         _node("Speedometer", [_rect((0.5, 0), (0.5, 0), (0, 112), (150, 84)), _image((0, 0, 0, 0.5)),
                               {"type": "Speedometer", "value": hud_path + "/Speedometer/Value"}], [
             _node("Value", [_rect((0, 0.3), (1, 1)), _text("0", 42)]),

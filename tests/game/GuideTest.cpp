@@ -3,6 +3,8 @@
 
 #include "GameContent.h"
 #include "GameWorld.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/CheckpointGuide.h"
 #include "game/GuideTarget.h"
@@ -20,7 +22,11 @@ constexpr const char* kGuideHud = R"([{"name": "HUD", "children": [
         "distance": "HUD/Guide/Distance", "objectiveText": "HUD/Objective", "wrongWay": "HUD/WrongWay"}],
      "children": [{"name": "Arrow"}, {"name": "Distance", "components": [{"type": "Text"}]}]},
     {"name": "Objective", "components": [{"type": "Text"}]},
-    {"name": "WrongWay", "active": false}]}])";
+    {"name": "WrongWay", "active": false},
+    {"name": "GatePass", "components": [{"type": "GatePassFeedback", "flash": "HUD/GatePass/Flash",
+        "coinPop": "HUD/GatePass/Coin"}], "children": [
+        {"name": "Flash", "active": false, "components": [{"type": "CanvasGroup"}]},
+        {"name": "Coin", "active": false, "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]}]}]}])";
 
 // A gate, a story volume that stays active once driven through, a second gate and the
 // finish, the last two shown by the chain, in the order a level lays them out.
@@ -116,6 +122,29 @@ TEST_F(GuideTest, ATargetReachedOnceIsRaisedOnce) {
     DriveInto("Course/Gate0");
     DriveInto("Course/Fuel");
     EXPECT_EQ(heard, 2);
+}
+
+TEST_F(GuideTest, PassingAGateFlashesThenPopsACoinThatRisesAndFades) {
+    Build(kCourse);
+    GameObject* flash = Find("HUD/GatePass/Flash");
+    GameObject* coin = Find("HUD/GatePass/Coin");
+    DriveInto("Course/Fuel");
+    EXPECT_FALSE(flash->activeSelf()) << "a story volume is no gate";
+    EXPECT_FALSE(coin->activeSelf());
+
+    DriveInto("Course/Gate0");
+    EXPECT_TRUE(flash->activeSelf());
+    ASSERT_TRUE(coin->activeSelf());
+    StepSeconds(0.5);
+    EXPECT_FALSE(flash->activeSelf()) << "the flash is short";
+    const float height = coin->GetComponent<RectTransform>()->anchoredPosition.y;
+    const float alpha = coin->GetComponent<CanvasGroup>()->alpha;
+    StepSeconds(0.4);
+    EXPECT_GT(coin->GetComponent<RectTransform>()->anchoredPosition.y, height) << "rising";
+    EXPECT_LT(coin->GetComponent<CanvasGroup>()->alpha, alpha) << "fading";
+    StepSeconds(0.4);
+    EXPECT_FALSE(coin->activeSelf());
+    EXPECT_EQ(coin->GetComponent<RectTransform>()->anchoredPosition.y, 0) << "back home for the next gate";
 }
 
 TEST_F(GuideTest, BearingIsSignedDegreesRightPositive) {
