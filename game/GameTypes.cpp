@@ -43,6 +43,7 @@
 #include "GatePassFeedback.h"
 #include "KeyboardShortcuts.h"
 #include "HelpOverlay.h"
+#include "PhotoPreview.h"
 #include "engine/Registry.h"
 #include "motion/MotionTypes.h"
 #include "vehicle/VehicleTypes.h"
@@ -95,6 +96,7 @@ void RegisterGameTypes() {
     Registry::Register<GatePassFeedback>("GatePassFeedback");
     Registry::Register<KeyboardShortcuts>("KeyboardShortcuts");
     Registry::Register<HelpOverlay>("HelpOverlay");
+    Registry::Register<PhotoPreview>("PhotoPreview");
 }
 
 } // namespace wt

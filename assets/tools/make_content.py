@@ -1096,6 +1096,8 @@ def main():
     from make_placements import add_gameplay_placements  # timer advert, MREC panels, connectivity check
     from make_adsmanager import add_gameplay_service  # the placement service and its extra controls
     write("Scenes/Gameplay", add_gameplay_service(add_rate_us(add_gameplay_placements(gameplay_scene(spawns)))))
+    from photo_preview import add_photo_preview  # the album's display image, on the first scene's handler
+    add_photo_preview(ASSETS)
     menu = os.path.join(ASSETS, "Scenes", "Menu.json")
     if not os.path.exists(menu):  # the front end's menu replaces this
         write("Scenes/Menu", {"objects": [obj("MenuPlaceholder")]})
