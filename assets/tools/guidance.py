@@ -117,7 +117,7 @@ def guidance_hud(hud_path):
 # --- the keys -------------------------------------------------------------------------
 
 HELP_KEYS = [("Arrows / W A S D", "drive"), ("Shift", "brake"), ("Enter / Space", "start the engine"),
-             ("Tab / G", "switch 2x / 4x drive"), ("R", "REDO: back to the last checkpoint"), ("Esc", "pause / resume"),
+             ("Tab / G", "switch 2x / 4x drive"), ("R", "REDO (to the last checkpoint)"), ("Esc", "pause / resume"),
              ("P / M", "take a photo"), ("F1", "show these keys")]
 
 
@@ -130,8 +130,8 @@ def key_help(path, start_engine_path):
                               "showSeconds": 10}], [
         _node("Panel", [_rect((0.5, 0.56), (0.5, 0.56), (0, 0), (600, 310)), _image((0.03, 0.06, 0.04, 0.86))], [
             _node("Title", [_rect((0, 1), (1, 1), (0, -28), (0, 40)), _text("KEYS", 30, GOLD)]),
-            _node("Keys", [_rect((0, 0), (0.45, 1), (0, -8), (0, -100)), _text(keys, 21, GOLD, align=5)]),
-            _node("Actions", [_rect((0.48, 0), (1, 1), (0, -8), (0, -100)), _text(actions, 21, align=3)]),
+            _node("Keys", [_rect((0, 0), (0.42, 1), (0, -18), (0, -100)), _text(keys, 21, GOLD, align=2)]),
+            _node("Actions", [_rect((0.45, 0), (1, 1), (0, -18), (0, -100)), _text(actions, 21, align=0)]),
             _node("Close", [_rect((0, 0), (1, 0), (0, 22), (0, 30)), _text("Press any key to close", 18, (0.7, 0.7, 0.7))])],
               active=False)])
 
