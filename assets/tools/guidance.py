@@ -143,9 +143,10 @@ def _key_help(path, start_engine_path):
               active=False)])
 
 
-def keyboard_shortcuts(hud_canvas, pause_panel):
+def keyboard_shortcuts(hud_canvas, pause_panel, help_canvas):
     """The gameplay keys, each pressing the control it stands for."""
     hud = hud_canvas + "/HUD"
     return _node("Keys", [{"type": "KeyboardShortcuts", "startEngine": hud_canvas + "/StartEngine",
                            "pause": hud + "/Pause", "resume": pause_panel + "/Resume",
-                           "upgrade2x": hud + "/Upgrade2x", "upgrade4x": hud + "/Upgrade4x", "redo": hud + "/Redo"}])
+                           "upgrade2x": hud + "/Upgrade2x", "upgrade4x": hud + "/Upgrade4x", "redo": hud + "/Redo",
+                           "help": help_canvas + "/KeyHelp"}])

@@ -1078,7 +1078,8 @@ def gameplay_scene(spawns):
         obj("Sun", None, (50, -30, 0), components=[{"type": "Light", "intensity": 1.05}]),
         obj("UI", components=[ui_manager], children=[hud_canvas, screens, fades, loads,
                                                      key_help_canvas("UI/HelpCanvas", "UI/HudCanvas/StartEngine", 8),
-                                                     keyboard_shortcuts("UI/HudCanvas", "UI/ScreenCanvas/PausePanel")]),
+                                                     keyboard_shortcuts("UI/HudCanvas", "UI/ScreenCanvas/PausePanel",
+                                                                        "UI/HelpCanvas")]),
         audio,
     ]}
 
