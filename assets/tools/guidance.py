@@ -14,7 +14,7 @@ STAGES = [
      ("DeAttach", "Tow the girl's jeep to the ranger post"),
      (None, "Drive on to the park gate")],
     [("Bander", "Drive into the gorilla forest"),
-     (None, "Leave the gorillas behind: drive to the ranger camp")],
+     (None, "Drive on to the ranger camp")],
     [("Giraffa", "Cross the plains to the giraffe herd"),
      (None, "Drive on to the end of the plains")],
     [("Army", "Drive to the army check-post"),
