@@ -7,6 +7,9 @@ with its distance, the objective, the wrong-way sign, the speedometer).
 STORY_TAGS = ("checkPoint", "HelpGirl", "DeAttach", "Finish", "Bander", "Giraffa", "Army", "NoFuel", "Memories",
               "Final")
 
+# Story volumes that stay active after their story ran; they hide once driven through.
+ONCE_TAGS = ("NoFuel", "Memories")
+
 # Per level: the stages in driving order, each as (tag of the volume that ends it, line).
 # A target belongs to the first stage whose end lies at or beyond it; None ends the level.
 STAGES = [
@@ -49,7 +52,10 @@ def add_guide_targets(n, children, nearest):
         ends.append((s, line))
     for o, s in found:
         line = next(text for end, text in ends if s <= end)
-        o["components"].append({"type": "GuideTarget", "order": s, "objective": line})
+        target = {"type": "GuideTarget", "order": s, "objective": line}
+        if o["tag"] in ONCE_TAGS:
+            target["hideWhenReached"] = True
+        o["components"].append(target)
 
 
 # --- the HUD --------------------------------------------------------------------------
