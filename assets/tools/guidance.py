@@ -156,3 +156,17 @@ def keyboard_shortcuts(hud_canvas, pause_panel, help_canvas):
                            "pause": hud + "/Pause", "resume": pause_panel + "/Resume",
                            "upgrade2x": hud + "/Upgrade2x", "upgrade4x": hud + "/Upgrade4x", "redo": hud + "/Redo",
                            "help": help_canvas + "/KeyHelp"}])
+
+
+KEY_CAPS = [("StartEngine", "Enter"), ("HUD/Pause", "Esc"), ("HUD/Redo", "R"), ("HUD/Upgrade2x", "Tab"),
+            ("HUD/Upgrade4x", "Tab")]
+
+
+def add_key_caps(hud_canvas):
+    """A small key name in the corner of each HUD control that a key presses."""
+    for path, key in KEY_CAPS:
+        o = hud_canvas
+        for name in path.split("/"):
+            o = next(c for c in o["children"] if c["name"] == name)
+        o["children"].append(_node("Key", [_rect((0, 0), (0, 0), (24, 13), (44, 22)), _image((0, 0, 0, 0.35)),
+                                           _text(key, 14, (0.92, 0.92, 0.92))]))
