@@ -41,6 +41,13 @@
 #include "Memories.h"
 #include "Level5End.h"
 #include "ScreenshotHandler.h"
+#include "GuideTarget.h"
+#include "CheckpointGuide.h"
+#include "Speedometer.h"
+#include "GatePassFeedback.h"
+#include "KeyboardShortcuts.h"
+#include "HelpOverlay.h"
+#include "PhotoPreview.h"
 #include "engine/Registry.h"
 #include "motion/MotionTypes.h"
 #include "vehicle/VehicleTypes.h"
@@ -91,6 +98,13 @@ void RegisterGameTypes() {
     Registry::Register<Memories>("Memories");
     Registry::Register<Level5End>("Level5End");
     Registry::Register<ScreenshotHandler>("ScreenshotHandler");
+    Registry::Register<GuideTarget>("GuideTarget");
+    Registry::Register<CheckpointGuide>("CheckpointGuide");
+    Registry::Register<Speedometer>("Speedometer");
+    Registry::Register<GatePassFeedback>("GatePassFeedback");
+    Registry::Register<KeyboardShortcuts>("KeyboardShortcuts");
+    Registry::Register<HelpOverlay>("HelpOverlay");
+    Registry::Register<PhotoPreview>("PhotoPreview");
 }
 
 } // namespace wt

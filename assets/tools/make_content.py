@@ -12,6 +12,7 @@ import math
 import os
 import random
 
+from guidance import add_guide_targets, add_key_caps, guidance_hud, key_help_canvas, keyboard_shortcuts
 from native_billboards import level_billboards
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -550,6 +551,7 @@ def level(n):
     sp, syaw = road.at(8)
     children.append(opening(n, road, root))
     children.extend(encounters(n, road, root, cp_s, gates, finish, lambda x, z: ground_at(c, road, x, z)[0]))
+    add_guide_targets(n, children, road.nearest)
     children.append(level_billboards(n, root, road.at, L, lambda x, z: ground_at(c, road, x, z)[0]))
     if n == 1:
         gorillas_that_die(next(o for o in children if o["name"] == "Scenery"), root)
@@ -1127,6 +1129,7 @@ def gameplay_scene(spawns):
                                                "alignment": 4},
                                               {"type": "HideObject", "timeToHide": 4}]),
     ])
+    hud["children"].extend(guidance_hud("UI/HudCanvas/HUD"))
     hud_canvas = obj("HudCanvas", components=[{"type": "Canvas", "sortingOrder": 0}, rect((0, 0), (1, 1), size=(0, 0))],
                      children=[
                          hud,
@@ -1139,6 +1142,7 @@ def gameplay_scene(spawns):
                          panel("FuelLow", (0.6, 0.1, 0.05, 0.85), (0.5, 0.75), (0.5, 0.75), (0, 0), (420, 80), active=False,
                                children=[label("Text", "FUEL IS LOW!", (0, 0), (1, 1), size=(0, 0), font=32)]),
                      ])
+    add_key_caps(hud_canvas)
     complete = obj("LevelComplete", active=False, components=[
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0.02, 0.08, 0.04, 0.85]},
         {"type": "LevelComplete", "levelCoins": LEVEL_COINS,
@@ -1222,7 +1226,10 @@ def gameplay_scene(spawns):
             {"type": "Camera", "fieldOfView": 60, "farClipPlane": 600}, {"type": "AudioListener"},
             {"type": "VehicleCamera", "distance": 7, "height": 2.8, "lookHeight": 1.2}]),
         obj("Sun", None, (50, -30, 0), components=[{"type": "Light", "intensity": 1.05}]),
-        obj("UI", components=[ui_manager], children=[hud_canvas, screens, fades, loads]),
+        obj("UI", components=[ui_manager], children=[hud_canvas, screens, fades, loads,
+                                                     key_help_canvas("UI/HelpCanvas", "UI/HudCanvas/StartEngine", 8),
+                                                     keyboard_shortcuts("UI/HudCanvas", "UI/ScreenCanvas/PausePanel",
+                                                                        "UI/HelpCanvas")]),
         audio,
     ]}
 
@@ -1240,6 +1247,8 @@ def main():
     from make_placements import add_gameplay_placements  # timer advert, MREC panels, connectivity check
     from make_adsmanager import add_gameplay_service  # the placement service and its extra controls
     write("Scenes/Gameplay", add_gameplay_service(add_rate_us(add_gameplay_placements(gameplay_scene(spawns)))))
+    from photo_preview import add_photo_preview  # the album's display image, on the first scene's handler
+    add_photo_preview(ASSETS)
     menu = os.path.join(ASSETS, "Scenes", "Menu.json")
     if not os.path.exists(menu):  # the front end's menu replaces this
         write("Scenes/Menu", {"objects": [obj("MenuPlaceholder")]})
