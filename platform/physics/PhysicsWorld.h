@@ -21,6 +21,7 @@ class btSequentialImpulseConstraintSolver;
 namespace wt {
 
 class Collider;
+class RayQuery;
 class Rigidbody;
 class WorldMember;
 
@@ -50,6 +51,9 @@ public:
     // The nearest solid (and, if asked, trigger) along the ray within maxDistance.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                  bool hitTriggers = false) const;
+    // The nearest solid along the ray that is not one of the given bodies (either may be null).
+    bool RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, const Rigidbody* skip,
+                     const Rigidbody* skipToo = nullptr) const;
 
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     std::uint64_t stepCount() const { return steps_; }
@@ -69,6 +73,7 @@ public:
     void ClearPairs(btCollisionObject& object);
 
 private:
+    bool Cast(const RayQuery& query, Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const;
     void CollectOverlaps();
     void ObserveManifold(const btPersistentManifold& manifold);
     void Deliver(const std::vector<TriggerEvent>& events);
