@@ -61,6 +61,8 @@ void VehicleCamera::Describe(TypeBuilder<VehicleCamera>& t) {
     t.Field("maxLag", &VehicleCamera::maxLag);
     t.Field("lookAhead", &VehicleCamera::lookAhead);
     t.Field("maxLookAhead", &VehicleCamera::maxLookAhead);
+    t.Field("speedDistance", &VehicleCamera::speedDistance);
+    t.Field("maxSpeedDistance", &VehicleCamera::maxSpeedDistance);
     t.Field("groundClearance", &VehicleCamera::groundClearance);
     t.Field("pullInMargin", &VehicleCamera::pullInMargin);
     t.Field("easeOutRate", &VehicleCamera::easeOutRate);
@@ -122,6 +124,13 @@ Vector3 VehicleCamera::LookPoint(const VehicleController& vehicle, float dt) {
     }
     lead_ = dt > 0 ? Vector3::Lerp(lead_, lead, Ease(followRate, dt)) : lead;
     return vehicle.transform().position() + Vector3::up() * lookHeight + lead_;
+}
+
+float VehicleCamera::SpeedDistance(const VehicleController& vehicle) const {
+    const Rigidbody* body = vehicle.rigidbody();
+    if (!body) return 0;
+    const float ahead = Vector3::Dot(body->velocity(), vehicle.transform().forward());
+    return std::clamp(ahead * speedDistance, 0.0f, std::max(maxSpeedDistance, 0.0f));
 }
 
 bool VehicleCamera::TrailerBounds(Box& box) const {
@@ -219,7 +228,7 @@ void VehicleCamera::LateUpdate() {
         FollowHeading(Heading(t, yaw_), dt);
 
     const Vector3 look = LookPoint(*vehicle, dt);
-    float wantDistance = distance, wantHeight = height;
+    float wantDistance = distance + SpeedDistance(*vehicle), wantHeight = height;
     if (Box box; TrailerBounds(box)) FrameTrailer(box, base, look, wantDistance, wantHeight);
     if (snap) {
         distanceNow_ = wantDistance;

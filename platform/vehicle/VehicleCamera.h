@@ -10,7 +10,8 @@ namespace wt {
 // A third-person chase camera, placed in LateUpdate once the vehicle has moved for the
 // frame. It swings behind the vehicle's heading on a critically damped spring that may
 // never trail it by more than `maxLag` degrees, so the screen always shows where the
-// vehicle points; it looks a little ahead along the velocity. Whatever solid stands
+// vehicle points; it looks a little ahead along the velocity and drops back a little
+// with speed. Whatever solid stands
 // between the vehicle and the camera's place pulls it in at once; it eases back out
 // afterwards. It keeps `groundClearance` above the ground under it. While `trailer` is
 // active (a towed vehicle) the camera rises and pulls back until the trailer is in
@@ -28,6 +29,8 @@ public:
     float maxLag = 30;           // degrees the camera may trail the heading
     float lookAhead = 0.25f;     // s of the vehicle's ground velocity the look point leads by
     float maxLookAhead = 4;      // m
+    float speedDistance = 0.06f; // s: extra metres behind per m/s of forward speed, to see more road
+    float maxSpeedDistance = 2.5f; // m
     float groundClearance = 1.2f; // m above the ground under the camera
     float pullInMargin = 0.4f;   // m kept clear of whatever the camera was pulled in by
     float easeOutRate = 1.5f;    // 1/s: how fast it backs out once the view is clear
@@ -48,6 +51,7 @@ private:
     };
     Vector3 Back() const;
     Vector3 LookPoint(const VehicleController& vehicle, float dt);
+    float SpeedDistance(const VehicleController& vehicle) const;
     void FollowHeading(float heading, float dt);
     // The trailer's solid bounds, world axes; false while it is inactive or has none.
     bool TrailerBounds(Box& box) const;

@@ -139,6 +139,20 @@ TEST_F(VehicleCameraTest, TrailsASteadyTurnByLittle) {
     EXPECT_LT(worst, 15) << "the heading shows on screen while turning";
 }
 
+TEST_F(VehicleCameraTest, AtSpeedDropsBackALittleAndLooksAheadOfTheJeep) {
+    StepSeconds(0.5);
+    SetAxis("Vertical", 1);
+    StepSeconds(8);
+    ASSERT_GT(Vector3::Dot(jeep->rigidbody()->velocity(), jeep->transform().forward()), 8);
+    EXPECT_GT(Behind(), camera->distance + 0.3f);
+    EXPECT_LE(Behind(), camera->distance + camera->maxSpeedDistance + 0.1f);
+    // Where the line of sight comes down to the look height: ahead of the jeep, not on it.
+    Vector3 eye = camera->transform().position(), f = camera->transform().forward();
+    Vector3 aim = eye + f * ((Pivot().y - eye.y) / f.y);
+    EXPECT_GT(Vector3::Dot(aim - Pivot(), jeep->transform().forward()), 1.5f);
+    EXPECT_LE(Vector3::Dot(aim - Pivot(), jeep->transform().forward()), camera->maxLookAhead + 0.1f);
+}
+
 struct GroundCase {
     const char* name;
     Vector3 size; // a box of ground behind the jeep, or a slope of size.x degrees when size.y is 0
