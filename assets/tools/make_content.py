@@ -347,7 +347,8 @@ def terrain(c, road):
                 col = (0.35, 0.42, 0.3)
             else:
                 g = mix(c["low"], c["high"], smoothstep(4, 24, h))
-                col = mix(c["road"], g, smoothstep(ROAD_HALF - 0.5, ROAD_HALF + 2.5, d))
+                # The drawn track lies on top; the ground beside it is a shoulder, half dirt, so the track's edge shows.
+                col = mix(mix(c["road"], g, 0.45), g, smoothstep(ROAD_HALF - 0.5, ROAD_HALF + 2.5, d))
             colors.append([round(v, 3) for v in col])
     return obj("Terrain", (ORIGIN, 0, ORIGIN), components=[
         {"type": "Terrain", "resolution": RES, "size": [MAP, TERRAIN_TOP, MAP], "heights": fractions, "colors": colors},
@@ -364,26 +365,32 @@ def ground_at(c, road, x, z):
     return road.height(s) * (1 - t) + base_height(c, x, z) * t, d
 
 
+def solid(fraction=1.0):
+    """A box collider filling the given fraction of its shape across (the whole height): a tree stops the jeep,
+    and the chase camera sees it."""
+    return [{"type": "BoxCollider", "size": [fraction, 1, fraction]}]
+
+
 def tree(kind, name, p, rng):
     trunk = (0.42, 0.3, 0.2)
     if kind == "acacia":
         return obj(name, p, (0, rng.uniform(0, 360), 0), children=[
-            shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.35, 4.0, 0.35)),
-            shape("Crown", "Cylinder", (0.35, 0.5, 0.22), (0, 4.3, 0), (5.5, 0.7, 4.5)),
+            shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.35, 4.0, 0.35), extra=solid()),
+            shape("Crown", "Cylinder", (0.35, 0.5, 0.22), (0, 4.3, 0), (5.5, 0.7, 4.5), extra=solid(0.75)),
             shape("Top", "Sphere", (0.4, 0.55, 0.25), (0.6, 4.8, 0.3), (3.0, 0.8, 2.5), detail=True)])
     if kind == "pine":
         return obj(name, p, children=[
-            shape("Trunk", "Cylinder", trunk, (0, 1.0, 0), (0.4, 2.0, 0.4)),
-            shape("Low", "Cone", (0.15, 0.35, 0.18), (0, 3.0, 0), (3.2, 3.5, 3.2)),
+            shape("Trunk", "Cylinder", trunk, (0, 1.0, 0), (0.4, 2.0, 0.4), extra=solid()),
+            shape("Low", "Cone", (0.15, 0.35, 0.18), (0, 3.0, 0), (3.2, 3.5, 3.2), extra=solid(0.5)),
             shape("High", "Cone", (0.18, 0.4, 0.2), (0, 5.2, 0), (2.2, 2.8, 2.2), detail=True)])
     if kind == "jungle":
         return obj(name, p, children=[
-            shape("Trunk", "Cylinder", trunk, (0, 3.0, 0), (0.55, 6.0, 0.55)),
-            shape("Crown", "Sphere", (0.12, 0.38, 0.14), (0, 7.0, 0), (5.0, 4.0, 5.0)),
+            shape("Trunk", "Cylinder", trunk, (0, 3.0, 0), (0.55, 6.0, 0.55), extra=solid()),
+            shape("Crown", "Sphere", (0.12, 0.38, 0.14), (0, 7.0, 0), (5.0, 4.0, 5.0), extra=solid(0.75)),
             shape("Side", "Sphere", (0.16, 0.45, 0.16), (1.6, 6.0, 0.8), (3.0, 2.6, 3.0), detail=True)])
     return obj(name, p, children=[
-        shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.45, 4.0, 0.45)),
-        shape("Crown", "Sphere", (0.3, 0.5, 0.25), (0, 5.0, 0), (4.0, 3.5, 4.0))])
+        shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.45, 4.0, 0.45), extra=solid()),
+        shape("Crown", "Sphere", (0.3, 0.5, 0.25), (0, 5.0, 0), (4.0, 3.5, 4.0), extra=solid(0.75))])
 
 
 def animal(kind, name, p, yaw):
