@@ -779,6 +779,12 @@ def helicopter(name, p, active=True, sound=False):
     ] + skids)
 
 
+def landed(heli, yaw):
+    """A helicopter set down on the track ahead of the jeep, turned so the shot sees its side."""
+    heli["rotation"] = [0, round(yaw, 2), 0]
+    return heli
+
+
 def jerrycan(name, p, yaw=0, color=(0.32, 0.38, 0.2)):
     return obj(name, p, (0, yaw, 0), children=[
         shape("Can", "Box", color, (0, 0.23, 0), (0.17, 0.45, 0.34)),
@@ -1033,12 +1039,12 @@ def encounters(n, road, root, cp_s, gates, finish):
         out.append(obj("NoFuel", components=[{"type": "NoFuel", "completeCutScene": e}]))
         p2, yaw2, at2 = frame_of(road, s + 25)
         end_shots = [cam(e, "Shot_%d" % i, at2(*spot), at2(0, 0, 1), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None))
-                     for i, (spot, ln) in enumerate([((-12, 8, 4), 2.0), ((6, 8, 2), 3.0), ((-4, -14, 8), 3.0), ((10, -6, 3), 3.0)])]
+                     for i, (spot, ln) in enumerate([((-12, 8, 4), 2.0), ((6, 8, 2), 3.0), ((-10, -10, 6), 3.0), ((10, -6, 3), 3.0)])]
         out.append(obj("EndCutScene", active=False, components=[{"type": "Level4End",
             "cutSceneCameras": [e + "/Shot_%d" % i for i in range(4)], "helicopter": e + "/Helicopter", "girl": e + "/Girl",
             "male": e + "/Man", "fuelCaneSoldier": e + "/FuelSoldier",
             "PlayerJeeps": [e + "/Jeep_%d" % i for i in range(len(JEEPS))]}],
-            children=end_shots + [helicopter("Helicopter", at2(-6, -12, 1.5), active=False, sound=True),
+            children=end_shots + [landed(helicopter("Helicopter", at2(16, 0, 1.35), active=False, sound=True), yaw2 + 150),
                 girl_figure("Girl", at2(3, 6), yaw2 - 90, comps=[
                     {"type": "PathFollower", "points": [r3(at2(3, 6)), r3(at2(2, 2.5))], "speed": 1.2,
                      "onPathEnd": [call(e, "Level4End", "OnPathEnd")]},
