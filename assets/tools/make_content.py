@@ -338,7 +338,7 @@ def terrain(c, road):
         for i in range(RES):
             x, z = ORIGIN + i * CELL, ORIGIN + j * CELL
             d, s = road.nearest(x, z)
-            t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d)
+            t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d) * (1 - flatness(c, x, z))
             h = road.height(s) * (1 - t) + base_height(c, x, z) * t
             h = max(0.0, min(TERRAIN_TOP, h))
             heights.append(round(h, 2))
@@ -361,8 +361,36 @@ def lake_depth(x, z):
 
 def ground_at(c, road, x, z):
     d, s = road.nearest(x, z)
-    t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d)
+    t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d) * (1 - flatness(c, x, z))
     return road.height(s) * (1 - t) + base_height(c, x, z) * t, d
+
+
+# How far round each story trigger the ground is levelled with the road: the reach of its scene's
+# people, props, paths and cameras, which stand at the road's height.
+PAD_REACH = {"HelpGirl": 24, "DeAttach": 22, "Bander": 32, "Giraffa": 32, "Army": 22, "NoFuel": 45}
+PAD_EDGE = 12.0  # metres over which a pad blends back into the hills
+
+
+def story_pads(n, road, root, cp_s):
+    """The level's flat story grounds as (x, z, radius): its start, its end and every encounter."""
+    pads = []
+    for s, reach in ((8, 22), (road.length - 12, 22)):
+        p, _ = road.at(s)
+        pads.append((p[0], p[2], reach))
+    # The encounters' scenes as the level will build them; the gates and finish they re-chain are stand-ins.
+    gates = [{"components": [{}, {}]} for _ in cp_s]
+    for o in encounters(n, road, root, cp_s, gates, {}):
+        if o.get("tag") in PAD_REACH:
+            pads.append((o["position"][0], o["position"][2], PAD_REACH[o["tag"]]))
+    return pads
+
+
+def flatness(c, x, z):
+    """1 on a story pad, falling to 0 at its edge."""
+    w = 0.0
+    for px, pz, reach in c.get("pads", ()):
+        w = max(w, 1 - smoothstep(reach, reach + PAD_EDGE, math.hypot(x - px, z - pz)))
+    return w
 
 
 def solid(fraction=1.0):
@@ -527,14 +555,15 @@ def level(n):
     rng = random.Random(c["seed"])
     road = Road(c["controls"], climb_profile(6.0, c["climbs"]))
     L = road.length
-    children = [terrain(c, road)]
-
     # Checkpoints every ~110 m; the finish point comes into view with the last one.
     cp_s = []
     s = 95.0
     while s < L - 60:
         cp_s.append(s)
         s += 110.0
+    c = dict(c, pads=story_pads(n, road, root, cp_s))
+    children = [terrain(c, road)]
+
     gates = []
     for k, s in enumerate(cp_s):
         p, yaw = road.at(s)
@@ -600,7 +629,7 @@ def level(n):
         tries += 1
         x, z = rng.uniform(-140, 140), rng.uniform(-140, 140)
         h, d = ground_at(c, road, x, z)
-        if d < 16 or (c["props"] == "lake" and lake_depth(x, z) > -0.1):
+        if d < 16 or flatness(c, x, z) > 0 or (c["props"] == "lake" and lake_depth(x, z) > -0.1):
             continue
         k = kind if kind != "mixed" else rng.choice(["acacia", "pine", "round"])
         trees.append(tree(k, "Tree_%d" % len(trees), (x, h - 0.2, z), rng))
@@ -901,7 +930,10 @@ def encounters(n, road, root, cp_s, gates, finish):
         s = (cp_s[0] + cp_s[1]) / 2
         p, yaw, at = frame_of(road, s)
         g = root + "/Girl"
-        cams = [cam(g + "/Cams", "Cam_%d" % k, at(*spot), at(6, 3, 1), 2.0, active=(k == 0), photo_at=(1.0 if k == 2 else None))
+        # The cameras live under the girl's object: they are placed in its space, not the level's.
+        local = lambda ahead, side, up=0.0: [side, up, ahead]
+        cams = [cam(g + "/Cams", "Cam_%d" % k, local(*spot), local(6, 3, 1), 2.0, active=(k == 0),
+                    photo_at=(1.0 if k == 2 else None))
                 for k, spot in enumerate([(-8, 8, 3), (12, 6, 2), (8, -7, 3), (-14, 0, 6)])]
         out.append(obj("Girl", p, (0, yaw, 0), tag="HelpGirl", components=[volume(), {
             "type": "HelpGirl", "pathFollower": g + "/Figure", "girlAimator": g + "/Figure", "CutsceneCameras": g + "/Cams",
