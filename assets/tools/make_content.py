@@ -1048,7 +1048,7 @@ def encounters(n, road, root, cp_s, gates, finish):
         p, yaw, at = frame_of(road, s)
         a = root + "/CheckPost"
         shots = [cam(a + "/Cams", "Shot_%d" % i, spot, (0, 1.5, 6), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None))
-                 for i, (spot, ln) in enumerate([((-10, 6, -8), 2.0), ((8, 4, 2), 2.5), ((-6, 3, 12), 2.5), ((12, 8, 14), 8.0)])]
+                 for i, (spot, ln) in enumerate([((-10, 6, -8), 2.0), ((8, 4, 2), 2.5), ((-6, 3, 12), 2.5), ((13, 8, 3), 8.0)])]
         out.append(obj("CheckPost", p, (0, yaw, 0), tag="Army", active=False, components=[volume(), {
             "type": "ArmyCheckPost", "armyMan": a + "/Soldier", "armyManAnimator": a + "/Soldier",
             "pathFollowerMan": a + "/Soldier", "allCutSceneCameras": a + "/Cams",

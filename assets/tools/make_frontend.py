@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_content import ASSETS, JEEPS, button, call, label, obj, panel, rect, shape, write  # noqa: E402
+from make_content import (ASSETS, JEEPS, button, call, finish_arch, jeep_look, jeep_model, label, obj, panel,  # noqa: E402
+                          rect, shape, write)
 from native_billboards import menu_billboard  # noqa: E402
 
 CUTSCENE = "ModeSelectCutScene"
@@ -194,7 +195,7 @@ def exit_panel():
 
 
 def showroom_model(n):
-    title, body, trim = JEEPS[n][0], JEEPS[n][1], JEEPS[n][2]
+    title, body, trim, roof = JEEPS[n][0], JEEPS[n][1], JEEPS[n][2], JEEPS[n][8]
     path = "Showroom/Jeep%d" % n
     wheels = []
     for w, x, z in (("FL", -0.9, 1.3), ("FR", 0.9, 1.3), ("RL", -0.9, -1.3), ("RR", 0.9, -1.3)):
@@ -210,9 +211,7 @@ def showroom_model(n):
         {"type": "ShowroomDrive", "animator": path, "driveIn": path, "driveOut": path + "/DriveOut",
          "inFrom": [-9, 0, 0], "outTo": [9, 0, 0]},
     ], children=[
-        shape("Body", "Box", body, (0, 0.85, 0), (1.8, 0.6, 3.9)),
-        shape("Hood", "Box", body, (0, 1.15, 1.25), (1.7, 0.12, 1.3)),
-        shape("Trim", "Box", trim, (0, 1.5, -0.6), (1.75, 0.1, 2.2)),
+        obj("Body", children=jeep_look(body, trim, roof)),
         obj("DriveOut", components=[{"type": "Timeline", "playOnEnable": False, "duration": 0.8, "events": [hide]}]),
     ] + wheels)
 
@@ -301,8 +300,8 @@ def cutscene_scene():
     world = obj("Park", children=[
         shape("Ground", "Box", (0.3, 0.45, 0.2), (0, -0.5, 0), (200, 1, 200)),
         shape("Road", "Box", (0.45, 0.38, 0.28), (0, 0.01, 0), (8, 0.02, 200)),
-        shape("Gate", "Box", (0.4, 0.25, 0.12), (0, 2.5, 20), (12, 0.6, 0.6)),
-        shape("Jeep", "Box", JEEPS[0][1], (0, 0.9, 0), (1.8, 0.9, 3.9)),
+        finish_arch("Gate", (0, 0, 20), 0),
+        jeep_model("Jeep", 0, (0, 0, 0), 0, active=True),
         shape("Tree1", "Cone", (0.15, 0.4, 0.15), (-10, 3, 15), (3, 6, 3)),
         shape("Tree2", "Cone", (0.15, 0.4, 0.15), (12, 3, 8), (3, 6, 3)),
     ])
