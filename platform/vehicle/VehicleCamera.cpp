@@ -17,6 +17,7 @@ namespace {
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr float kJumpFactor = 4;   // further than this many follow distances: snap
 constexpr float kMinReach = 1.0f;  // m from the look point the camera is pulled in to at most
+constexpr float kGroundProbe = 0.3f; // m above the camera the ground ray starts
 constexpr int kFramingSteps = 40;  // tries of the trailer framing, each a little higher and further
 constexpr float kFramingBack = 0.8f;
 constexpr float kFramingUp = 0.45f;
@@ -188,16 +189,16 @@ Vector3 VehicleCamera::PullIn(Vector3 pivot, Vector3 wanted, float dt) {
     return pivot + ray * reach_;
 }
 
-Vector3 VehicleCamera::KeepAboveGround(Vector3 place, Vector3 pivot) const {
+Vector3 VehicleCamera::KeepAboveGround(Vector3 place) const {
     PhysicsWorld* world = PhysicsWorld::Find();
     if (!world) return place;
     const VehicleController* vehicle = target.get();
     const Rigidbody* towed = trailer ? trailer->GetComponent<Rigidbody>() : nullptr;
-    // From well above both, so a camera already under a bank still finds its top.
-    const float top = std::max(place.y, pivot.y) + std::max(height, 0.0f) + 5;
-    const Vector3 from{place.x, top, place.z};
+    // Straight down from the camera: the pull-in keeps it out of solids, and a ray from higher up
+    // would set it on top of a canopy it stands under.
+    const Vector3 from{place.x, place.y + kGroundProbe, place.z};
     RaycastHit hit;
-    if (world->RaycastPast(from, Vector3{0, -1, 0}, top - place.y + groundClearance, hit,
+    if (world->RaycastPast(from, Vector3{0, -1, 0}, kGroundProbe + groundClearance, hit,
                            vehicle ? vehicle->rigidbody() : nullptr, towed))
         place.y = std::max(place.y, hit.point.y + groundClearance);
     return place;
@@ -239,7 +240,7 @@ void VehicleCamera::LateUpdate() {
     }
     const Vector3 pivot = base + Vector3::up() * lookHeight;
     const Vector3 wanted = base + Back() * distanceNow_ + Vector3::up() * heightNow_;
-    transform().SetPosition(KeepAboveGround(PullIn(pivot, wanted, dt), pivot));
+    transform().SetPosition(KeepAboveGround(PullIn(pivot, wanted, dt)));
     transform().LookAt(look);
 }
 

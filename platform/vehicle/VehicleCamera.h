@@ -58,7 +58,7 @@ private:
     // Distance and height at which the trailer is in view and clear of the sight line.
     void FrameTrailer(const Box& box, Vector3 pivot, Vector3 look, float& wantDistance, float& wantHeight) const;
     Vector3 PullIn(Vector3 pivot, Vector3 wanted, float dt);
-    Vector3 KeepAboveGround(Vector3 place, Vector3 pivot) const;
+    Vector3 KeepAboveGround(Vector3 place) const;
     void Snap(const VehicleController& vehicle);
     static float Heading(const Transform& t, float fallback);
 

@@ -212,6 +212,13 @@ TEST_F(VehicleCameraTest, PullsInPastASolidButNotATriggerAndEasesBackOut) {
     EXPECT_NEAR(Reach(), fullReach, 0.05f);
 }
 
+TEST_F(VehicleCameraTest, StaysUnderACanopyThatLeavesTheViewClear) {
+    MakeBox("Canopy", {20, 0.7f, 20}, {0, 4.5f, -4});
+    StepSeconds(1);
+    EXPECT_NEAR(camera->transform().position().y - jeep->transform().position().y, 2, 0.05f);
+    EXPECT_NEAR(Behind(), 6, 0.05f);
+}
+
 TEST_F(VehicleCameraTest, FramesATowedJeepWithoutItHidingTheJeep) {
     camera->distance = 12;
     camera->height = 2.8f;
