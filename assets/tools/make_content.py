@@ -338,8 +338,8 @@ def terrain(c, road):
         for i in range(RES):
             x, z = ORIGIN + i * CELL, ORIGIN + j * CELL
             d, s = road.nearest(x, z)
-            t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d) * (1 - flatness(c, x, z))
-            h = road.height(s) * (1 - t) + base_height(c, x, z) * t
+            t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d)
+            h = road.height(s) * (1 - t) + story_ground(c, x, z) * t
             h = max(0.0, min(TERRAIN_TOP, h))
             heights.append(round(h, 2))
             fractions.append(round(h / TERRAIN_TOP, 4))
@@ -361,36 +361,44 @@ def lake_depth(x, z):
 
 def ground_at(c, road, x, z):
     d, s = road.nearest(x, z)
-    t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d) * (1 - flatness(c, x, z))
-    return road.height(s) * (1 - t) + base_height(c, x, z) * t, d
+    t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d)
+    return road.height(s) * (1 - t) + story_ground(c, x, z) * t, d
 
 
-# How far round each story trigger the ground is levelled with the road: the reach of its scene's
-# people, props, paths and cameras, which stand at the road's height.
+# How far round each story trigger the hills are levelled to the trigger's height: the reach of its
+# scene's people, props, paths and cameras, which are authored at that height.
 PAD_REACH = {"HelpGirl": 24, "DeAttach": 22, "Bander": 32, "Giraffa": 32, "Army": 22, "NoFuel": 45}
 PAD_EDGE = 12.0  # metres over which a pad blends back into the hills
 
 
 def story_pads(n, road, root, cp_s):
-    """The level's flat story grounds as (x, z, radius): its start, its end and every encounter."""
+    """The level's flat story grounds as (x, z, height, radius): its start, its end and every encounter."""
     pads = []
     for s, reach in ((8, 22), (road.length - 12, 22)):
         p, _ = road.at(s)
-        pads.append((p[0], p[2], reach))
+        pads.append((p[0], p[2], p[1], reach))
     # The encounters' scenes as the level will build them; the gates and finish they re-chain are stand-ins.
     gates = [{"components": [{}, {}]} for _ in cp_s]
     for o in encounters(n, road, root, cp_s, gates, {}):
         if o.get("tag") in PAD_REACH:
-            pads.append((o["position"][0], o["position"][2], PAD_REACH[o["tag"]]))
+            pads.append((o["position"][0], o["position"][2], o["position"][1], PAD_REACH[o["tag"]]))
     return pads
 
 
 def flatness(c, x, z):
-    """1 on a story pad, falling to 0 at its edge."""
-    w = 0.0
-    for px, pz, reach in c.get("pads", ()):
-        w = max(w, 1 - smoothstep(reach, reach + PAD_EDGE, math.hypot(x - px, z - pz)))
-    return w
+    """How much a story pad levels the hills here (1 on it, 0 past its edge), and to what height."""
+    best, height = 0.0, 0.0
+    for px, pz, py, reach in c.get("pads", ()):
+        w = 1 - smoothstep(reach, reach + PAD_EDGE, math.hypot(x - px, z - pz))
+        if w > best:
+            best, height = w, py
+    return best, height
+
+
+def story_ground(c, x, z):
+    """The hills, levelled where a story scene stands; the road keeps its own profile through it."""
+    w, height = flatness(c, x, z)
+    return base_height(c, x, z) * (1 - w) + height * w
 
 
 def solid(fraction=1.0):
@@ -629,7 +637,7 @@ def level(n):
         tries += 1
         x, z = rng.uniform(-140, 140), rng.uniform(-140, 140)
         h, d = ground_at(c, road, x, z)
-        if d < 16 or flatness(c, x, z) > 0 or (c["props"] == "lake" and lake_depth(x, z) > -0.1):
+        if d < 16 or flatness(c, x, z)[0] > 0 or (c["props"] == "lake" and lake_depth(x, z) > -0.1):
             continue
         k = kind if kind != "mixed" else rng.choice(["acacia", "pine", "round"])
         trees.append(tree(k, "Tree_%d" % len(trees), (x, h - 0.2, z), rng))
@@ -646,7 +654,7 @@ def level(n):
     # The story: the opening cutscene, the level's encounters and its end.
     sp, syaw = road.at(8)
     children.append(opening(n, road, root))
-    children.extend(encounters(n, road, root, cp_s, gates, finish))
+    children.extend(encounters(n, road, root, cp_s, gates, finish, lambda x, z: ground_at(c, road, x, z)[0]))
     children.append(level_billboards(n, root, road.at, L, lambda x, z: ground_at(c, road, x, z)[0]))
     if n == 1:
         gorillas_that_die(next(o for o in children if o["name"] == "Scenery"), root)
@@ -922,8 +930,9 @@ def finish_arch(name, p, yaw):
         flag_mast("FlagL", (-7, 6.6, 0), PARK_FLAG, 2.2), flag_mast("FlagR", (7, 6.6, 0), PARK_FLAG, 2.2)] + bunting)
 
 
-def encounters(n, road, root, cp_s, gates, finish):
-    """The level's encounter scenes; may re-chain checkpoints and replace the finish."""
+def encounters(n, road, root, cp_s, gates, finish, ground=None):
+    """The level's encounter scenes; may re-chain checkpoints and replace the finish. `ground(x, z)`, when
+    given, is the terrain's height, for figures that walk off the level story ground."""
     L = road.length
     out = []
     if n == 0:
@@ -971,10 +980,14 @@ def encounters(n, road, root, cp_s, gates, finish):
         s = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s)
         e = root + "/BigGorilla"
-        big = animal("gorilla", "Big", at(25, -14), yaw + 60)
+        # The gorilla crosses where the road starts to climb: its walk follows the ground, not the trigger's height.
+        walk = [at(ahead, side) for ahead, side in ((25, -14), (18, -2), (14, 6), (10, 16))]
+        if ground:
+            walk = [[q[0], ground(q[0], q[2]), q[2]] for q in walk]
+        big = animal("gorilla", "Big", walk[0], yaw + 60)
         big["scale"] = [1.6, 1.6, 1.6]
         big["components"] = [
-            {"type": "PathFollower", "points": [r3(at(25, -14)), r3(at(18, -2)), r3(at(14, 6)), r3(at(10, 16))], "speed": 1,
+            {"type": "PathFollower", "points": [r3(q) for q in walk], "speed": 1,
              "moveOnEnable": True},
             {"type": "Animation", "clips": [{"name": "Walk", "length": 1.0}, {"name": "Roar", "length": 2.0},
                                             {"name": "ChestBeat", "length": 2.0}]},
