@@ -34,7 +34,7 @@ public:
     float groundClearance = 1.2f; // m above the ground under the camera
     float pullInMargin = 0.4f;   // m kept clear of whatever the camera was pulled in by
     float easeOutRate = 1.5f;    // 1/s: how fast it backs out once the view is clear
-    float viewAngle = 50;        // degrees across the cone the trailer is kept inside
+    float viewAngle = 56;        // degrees across the cone the trailer is kept inside
 
     static void Describe(TypeBuilder<VehicleCamera>& t);
 
