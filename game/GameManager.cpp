@@ -88,7 +88,12 @@ bool GameManager::SpawnJeep(int level, int car) {
         Debug::LogError("GameManager: the jeep template Jeep/Jeep_" + std::to_string(car) + " has no VehicleController");
         return false;
     }
-    if (vehicleCamera) vehicleCamera->SetTarget(vehicleController.get());
+    if (vehicleCamera) {
+        vehicleCamera->SetTarget(vehicleController.get());
+        // The tow object stays inactive until a rescue attaches it; the camera frames it while it is shown.
+        JeepController* controls = jeep->GetComponent<JeepController>();
+        vehicleCamera->SetTrailer(controls ? controls->tochainObject.get() : nullptr);
+    }
     ActiveVehicleRegistry::RegisterPlayerVehicle(vehicleController.get());
     return true;
 }

@@ -134,14 +134,9 @@ def burst(name, color):
     return obj(name, components=[{"type": "ParticleEffect", "duration": 0.7, "spread": 4}], children=sparks)
 
 
-def jeep(n):
-    title, body, trim, torque, ratio, drive, mass, top, roof = JEEPS[n]
-    root = "Jeep_%d" % n
-    wheels = []
-    for name, x, z in (("FL", -0.85, 1.35), ("FR", 0.85, 1.35), ("RL", -0.85, -1.35), ("RR", 0.85, -1.35)):
-        wheels.append({"position": [x, 0.5, z], "radius": 0.4, "suspensionRestLength": 0.3, "steer": z > 0,
-                       "model": root + "/Wheels/" + name})
-    look_parts = [
+def jeep_look(body, trim, roof):
+    """The body of a jeep, wheels apart: the player's jeep, the cutscene models and the towed jeep share it."""
+    parts = [
         shape("Chassis", "Box", body, (0, 0.85, 0), (1.8, 0.55, 3.9)),
         shape("Hood", "Box", body, (0, 1.12, 1.25), (1.7, 0.12, 1.3)),
         shape("Grille", "Box", trim, (0, 0.9, 1.97), (1.3, 0.35, 0.06)),
@@ -150,20 +145,68 @@ def jeep(n):
         shape("BumperF", "Box", trim, (0, 0.62, 2.02), (1.9, 0.16, 0.14)),
         shape("BumperR", "Box", trim, (0, 0.62, -2.0), (1.9, 0.16, 0.14)),
         shape("Windscreen", "Box", (0.55, 0.7, 0.8, 0.6), (0, 1.45, 0.55), (1.6, 0.6, 0.05), rotation=(-12, 0, 0)),
+        shape("ScreenPostL", "Box", trim, (-0.83, 1.45, 0.55), (0.07, 0.64, 0.07), rotation=(-12, 0, 0)),
+        shape("ScreenPostR", "Box", trim, (0.83, 1.45, 0.55), (0.07, 0.64, 0.07), rotation=(-12, 0, 0)),
+        shape("ScreenTop", "Box", trim, (0, 1.76, 0.49), (1.73, 0.07, 0.07)),
         shape("SpareTyre", "Cylinder", (0.08, 0.08, 0.08), (0, 1.05, -2.12), (0.75, 0.22, 0.75), rotation=(90, 0, 0)),
         shape("SeatFront", "Box", trim, (0, 1.2, -0.05), (1.4, 0.3, 0.5)),
         shape("SeatBack", "Box", trim, (0, 1.2, -0.95), (1.4, 0.3, 0.5)),
     ]
     if roof == "bars":
         for x in (-0.8, 0.8):
-            look_parts.append(shape("Bar%s" % ("L" if x < 0 else "R"), "Cylinder", trim, (x, 1.6, -0.6), (0.08, 0.75, 0.08)))
-        look_parts.append(shape("BarTop", "Box", trim, (0, 1.95, -0.6), (1.7, 0.08, 0.08)))
+            parts.append(shape("Bar%s" % ("L" if x < 0 else "R"), "Cylinder", trim, (x, 1.6, -0.6), (0.08, 0.75, 0.08)))
+        parts.append(shape("BarTop", "Box", trim, (0, 1.95, -0.6), (1.7, 0.08, 0.08)))
     elif roof == "canvas":
-        look_parts.append(shape("Canvas", "Box", trim, (0, 1.9, -0.55), (1.75, 0.08, 2.2)))
+        parts.append(shape("Canvas", "Box", trim, (0, 1.9, -0.55), (1.75, 0.08, 2.2)))
         for x in (-0.82, 0.82):
-            look_parts.append(shape("Post%s" % ("L" if x < 0 else "R"), "Cylinder", trim, (x, 1.5, -1.5), (0.06, 0.42, 0.06)))
+            parts.append(shape("Post%s" % ("L" if x < 0 else "R"), "Cylinder", trim, (x, 1.5, -1.5), (0.06, 0.42, 0.06)))
     else:
-        look_parts.append(shape("Roof", "Box", body, (0, 1.85, -0.55), (1.75, 0.5, 2.3)))
+        parts.append(shape("Roof", "Box", body, (0, 1.85, -0.55), (1.75, 0.5, 2.3)))
+    return parts
+
+
+def parked_wheels():
+    """Wheels standing on the ground under a jeep_look body."""
+    wheels = []
+    for name, x, z in (("FL", -0.85, 1.35), ("FR", 0.85, 1.35), ("RL", -0.85, -1.35), ("RR", 0.85, -1.35)):
+        w = wheel_model("Wheel" + name)
+        w["position"] = [x, 0.4, z]
+        wheels.append(w)
+    return wheels
+
+
+GIRL_JEEP = 2  # the girl's jeep in the garage's list: the one broken down, towed and parked
+
+
+def towed_jeep(name, p):
+    """The girl's jeep, nose to the player's tail on an A-frame tow bar with a chain to the hitch."""
+    _, body, trim, roof = JEEPS[GIRL_JEEP][0], JEEPS[GIRL_JEEP][1], JEEPS[GIRL_JEEP][2], JEEPS[GIRL_JEEP][8]
+    metal, hitch_z = (0.35, 0.35, 0.37), 5.45  # the player's rear bumper, in the towed jeep's space
+    bar = []
+    for side in (-1, 1):
+        dx, dz = -0.6 * side, 4.3 - 2.1
+        bar.append(shape("Arm%s" % ("L" if side < 0 else "R"), "Box", metal, (0.3 * side, 0.62, (2.1 + 4.3) / 2),
+                         (0.08, 0.08, math.hypot(dx, dz)), rotation=(0, round(yaw_of(dx, dz), 2), 0)))
+    bar.append(shape("Eye", "Cylinder", metal, (0, 0.62, 4.3), (0.22, 0.1, 0.22)))
+    links = [shape("Link%d" % k, "Box", (0.22, 0.22, 0.24), (0, 0.62, 4.42 + k * 0.2),
+                   (0.05, 0.13, 0.22) if k % 2 else (0.13, 0.05, 0.22)) for k in range(int((hitch_z - 4.42) / 0.2) + 1)]
+    return obj(name, p, active=False,
+               components=[{"type": "Rigidbody", "isKinematic": True, "mass": 1200},
+                           {"type": "BoxCollider", "size": [1.8, 1.5, 4.1], "center": [0, 1.05, 0]}],
+               children=[obj("Model", children=jeep_look(body, trim, roof) + parked_wheels()),
+                         obj("TowBar", children=bar), obj("Chain", children=links),
+                         shape("HazardL", "Sphere", (1.0, 0.55, 0.1), (-0.75, 1.05, -2.02), (0.16, 0.16, 0.08), unlit=True),
+                         shape("HazardR", "Sphere", (1.0, 0.55, 0.1), (0.75, 1.05, -2.02), (0.16, 0.16, 0.08), unlit=True)])
+
+
+def jeep(n):
+    title, body, trim, torque, ratio, drive, mass, top, roof = JEEPS[n]
+    root = "Jeep_%d" % n
+    wheels = []
+    for name, x, z in (("FL", -0.85, 1.35), ("FR", 0.85, 1.35), ("RL", -0.85, -1.35), ("RR", 0.85, -1.35)):
+        wheels.append({"position": [x, 0.5, z], "radius": 0.4, "suspensionRestLength": 0.3, "steer": z > 0,
+                       "model": root + "/Wheels/" + name})
+    look_parts = jeep_look(body, trim, roof)
     children = [
         obj("Look", children=look_parts),
         obj("Wheels", children=[wheel_model(w) for w in ("FL", "FR", "RL", "RR")]),
@@ -172,12 +215,7 @@ def jeep(n):
         rider("Visitor", 0.0, -0.95, (0.2, 0.35, 0.7), hat=(0.9, 0.9, 0.9)),
         burst("CheckpointBurst", (0.3, 1.0, 0.4)),
         burst("CoinBurst", (1.0, 0.85, 0.2)),
-        obj("Tow", (0, 0, -7.5), active=False,
-            components=[{"type": "Rigidbody", "isKinematic": True, "mass": 1200},
-                        {"type": "BoxCollider", "size": [1.6, 0.9, 3.4], "center": [0, 0.9, 0]}],
-            children=[shape("Chain", "Cylinder", (0.5, 0.5, 0.5), (0, 0.7, 2.6), (0.06, 0.9, 0.06), rotation=(90, 0, 0)),
-                      shape("TowBody", "Box", (0.9, 0.9, 0.85), (0, 0.9, 0), (1.6, 0.7, 3.4)),
-                      shape("TowRoof", "Box", (0.25, 0.45, 0.7), (0, 1.5, -0.4), (1.5, 0.5, 1.6))]),
+        towed_jeep("Tow", (0, 0, -7.5)),
     ]
     return obj(root, tag="Player", components=[
         {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, 0.45, 0], "interpolation": 1, "angularDrag": 0.3},
@@ -261,27 +299,27 @@ def climb_profile(base, climbs):
 
 
 COURSES = [
-    dict(title="Savanna Loop", seed=11, low=(0.55, 0.6, 0.28), high=(0.72, 0.62, 0.38), road=(0.62, 0.46, 0.3),
+    dict(title="Savanna Loop", seed=11, low=(0.55, 0.6, 0.28), high=(0.72, 0.62, 0.38), road=(0.5, 0.26, 0.16),
          fog=(0.8, 0.78, 0.65), sky=(0.62, 0.78, 0.92), ambient=(0.5, 0.48, 0.42), hills=7.0,
          controls=[(-120, -115), (-80, -118), (-40, -100), (-20, -60), (-45, -20), (-60, 25), (-30, 60), (20, 55),
                    (50, 20), (80, 0), (105, 40), (100, 90), (70, 118)],
          climbs=[(330, 70, 11.0), (480, 60, -6.0)], climb_at=330, trees="acacia", props="ranger"),
-    dict(title="Gorilla Forest", seed=23, low=(0.22, 0.42, 0.18), high=(0.35, 0.45, 0.25), road=(0.42, 0.32, 0.22),
+    dict(title="Gorilla Forest", seed=23, low=(0.22, 0.42, 0.18), high=(0.35, 0.45, 0.25), road=(0.64, 0.52, 0.36),
          fog=(0.55, 0.65, 0.55), sky=(0.5, 0.65, 0.6), ambient=(0.38, 0.45, 0.38), hills=10.0,
          controls=[(120, -120), (90, -95), (100, -55), (70, -25), (30, -40), (0, -70), (-40, -55), (-60, -15),
                    (-35, 20), (0, 35), (20, 70), (-10, 100), (-60, 110), (-110, 95)],
          climbs=[(250, 70, 11.0), (420, 50, -5.0), (520, 50, 4.0)], climb_at=250, trees="jungle", props="gorillas"),
-    dict(title="Giraffe Plains", seed=37, low=(0.66, 0.62, 0.32), high=(0.78, 0.7, 0.46), road=(0.7, 0.55, 0.36),
+    dict(title="Giraffe Plains", seed=37, low=(0.66, 0.62, 0.32), high=(0.78, 0.7, 0.46), road=(0.52, 0.28, 0.18),
          fog=(0.85, 0.82, 0.7), sky=(0.7, 0.82, 0.95), ambient=(0.52, 0.5, 0.44), hills=5.0,
          controls=[(-125, 100), (-80, 110), (-30, 95), (10, 105), (60, 90), (95, 55), (80, 10), (30, -5),
                    (-20, -20), (-40, -60), (-10, -100), (50, -105), (110, -95)],
          climbs=[(480, 75, 11.5)], climb_at=480, trees="acacia", props="giraffes"),
-    dict(title="Army Hills", seed=41, low=(0.45, 0.5, 0.3), high=(0.55, 0.5, 0.4), road=(0.5, 0.42, 0.32),
+    dict(title="Army Hills", seed=41, low=(0.45, 0.5, 0.3), high=(0.55, 0.5, 0.4), road=(0.36, 0.34, 0.32),
          fog=(0.72, 0.72, 0.68), sky=(0.6, 0.7, 0.82), ambient=(0.45, 0.45, 0.42), hills=12.0,
          controls=[(-110, -125), (-110, -85), (-80, -55), (-100, -15), (-80, 25), (-40, 20), (-5, -15), (35, -30),
                    (70, -10), (85, 30), (60, 65), (20, 85), (30, 120)],
          climbs=[(200, 45, -4.0), (380, 70, 12.0)], climb_at=380, trees="pine", props="army"),
-    dict(title="Memory Lake", seed=53, low=(0.4, 0.55, 0.3), high=(0.6, 0.6, 0.45), road=(0.6, 0.5, 0.38),
+    dict(title="Memory Lake", seed=53, low=(0.4, 0.55, 0.3), high=(0.6, 0.6, 0.45), road=(0.8, 0.72, 0.56),
          fog=(0.85, 0.75, 0.72), sky=(0.95, 0.72, 0.6), ambient=(0.55, 0.45, 0.42), hills=8.0,
          controls=[(120, 110), (80, 120), (35, 110), (0, 80), (-40, 95), (-85, 75), (-110, 30), (-95, -20),
                    (-60, -55), (-15, -75), (30, -60), (70, -85), (105, -110)],
@@ -304,7 +342,7 @@ def terrain(c, road):
             x, z = ORIGIN + i * CELL, ORIGIN + j * CELL
             d, s = road.nearest(x, z)
             t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d)
-            h = road.height(s) * (1 - t) + base_height(c, x, z) * t
+            h = road.height(s) * (1 - t) + story_ground(c, x, z) * t
             h = max(0.0, min(TERRAIN_TOP, h))
             heights.append(round(h, 2))
             fractions.append(round(h / TERRAIN_TOP, 4))
@@ -312,7 +350,8 @@ def terrain(c, road):
                 col = (0.35, 0.42, 0.3)
             else:
                 g = mix(c["low"], c["high"], smoothstep(4, 24, h))
-                col = mix(c["road"], g, smoothstep(ROAD_HALF - 0.5, ROAD_HALF + 2.5, d))
+                # The drawn track lies on top; the ground beside it is a shoulder, half dirt, so the track's edge shows.
+                col = mix(mix(c["road"], g, 0.45), g, smoothstep(ROAD_HALF - 0.5, ROAD_HALF + 2.5, d))
             colors.append([round(v, 3) for v in col])
     return obj("Terrain", (ORIGIN, 0, ORIGIN), components=[
         {"type": "Terrain", "resolution": RES, "size": [MAP, TERRAIN_TOP, MAP], "heights": fractions, "colors": colors},
@@ -326,29 +365,71 @@ def lake_depth(x, z):
 def ground_at(c, road, x, z):
     d, s = road.nearest(x, z)
     t = smoothstep(ROAD_HALF, ROAD_HALF + SHOULDER, d)
-    return road.height(s) * (1 - t) + base_height(c, x, z) * t, d
+    return road.height(s) * (1 - t) + story_ground(c, x, z) * t, d
+
+
+# How far round each story trigger the hills are levelled to the trigger's height: the reach of its
+# scene's people, props, paths and cameras, which are authored at that height.
+PAD_REACH = {"HelpGirl": 24, "DeAttach": 22, "Bander": 32, "Giraffa": 32, "Army": 22, "NoFuel": 45}
+PAD_EDGE = 12.0  # metres over which a pad blends back into the hills
+
+
+def story_pads(n, road, root, cp_s):
+    """The level's flat story grounds as (x, z, height, radius): its start, its end and every encounter."""
+    pads = []
+    for s, reach in ((8, 22), (road.length - 12, 22)):
+        p, _ = road.at(s)
+        pads.append((p[0], p[2], p[1], reach))
+    # The encounters' scenes as the level will build them; the gates and finish they re-chain are stand-ins.
+    gates = [{"components": [{}, {}]} for _ in cp_s]
+    for o in encounters(n, road, root, cp_s, gates, {}):
+        if o.get("tag") in PAD_REACH:
+            pads.append((o["position"][0], o["position"][2], o["position"][1], PAD_REACH[o["tag"]]))
+    return pads
+
+
+def flatness(c, x, z):
+    """How much a story pad levels the hills here (1 on it, 0 past its edge), and to what height."""
+    best, height = 0.0, 0.0
+    for px, pz, py, reach in c.get("pads", ()):
+        w = 1 - smoothstep(reach, reach + PAD_EDGE, math.hypot(x - px, z - pz))
+        if w > best:
+            best, height = w, py
+    return best, height
+
+
+def story_ground(c, x, z):
+    """The hills, levelled where a story scene stands; the road keeps its own profile through it."""
+    w, height = flatness(c, x, z)
+    return base_height(c, x, z) * (1 - w) + height * w
+
+
+def solid(fraction=1.0):
+    """A box collider filling the given fraction of its shape across (the whole height): a tree stops the jeep,
+    and the chase camera sees it."""
+    return [{"type": "BoxCollider", "size": [fraction, 1, fraction]}]
 
 
 def tree(kind, name, p, rng):
     trunk = (0.42, 0.3, 0.2)
     if kind == "acacia":
         return obj(name, p, (0, rng.uniform(0, 360), 0), children=[
-            shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.35, 4.0, 0.35)),
-            shape("Crown", "Cylinder", (0.35, 0.5, 0.22), (0, 4.3, 0), (5.5, 0.7, 4.5)),
+            shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.35, 4.0, 0.35), extra=solid()),
+            shape("Crown", "Cylinder", (0.35, 0.5, 0.22), (0, 4.3, 0), (5.5, 0.7, 4.5), extra=solid(0.75)),
             shape("Top", "Sphere", (0.4, 0.55, 0.25), (0.6, 4.8, 0.3), (3.0, 0.8, 2.5), detail=True)])
     if kind == "pine":
         return obj(name, p, children=[
-            shape("Trunk", "Cylinder", trunk, (0, 1.0, 0), (0.4, 2.0, 0.4)),
-            shape("Low", "Cone", (0.15, 0.35, 0.18), (0, 3.0, 0), (3.2, 3.5, 3.2)),
+            shape("Trunk", "Cylinder", trunk, (0, 1.0, 0), (0.4, 2.0, 0.4), extra=solid()),
+            shape("Low", "Cone", (0.15, 0.35, 0.18), (0, 3.0, 0), (3.2, 3.5, 3.2), extra=solid(0.5)),
             shape("High", "Cone", (0.18, 0.4, 0.2), (0, 5.2, 0), (2.2, 2.8, 2.2), detail=True)])
     if kind == "jungle":
         return obj(name, p, children=[
-            shape("Trunk", "Cylinder", trunk, (0, 3.0, 0), (0.55, 6.0, 0.55)),
-            shape("Crown", "Sphere", (0.12, 0.38, 0.14), (0, 7.0, 0), (5.0, 4.0, 5.0)),
+            shape("Trunk", "Cylinder", trunk, (0, 3.0, 0), (0.55, 6.0, 0.55), extra=solid()),
+            shape("Crown", "Sphere", (0.12, 0.38, 0.14), (0, 7.0, 0), (5.0, 4.0, 5.0), extra=solid(0.75)),
             shape("Side", "Sphere", (0.16, 0.45, 0.16), (1.6, 6.0, 0.8), (3.0, 2.6, 3.0), detail=True)])
     return obj(name, p, children=[
-        shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.45, 4.0, 0.45)),
-        shape("Crown", "Sphere", (0.3, 0.5, 0.25), (0, 5.0, 0), (4.0, 3.5, 4.0))])
+        shape("Trunk", "Cylinder", trunk, (0, 2.0, 0), (0.45, 4.0, 0.45), extra=solid()),
+        shape("Crown", "Sphere", (0.3, 0.5, 0.25), (0, 5.0, 0), (4.0, 3.5, 4.0), extra=solid(0.75))])
 
 
 def animal(kind, name, p, yaw):
@@ -448,26 +529,105 @@ def boundary(c, road):
     return obj("Boundary", children=[obj("Fence", children=parts), obj("Walls", children=walls)])
 
 
+TRACK_STEP = 3.0      # metres of road a strip of the track covers
+TRACK_HALF = 3.6      # half the drawn track's width: inside the flat part of the road
+EDGE_POST_EVERY = 24.0
+BEND_POST_EVERY = 7.0
+BEND_DEGREES = 14.0   # heading change over 20 m that makes a bend worth marking
+
+
+def shade(color, f):
+    return [min(1.0, max(0.0, v * f)) for v in color[:3]]
+
+
+def track(c, road, gates_s):
+    """The drivable track drawn over the terrain: a strip of its own colour with two darker ruts, white
+    edge posts, and red-and-white chevron posts on the outside of every bend. Nothing here is solid."""
+    dirt = c["road"]
+    rut, strips, ruts, posts = shade(dirt, 0.72), [], [], []
+    s, k = 0.0, 0
+    while s < road.length - 0.5:
+        p0, _ = road.at(s)
+        p1, _ = road.at(min(s + TRACK_STEP, road.length))
+        dx, dy, dz = p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]
+        flat = math.hypot(dx, dz)
+        yaw, pitch = yaw_of(dx, dz), -math.degrees(math.atan2(dy, max(flat, 1e-6)))
+        mid = [(p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2 + 0.1, (p0[2] + p1[2]) / 2]
+        length = math.hypot(flat, dy) + 0.7  # overlap so bends leave no wedges
+        # Alternate strips a shade apart: the eye reads the grain as movement.
+        strips.append(shape("Strip_%d" % k, "Plane", shade(dirt, 1.0 if k % 2 else 0.93), mid, (2 * TRACK_HALF, 1, length),
+                            rotation=(pitch, yaw, 0)))
+        yr = math.radians(yaw)
+        for side in (-1, 1):
+            off = 0.85 * side
+            q = [mid[0] + math.cos(yr) * off, mid[1] + 0.02, mid[2] - math.sin(yr) * off]
+            ruts.append(shape("Rut_%d%s" % (k, "L" if side < 0 else "R"), "Plane", rut, q, (0.45, 1, length),
+                              rotation=(pitch, yaw, 0), detail=True))
+        s += TRACK_STEP
+        k += 1
+
+    def clear_of_gates(s):
+        return all(abs(s - g) > 5 for g in gates_s)
+
+    def post(name, s, side, color, tall):
+        p, yaw = road.at(s)
+        yr = math.radians(yaw)
+        off = (ROAD_HALF + 1.2) * side
+        x, z = p[0] + math.cos(yr) * off, p[2] - math.sin(yr) * off
+        return obj(name, [x, p[1], z], (0, yaw, 0), children=[
+            shape("Pole", "Box", (0.95, 0.95, 0.92), (0, tall / 2, 0), (0.14, tall, 0.14)),
+            shape("Band", "Box", color, (0, tall - 0.18, 0), (0.16, 0.22, 0.16), unlit=True)])
+
+    s = EDGE_POST_EVERY / 2
+    while s < road.length - 5:
+        if clear_of_gates(s):
+            for side in (-1, 1):
+                posts.append(post("Edge_%d%s" % (len(posts), "L" if side < 0 else "R"), s, side, (1.0, 0.5, 0.1), 0.9))
+        s += EDGE_POST_EVERY
+    s = 10.0
+    while s < road.length - 10:
+        _, before = road.at(s - 10)
+        _, after = road.at(s + 10)
+        turn = (after - before + 180) % 360 - 180
+        if abs(turn) >= BEND_DEGREES and clear_of_gates(s):
+            # A right turn (heading growing) has its outside on the left.
+            side = -1 if turn > 0 else 1
+            p = post("Bend_%d" % len(posts), s, side, (0.85, 0.1, 0.08), 1.5)
+            arrow = 1 if turn > 0 else -1
+            p["children"] += [
+                shape("Board", "Box", (0.95, 0.82, 0.1), (0, 1.2, -0.1), (0.7, 0.5, 0.04), unlit=True),
+                shape("ChevronUp", "Box", (0.1, 0.1, 0.1), (0, 1.3, -0.13), (0.34, 0.08, 0.02), rotation=(0, 0, -35 * arrow)),
+                shape("ChevronDown", "Box", (0.1, 0.1, 0.1), (0, 1.1, -0.13), (0.34, 0.08, 0.02), rotation=(0, 0, 35 * arrow))]
+            posts.append(p)
+            s += BEND_POST_EVERY
+        else:
+            s += 2.0
+    return obj("Track", children=[obj("Surface", children=strips), obj("Ruts", children=ruts),
+                                  obj("Posts", children=posts)])
+
+
 def level(n):
     c = COURSES[n]
     root = "Level_%d" % n
     rng = random.Random(c["seed"])
     road = Road(c["controls"], climb_profile(6.0, c["climbs"]))
     L = road.length
-    children = [terrain(c, road)]
-
     # Checkpoints every ~110 m; the finish point comes into view with the last one.
     cp_s = []
     s = 95.0
     while s < L - 60:
         cp_s.append(s)
         s += 110.0
+    c = dict(c, pads=story_pads(n, road, root, cp_s))
+    children = [terrain(c, road)]
+
     gates = []
     for k, s in enumerate(cp_s):
         p, yaw = road.at(s)
         nxt = root + ("/Checkpoints/Checkpoint_%d" % (k + 1) if k + 1 < len(cp_s) else "/FinishPoint")
         gates.append(checkpoint_gate("Checkpoint_%d" % k, p, yaw, nxt, k == 0))
     children.append(obj("Checkpoints", children=gates))
+    children.append(track(c, road, cp_s))
 
     # Coins in threes along the road, clear of the gates and the hint.
     coins = []
@@ -514,11 +674,7 @@ def level(n):
             {"type": "ShotSubject", "subject": root + "/FinishObjects/ParkedJeep", "bounds": list(JEEP_BOUNDS)}],
             children=[confetti("Confetti")]),
         obj("ParkedJeep", [fp[0], fp[1], fp[2]], (0, fyaw, 0)),
-        obj("Arch", arch_p, (0, fyaw, 0), children=[
-            shape("ArchL", "Box", (0.55, 0.38, 0.22), (-7, 3, 0), (0.8, 6, 0.8)),
-            shape("ArchR", "Box", (0.55, 0.38, 0.22), (7, 3, 0), (0.8, 6, 0.8)),
-            shape("ArchTop", "Box", (0.55, 0.38, 0.22), (0, 6.2, 0), (15, 1.0, 1.0)),
-            shape("Sign", "Box", (0.95, 0.85, 0.2), (0, 6.2, -0.55), (9, 0.7, 0.1), unlit=True)]),
+        finish_arch("Arch", arch_p, fyaw),
         obj("Rangers", [fp[0] + right[0] * 6, fp[1], fp[2] + right[1] * 6], (0, fyaw - 90, 0), children=[
             rider_static("Ranger1", (0, 0, 0), (0.55, 0.5, 0.3)), rider_static("Ranger2", (1.2, 0, 0.4), (0.5, 0.45, 0.28))]),
     ]
@@ -532,7 +688,7 @@ def level(n):
         tries += 1
         x, z = rng.uniform(-140, 140), rng.uniform(-140, 140)
         h, d = ground_at(c, road, x, z)
-        if d < 16 or (c["props"] == "lake" and lake_depth(x, z) > -0.1):
+        if d < 16 or flatness(c, x, z)[0] > 0 or (c["props"] == "lake" and lake_depth(x, z) > -0.1):
             continue
         k = kind if kind != "mixed" else rng.choice(["acacia", "pine", "round"])
         trees.append(tree(k, "Tree_%d" % len(trees), (x, h - 0.2, z), rng))
@@ -611,14 +767,8 @@ def girl_figure(name, p, yaw=0, active=True, comps=None):
 
 
 def jeep_model(name, n, p, yaw, active=False):
-    _, body, trim = JEEPS[n][0], JEEPS[n][1], JEEPS[n][2]
-    return obj(name, p, (0, yaw, 0), active=active, children=[
-        shape("Body", "Box", body, (0, 1.0, 0), (1.9, 0.8, 4.0)),
-        shape("Cab", "Box", trim, (0, 1.7, -0.4), (1.8, 0.6, 1.8)),
-        shape("WheelFL", "Cylinder", (0.08, 0.08, 0.08), (-0.95, 0.45, 1.3), (0.8, 0.3, 0.8), rotation=(0, 0, 90)),
-        shape("WheelFR", "Cylinder", (0.08, 0.08, 0.08), (0.95, 0.45, 1.3), (0.8, 0.3, 0.8), rotation=(0, 0, 90)),
-        shape("WheelRL", "Cylinder", (0.08, 0.08, 0.08), (-0.95, 0.45, -1.3), (0.8, 0.3, 0.8), rotation=(0, 0, 90)),
-        shape("WheelRR", "Cylinder", (0.08, 0.08, 0.08), (0.95, 0.45, -1.3), (0.8, 0.3, 0.8), rotation=(0, 0, 90))])
+    _, body, trim, roof = JEEPS[n][0], JEEPS[n][1], JEEPS[n][2], JEEPS[n][8]
+    return obj(name, p, (0, yaw, 0), active=active, children=jeep_look(body, trim, roof) + parked_wheels())
 
 
 def overlay(name, order, children, active=True):
@@ -762,11 +912,146 @@ def gorillas_that_die(scenery, root):
 def helicopter(name, p, active=True, sound=False):
     comps = [{"type": "AudioSource", "loop": True, "playOnAwake": True, "clip": {"name": "helicopter", "length": 2.0}}] \
         if sound else None
+    # The park's orange rescue helicopter: it stands out from the hills it lands on.
+    paint, dark, glass = (0.85, 0.3, 0.1), (0.12, 0.12, 0.12), (0.55, 0.75, 0.9, 0.55)
+    blades = [shape("Blade%d" % k, "Box", dark, (0, 0.05, 0), (10.5, 0.05, 0.35), rotation=(0, 90 * k, 0))
+              for k in range(2)]
+    tail_blades = [shape("Blade%d" % k, "Box", dark, (0, 0, 0), (0.04, 1.7, 0.16), rotation=(90 * k, 0, 0))
+                   for k in range(2)]
+    skids = []
+    for side in (-1, 1):
+        tag = "L" if side < 0 else "R"
+        skids.append(shape("Skid" + tag, "Box", dark, (0.95 * side, -1.3, 0.1), (0.1, 0.1, 3.4)))
+        for z in (-0.8, 0.9):
+            skids.append(shape("Strut%s%d" % (tag, 0 if z < 0 else 1), "Box", dark, (0.8 * side, -1.0, z), (0.08, 0.6, 0.08)))
     return obj(name, p, active=active, components=comps, children=[
-        shape("Cabin", "Sphere", (0.85, 0.3, 0.1), (0, 0, 0), (2.4, 2.0, 3.6)),  # the park's orange rescue helicopter
-        shape("Tail", "Box", (0.85, 0.3, 0.1), (0, 0.3, -3.5), (0.4, 0.4, 4.0)),
-        shape("Rotor", "Box", (0.1, 0.1, 0.1), (0, 1.3, 0), (9, 0.08, 0.4)),
-        shape("Skid", "Box", (0.2, 0.2, 0.2), (0, -1.2, 0), (1.6, 0.1, 3.0))])
+        shape("Cabin", "Sphere", paint, (0, 0, 0), (2.3, 2.1, 3.8)),
+        shape("Cockpit", "Sphere", glass, (0, 0.25, 1.15), (1.9, 1.5, 1.7)),
+        shape("Engine", "Box", paint, (0, 1.0, -0.6), (1.2, 0.5, 1.6)),
+        shape("Tail", "Box", paint, (0, 0.35, -3.9), (0.42, 0.42, 4.4)),
+        shape("Fin", "Box", paint, (0, 1.05, -5.85), (0.1, 1.4, 0.7), rotation=(-15, 0, 0)),
+        shape("Stabiliser", "Box", paint, (0, 0.4, -5.4), (1.8, 0.07, 0.45)),
+        shape("Star", "Cylinder", (0.95, 0.95, 0.9), (1.12, 0.1, -0.4), (0.6, 0.02, 0.6), rotation=(0, 0, 90)),
+        obj("MainRotor", (0, 1.45, -0.3), children=[
+            shape("Mast", "Cylinder", dark, (0, -0.1, 0), (0.18, 0.3, 0.18)),
+            shape("Hub", "Cylinder", dark, (0, 0.05, 0), (0.5, 0.14, 0.5))] + blades),
+        obj("TailRotor", (0.28, 1.1, -5.95), children=[
+            shape("Hub", "Cylinder", dark, (0, 0, 0), (0.2, 0.12, 0.2), rotation=(0, 0, 90))] + tail_blades),
+    ] + skids)
+
+
+def landed(heli, yaw):
+    """A helicopter set down on the track ahead of the jeep, turned so the shot sees its side."""
+    heli["rotation"] = [0, round(yaw, 2), 0]
+    return heli
+
+
+def jerrycan(name, p, yaw=0, color=(0.32, 0.38, 0.2)):
+    return obj(name, p, (0, yaw, 0), children=[
+        shape("Can", "Box", color, (0, 0.23, 0), (0.17, 0.45, 0.34)),
+        shape("Rib", "Box", color, (0, 0.23, 0), (0.19, 0.3, 0.05)),
+        shape("Handle", "Box", (0.2, 0.2, 0.2), (0, 0.49, -0.06), (0.05, 0.06, 0.2)),
+        shape("Spout", "Cylinder", (0.2, 0.2, 0.2), (0, 0.5, 0.11), (0.07, 0.08, 0.07))])
+
+
+def sandbag_wall(name, p, length, yaw=0, rows=2):
+    """Sandbags laid in courses, each course half a bag along from the last."""
+    bags = []
+    count = max(1, int(length / 0.62))
+    for r in range(rows):
+        for k in range(count - (r % 2)):
+            x = -length / 2 + 0.31 + k * 0.62 + (0.31 if r % 2 else 0)
+            bags.append(shape("Bag%d_%d" % (r, k), "Sphere", (0.66, 0.6, 0.44), (x, 0.18 + r * 0.3, 0), (0.6, 0.34, 0.42)))
+    return obj(name, p, (0, yaw, 0), children=bags)
+
+
+def flag_mast(name, p, flag_colors, height=5.0):
+    """A mast with a flag of horizontal bands, top band first."""
+    bands = [shape("Band%d" % k, "Box", col, (0.65, height - 0.25 - k * 0.28, 0), (1.2, 0.28, 0.03))
+             for k, col in enumerate(flag_colors)]
+    return obj(name, p, children=[shape("Mast", "Cylinder", (0.75, 0.75, 0.75), (0, height / 2, 0), (0.09, height, 0.09)),
+                                  shape("Knob", "Sphere", (0.85, 0.75, 0.3), (0, height + 0.05, 0), (0.15, 0.15, 0.15))]
+               + bands)
+
+
+ARMY_FLAG = [(0.2, 0.45, 0.2), (0.95, 0.85, 0.2), (0.75, 0.15, 0.1)]
+PARK_FLAG = [(0.15, 0.45, 0.2), (0.95, 0.95, 0.9), (0.15, 0.45, 0.2)]
+
+
+def guard_hut(name, p, size=3.0, yaw=0):
+    """A checkpoint hut: walls with a dark window band towards the road (-x) and a flat overhanging roof."""
+    h = size * 0.85
+    wall, roof, glass = (0.62, 0.6, 0.45), (0.25, 0.3, 0.2), (0.2, 0.28, 0.35)
+    return obj(name, p, (0, yaw, 0), children=[
+        shape("Walls", "Box", wall, (0, h / 2, 0), (size, h, size)),
+        shape("Band", "Box", (0.3, 0.36, 0.22), (0, 0.3, 0), (size + 0.02, 0.6, size + 0.02)),
+        shape("Window", "Box", glass, (-size / 2 - 0.01, h * 0.62, 0), (0.03, h * 0.3, size * 0.7)),
+        shape("SideWindow", "Box", glass, (0, h * 0.62, -size / 2 - 0.01), (size * 0.5, h * 0.3, 0.03)),
+        shape("Door", "Box", (0.3, 0.25, 0.15), (0, h * 0.4, size / 2 + 0.01), (size * 0.3, h * 0.8, 0.03)),
+        shape("Roof", "Box", roof, (0, h + 0.12, 0), (size + 0.6, 0.24, size + 0.6))])
+
+
+def barrier_gate(name, p, span, comps=None):
+    """A red-and-white arm across the road on a post at -x, its counterweight behind the post; the arm
+    pivots at "Bar" so it can swing up."""
+    post_x = -span / 2 - 0.6
+    stripes = [shape("Stripe%d" % k, "Box", (0.85, 0.12, 0.1) if k % 2 == 0 else (0.95, 0.95, 0.95),
+                     (0.6 + k * 1.0 + 0.5, 0, 0), (1.0, 0.22, 0.18)) for k in range(int(span) + 1)]
+    return obj(name, p, components=comps, children=[
+        shape("Post", "Box", (0.85, 0.85, 0.8), (post_x, 0.6, 0), (0.45, 1.2, 0.45)),
+        shape("Cap", "Box", (0.85, 0.12, 0.1), (post_x, 1.25, 0), (0.5, 0.1, 0.5)),
+        obj("Bar", (post_x, 1.1, 0), children=stripes + [
+            shape("Weight", "Box", (0.25, 0.25, 0.25), (-0.6, 0, 0), (0.7, 0.35, 0.3))]),
+        shape("Rest", "Box", (0.85, 0.85, 0.8), (span / 2 + 0.4, 0.5, 0), (0.25, 1.0, 0.25)),
+        shape("RestFork", "Box", (0.85, 0.12, 0.1), (span / 2 + 0.4, 1.0, 0), (0.35, 0.1, 0.25)),
+        shape("StopSign", "Cylinder", (0.85, 0.12, 0.1), (post_x - 0.6, 1.9, 0), (0.8, 0.04, 0.8), rotation=(90, 0, 0)),
+        shape("StopBand", "Box", (0.95, 0.95, 0.95), (post_x - 0.6, 1.9, -0.03), (0.55, 0.14, 0.02)),
+        shape("SignPole", "Cylinder", (0.6, 0.6, 0.6), (post_x - 0.6, 0.8, 0.03), (0.07, 1.6, 0.07))])
+
+
+def ranger_post(name, p, yaw=0):
+    """The park rangers' post: a timber hut with a pitched tin roof, a porch, a water tank and the park flag."""
+    wood, tin, dark = (0.58, 0.4, 0.24), (0.3, 0.45, 0.32), (0.3, 0.2, 0.12)
+    parts = [shape("Walls", "Box", wood, (0, 1.3, 0), (5, 2.6, 4)),
+             shape("Base", "Box", (0.45, 0.42, 0.38), (0, 0.15, 0), (5.3, 0.3, 4.3))]
+    for side in (-1, 1):
+        parts.append(shape("Roof%s" % ("L" if side < 0 else "R"), "Box", tin, (1.45 * side, 3.15, 0), (3.4, 0.12, 5.2),
+                           rotation=(0, 0, -28 * side)))
+    parts += [shape("Gable", "Box", wood, (0, 3.0, 0), (3.8, 0.7, 3.9)),
+              shape("Door", "Box", dark, (0.8, 1.0, 2.02), (1.0, 2.0, 0.05)),
+              shape("Window", "Box", (0.25, 0.32, 0.38), (-1.3, 1.5, 2.02), (1.3, 0.8, 0.05)),
+              shape("Porch", "Box", wood, (0, 0.2, 3.0), (5, 0.12, 2.0)),
+              shape("PorchRoof", "Box", tin, (0, 2.7, 3.1), (5.2, 0.1, 2.2), rotation=(12, 0, 0)),
+              shape("PostL", "Cylinder", dark, (-2.3, 1.4, 3.9), (0.14, 2.6, 0.14)),
+              shape("PostR", "Cylinder", dark, (2.3, 1.4, 3.9), (0.14, 2.6, 0.14)),
+              shape("Sign", "Box", (0.15, 0.4, 0.2), (0, 2.35, 4.02), (2.6, 0.5, 0.06)),
+              shape("SignText", "Box", (0.95, 0.9, 0.75), (0, 2.35, 4.06), (2.2, 0.12, 0.02), unlit=True),
+              shape("Tank", "Cylinder", (0.35, 0.38, 0.4), (3.6, 3.4, -1.2), (1.4, 1.3, 1.4)),
+              shape("TankStand", "Box", dark, (3.6, 1.4, -1.2), (1.1, 2.8, 1.1))]
+    return obj(name, p, (0, yaw, 0), children=parts + [flag_mast("Flag", (-3.4, 0, 2.6), PARK_FLAG, 5.5)])
+
+
+def smoke(name, p):
+    """Grey puffs rising from a broken-down engine, growing as they climb."""
+    puffs = [shape("Puff%d" % k, "Sphere", (0.45, 0.45, 0.45, 0.75 - k * 0.1), (0.15 * k, 0.5 + k * 0.55, 0.2 * k),
+                   [0.5 + k * 0.3] * 3) for k in range(5)]
+    return obj(name, p, children=puffs)
+
+
+def finish_arch(name, p, yaw):
+    """The park gate at the end of a course: log posts, a beam with the welcome board, flags and bunting."""
+    log, beam = (0.45, 0.3, 0.18), (0.38, 0.25, 0.15)
+    bunting = [shape("Pennant%d" % k, "Cone", [(0.9, 0.2, 0.2), (0.95, 0.8, 0.2), (0.2, 0.5, 0.85)][k % 3],
+                     (-6 + k * 1.0, 5.35, 0.1), (0.5, 0.6, 0.05), rotation=(180, 0, 0)) for k in range(13)]
+    return obj(name, p, (0, yaw, 0), children=[
+        shape("ArchL", "Cylinder", log, (-7, 3, 0), (0.8, 6, 0.8)),
+        shape("ArchR", "Cylinder", log, (7, 3, 0), (0.8, 6, 0.8)),
+        shape("ArchTop", "Box", beam, (0, 6.2, 0), (15.6, 0.8, 0.8)),
+        shape("Board", "Box", (0.2, 0.42, 0.22), (0, 7.15, 0), (9.4, 1.3, 0.15)),
+        shape("Sign", "Box", (0.95, 0.85, 0.2), (0, 7.15, -0.1), (8.6, 0.7, 0.05), unlit=True),
+        shape("FootL", "Sphere", (0.5, 0.48, 0.45), (-7, 0.2, 0), (1.6, 0.8, 1.6)),
+        shape("FootR", "Sphere", (0.5, 0.48, 0.45), (7, 0.2, 0), (1.6, 0.8, 1.6)),
+        flag_mast("FlagL", (-7, 6.6, 0), PARK_FLAG, 2.2), flag_mast("FlagR", (7, 6.6, 0), PARK_FLAG, 2.2)] + bunting)
 
 
 def encounters(n, road, root, cp_s, gates, finish, ground):
@@ -793,8 +1078,8 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
                  "onPathEnd": [call(g, "HelpGirl", "StopGirWalk")]},
                 {"type": "Animator", "parameters": [{"name": "idle"}, {"name": "walk"}]}]),
             obj("Cams", active=False, children=cams),
-            obj("Props", children=[jeep_model("GirlJeep", 2, (6.8, 0, 11.5), 20, active=True),
-                                   shape("Smoke", "Sphere", (0.5, 0.5, 0.5), (7.4, 2.5, 13.2), (1.2, 1.2, 1.2))]),
+            obj("Props", children=[jeep_model("GirlJeep", GIRL_JEEP, (6.8, 0, 11.5), 20, active=True),
+                                   smoke("Smoke", (7.4, 1.3, 12.6))]),
             obj("Reset", (0, 0.3, 6)), skip_button(g, "HelpGirl", "WatchVideoToSkipIntro")]))
         # The chain breaks at the girl: the towing stretch has its own gate, shown when the tow
         # begins, and the gates after the drop-off lead on to the finish.
@@ -816,8 +1101,8 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
             "type": "DeAttachPoint", "FinishPoint": d + "/Marker", "girlJeep": d + "/StayArea/GirlJeep",
             "GirlAtStaArea": d + "/StayArea/Girl", "thankYou": d + "/ThankYou", "checkPointsAfterStayArea": root + "/AfterDropOff"}],
             children=[obj("StayArea", (9, 0, 0), children=[
-                shape("Hut", "Box", (0.7, 0.55, 0.35), (4, 1.5, 0), (4, 3, 4)),
-                jeep_model("GirlJeep", 2, (0, 0, 0), 0), girl_figure("Girl", (2, 0, 3), active=False)]),
+                ranger_post("Hut", (6, 0, 0), -90),
+                jeep_model("GirlJeep", GIRL_JEEP, (0, 0, 0), 0), girl_figure("Girl", (2, 0, 3), active=False)]),
                 story_text("ThankYou", "Thank you for the tow!", active=False), drop_off_marker("Marker")]))
     elif n == 1:
         for k, s in enumerate((cp_s[0] + 30, cp_s[1] + 30)):
@@ -830,10 +1115,13 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         s = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s)
         e = root + "/BigGorilla"
-        big = animal("gorilla", "Big", at(16, -5), yaw + 60)
+        # The gorilla walks up close to the stopped jeep; its walk follows the ground, not the trigger's height.
+        walk = [at(ahead, side) for ahead, side in ((16, -5), (13, -1.5), (11, 1))]
+        walk = [[q[0], ground(q[0], q[2]), q[2]] for q in walk]
+        big = animal("gorilla", "Big", walk[0], yaw + 60)
         big["scale"] = [2.0, 2.0, 2.0]
         big["components"] = [
-            {"type": "PathFollower", "points": [r3(at(16, -5)), r3(at(13, -1.5)), r3(at(11, 1))], "speed": 1,
+            {"type": "PathFollower", "points": [r3(q) for q in walk], "speed": 1,
              "moveOnEnable": True},
             {"type": "Animation", "clips": [{"name": "Walk", "length": 1.0}, {"name": "Roar", "length": 2.0},
                                             {"name": "ChestBeat", "length": 2.0}]},
@@ -919,13 +1207,9 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
                 {"type": "PathFollower", "points": [[8, 0, 10], [2.5, 0, 10], [2.5, 0, 5]], "speed": 1.5,
                  "onPathEnd": [call(a, "ArmyCheckPost", "OnPathEnd")]}]),
             obj("Cams", active=False, children=shots),
-            obj("Gate", (0, 0, 14), components=[{"type": "Animator", "enabled": False}], children=[
-                shape("Bar", "Box", (0.9, 0.15, 0.1), (0, 1.2, 0), (10, 0.25, 0.25)),
-                shape("Post", "Box", (0.9, 0.9, 0.9), (-5.5, 0.7, 0), (0.4, 1.4, 0.4))]),
-            obj("Booth", (8, 0, 13), children=[  # a sentry box in the post's red and white
-                shape("Hut", "Box", (0.78, 0.18, 0.12), (0, 1.4, 0), (3, 2.8, 3)),
-                shape("Roof", "Box", (0.95, 0.95, 0.92), (0, 2.95, 0), (3.4, 0.3, 3.4)),
-                shape("Window", "Box", (0.15, 0.2, 0.25), (-1.51, 1.7, 0), (0.05, 0.9, 1.6))]),
+            barrier_gate("Gate", (0, 0, 14), 10, comps=[{"type": "Animator", "enabled": False}]),
+            obj("Booth", (8, 0, 13), children=[guard_hut("Hut", (0, 0, 0)), flag_mast("Flag", (2.2, 0, -1.2), ARMY_FLAG),
+                                                sandbag_wall("Sandbags", (-2.3, 0, -1.0), 2.6, yaw=90)]),
             obj("Reset", (0, 0.3, 4))]))
         gates[k]["components"][1]["nextPoint"] = a
         s = flattest(road, L - 160, L - 70)  # the slowed jeep must not roll back into it
@@ -934,19 +1218,16 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         out.append(obj("NoFuelPoint", p, (0, yaw, 0), tag="NoFuel", components=[volume((14, 6, 3))]))
         out.append(obj("NoFuel", components=[{"type": "NoFuel", "completeCutScene": e}]))
         p2, yaw2, at2 = frame_of(road, s + 25)
-        # The stranded jeep, the girl and the man talking, the helicopter landing, the soldier with the fuel.
-        heli_at = at2(-5, -9)
-        heli_at[1] = ground(heli_at[0], heli_at[2]) + 1.5
+        # The stranded jeep, the girl and the man talking, the helicopter set down on the track, the soldier with the fuel.
         spots = [((-5, 4, 2.6), (0, 0, 0.9), 2.0, "Jeep_0"), ((5.5, 2.8, 1.8), (3, 4, 1.1), 3.0, "Girl"),
-                 ((-3.0, -6.6, heli_at[1] - at2(0, 0)[1] + 0.6), (-5, -9, heli_at[1] - at2(0, 0)[1]), 3.0, "Helicopter"),
-                 ((3, -3.5, 1.8), (0, -6, 1.0), 3.0, "FuelSoldier")]
+                 ((11.5, -2.8, 1.9), (16, 0, 1.3), 3.0, "Helicopter"), ((3, -3.5, 1.8), (0, -6, 1.0), 3.0, "FuelSoldier")]
         end_shots = [cam(e, "Shot_%d" % i, at2(*spot), at2(*target), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None),
                          subject=e + "/" + subject) for i, (spot, target, ln, subject) in enumerate(spots)]
         out.append(obj("EndCutScene", active=False, components=[{"type": "Level4End",
             "cutSceneCameras": [e + "/Shot_%d" % i for i in range(4)], "helicopter": e + "/Helicopter", "girl": e + "/Girl",
             "male": e + "/Man", "fuelCaneSoldier": e + "/FuelSoldier",
             "PlayerJeeps": [e + "/Jeep_%d" % i for i in range(len(JEEPS))]}],
-            children=end_shots + [helicopter("Helicopter", heli_at, active=False, sound=True),
+            children=end_shots + [landed(helicopter("Helicopter", at2(16, 0, 1.35), active=False, sound=True), yaw2 + 150),
                 girl_figure("Girl", at2(3, 4), yaw2 - 90, comps=[
                     {"type": "PathFollower", "points": [r3(at2(3, 4)), r3(at2(2, 2.0))], "speed": 1.2,
                      "onPathEnd": [call(e, "Level4End", "OnPathEnd")]},
@@ -954,7 +1235,8 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
                 person("Man", at2(-1, 2.5), MAN_SHIRT, (0.3, 0.3, 0.3), yaw2 + 90,
                        comps=[{"type": "Animator", "parameters": [{"name": "talk"}]}]),
                 person("FuelSoldier", at2(0, -6), SOLDIER, (0.25, 0.3, 0.15), yaw2, active=False,
-                       extra=[shape("FuelCan", "Box", (0.8, 0.1, 0.1), (0.45, 0.8, 0), (0.3, 0.45, 0.2))])] +
+                       extra=[jerrycan("FuelCan", (0.45, 0.55, 0), color=(0.75, 0.12, 0.08))]),
+                obj("FuelCans", children=[jerrycan("Can%d" % k, at2(-3.2 + k * 0.45, -9.5), 90) for k in range(3)])] +
             [jeep_model("Jeep_%d" % i, i, at2(0, 0), yaw2) for i in range(len(JEEPS))]))
         finish.clear()
         finish.update(obj("FinishPoint", active=False))
@@ -1009,10 +1291,7 @@ def props(c, road, rng):
 
     if kind == "ranger":
         p, yaw = beside(20, -16)
-        out.append(obj("RangerHut", p, (0, yaw, 0), children=[
-            shape("Walls", "Box", (0.7, 0.55, 0.35), (0, 1.5, 0), (5, 3, 4)),
-            shape("Roof", "Cone", (0.5, 0.3, 0.2), (0, 3.9, 0), (7, 1.8, 6)),
-            shape("Door", "Box", (0.35, 0.22, 0.12), (0, 1.0, 2.01), (1.0, 2.0, 0.05))]))
+        out.append(ranger_post("RangerHut", p, yaw + 90))
         for k in range(5):
             p, yaw = beside(150 + k * 9, 22 + rng.uniform(-3, 3))
             out.append(animal("zebra", "Zebra_%d" % k, p, yaw + rng.uniform(60, 120)))
@@ -1034,11 +1313,8 @@ def props(c, road, rng):
     elif kind == "army":
         p, yaw = beside(road.length * 0.55, -14)
         out.append(obj("CheckPost", p, (0, yaw, 0), children=[
-            shape("Hut", "Box", (0.38, 0.42, 0.28), (0, 1.5, 0), (4, 3, 4)),
-            shape("Roof", "Box", (0.3, 0.33, 0.22), (0, 3.1, 0), (4.6, 0.3, 4.6)),
-            shape("Flag", "Box", (0.9, 0.5, 0.1), (2.6, 5.2, 0), (0.05, 0.8, 1.2)),
-            shape("Mast", "Cylinder", (0.7, 0.7, 0.7), (2.6, 3.0, 0), (0.1, 6.0, 0.1)),
-            shape("Sandbags", "Box", (0.62, 0.56, 0.4), (0, 0.5, 3), (5, 1, 1))]))
+            guard_hut("Hut", (0, 0, 0), 4.0), flag_mast("Flag", (2.8, 0, 0), ARMY_FLAG, 6.0),
+            sandbag_wall("Sandbags", (0, 0, 3), 5.0, rows=3)]))
         for k in range(3):
             p, yaw = beside(road.length * 0.3 + k * 12, 20)
             out.append(obj("Tent_%d" % k, p, (0, yaw, 0), children=[

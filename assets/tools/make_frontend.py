@@ -11,8 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_content import (ASSETS, COURSES, JEEPS, Road, button, call, climb_profile, frame_of, ground_at,  # noqa: E402
-                          jeep_model, label, look, obj, panel, person, r3, rect, rider, shape, terrain, tree, write)
+from make_content import (ASSETS, COURSES, JEEPS, Road, button, call, climb_profile, finish_arch, frame_of,  # noqa: E402
+                          ground_at, jeep_look, jeep_model, label, look, obj, panel, person, r3, rect, rider, shape,
+                          terrain, tree, write)
 import random  # noqa: E402
 from native_billboards import menu_billboard  # noqa: E402
 from menu_layout import BANNER_CLEAR, MENU_SIDE, back_button, cash_label, choice_button, title  # noqa: E402
@@ -215,7 +216,7 @@ def exit_panel():
 
 
 def showroom_model(n):
-    title, body, trim = JEEPS[n][0], JEEPS[n][1], JEEPS[n][2]
+    title, body, trim, roof = JEEPS[n][0], JEEPS[n][1], JEEPS[n][2], JEEPS[n][8]
     path = "Showroom/Jeep%d" % n
     wheels = []
     for w, x, z in (("FL", -0.9, 1.3), ("FR", 0.9, 1.3), ("RL", -0.9, -1.3), ("RR", 0.9, -1.3)):
@@ -231,9 +232,7 @@ def showroom_model(n):
         {"type": "ShowroomDrive", "animator": path, "driveIn": path, "driveOut": path + "/DriveOut",
          "inFrom": [-9, 0, 0], "outTo": [9, 0, 0]},
     ], children=[
-        shape("Body", "Box", body, (0, 0.85, 0), (1.8, 0.6, 3.9)),
-        shape("Hood", "Box", body, (0, 1.15, 1.25), (1.7, 0.12, 1.3)),
-        shape("Trim", "Box", trim, (0, 1.5, -0.6), (1.75, 0.1, 2.2)),
+        obj("Body", children=jeep_look(body, trim, roof)),
         obj("DriveOut", components=[{"type": "Timeline", "playOnEnable": False, "duration": 0.8, "events": [hide]}]),
     ] + wheels)
 
@@ -381,11 +380,7 @@ class ModeSelectPark:
             rider("Driver", -0.4, -0.05, (0.85, 0.75, 0.5), hat=(0.55, 0.45, 0.3)),
             rider("Guide", 0.4, -0.05, (0.3, 0.45, 0.3)), rider("Visitor", 0.0, -0.95, (0.2, 0.35, 0.7), hat=(0.9, 0.9, 0.9)))]
         ranger = person("Ranger", self.at(0.5, 3.0), (0.55, 0.5, 0.3), (0.55, 0.45, 0.3), yaw - 90)
-        post = lambda name, side: shape(name, "Box", (0.45, 0.3, 0.18), (side, 2.5, 0), (0.8, 5.0, 0.8))
-        gate = obj("Gate", self.at(16, 0), (0, yaw, 0), children=[
-            post("PostL", -6.5), post("PostR", 6.5),
-            shape("Beam", "Box", (0.45, 0.3, 0.18), (0, 5.2, 0), (14.5, 0.8, 0.9)),
-            shape("Board", "Box", (0.95, 0.85, 0.35), (0, 5.2, -0.5), (8.0, 1.2, 0.1), unlit=True)])
+        gate = finish_arch("Gate", self.at(16, 0), yaw)
         return obj("Park", children=[terrain(self.course, self.road), jeep, ranger, gate] + trees)
 
     def air(self):

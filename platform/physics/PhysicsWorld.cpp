@@ -185,10 +185,22 @@ void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                            bool hitTriggers, const Rigidbody* ignore) const {
-    Vector3 dir = direction.normalized();
-    if (!(maxDistance > 0) || dir == Vector3::zero()) return false;
     RayQuery query(*world_, collision::kQuery, collision::kSolids | (hitTriggers ? collision::kTrigger : 0),
                    ignore ? &ignore->bt() : nullptr);
+    return Cast(query, origin, direction, maxDistance, hit);
+}
+
+bool PhysicsWorld::RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                               const Rigidbody* skip, const Rigidbody* skipToo) const {
+    auto object = [](const Rigidbody* body) -> const btCollisionObject* { return body ? &body->bt() : nullptr; };
+    RayQuery query(*world_, collision::kQuery, collision::kSolids, object(skip), object(skipToo));
+    return Cast(query, origin, direction, maxDistance, hit);
+}
+
+bool PhysicsWorld::Cast(const RayQuery& query, Vector3 origin, Vector3 direction, float maxDistance,
+                        RaycastHit& hit) const {
+    Vector3 dir = direction.normalized();
+    if (!(maxDistance > 0) || dir == Vector3::zero()) return false;
     RayQuery::Hit found;
     if (!query.Cast(ToBt(origin), ToBt(origin + dir * maxDistance), found)) return false;
     hit.point = FromBt(found.point);

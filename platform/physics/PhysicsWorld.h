@@ -21,6 +21,7 @@ class btSequentialImpulseConstraintSolver;
 namespace wt {
 
 class Collider;
+class RayQuery;
 class Rigidbody;
 class WorldMember;
 
@@ -51,6 +52,9 @@ public:
     // passing through `ignore` (a body looking out from inside itself).
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool hitTriggers = false,
                  const Rigidbody* ignore = nullptr) const;
+    // The nearest solid along the ray that is not one of the given bodies (either may be null).
+    bool RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, const Rigidbody* skip,
+                     const Rigidbody* skipToo = nullptr) const;
 
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     std::uint64_t stepCount() const { return steps_; }
@@ -70,6 +74,7 @@ public:
     void ClearPairs(btCollisionObject& object);
 
 private:
+    bool Cast(const RayQuery& query, Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const;
     void CollectOverlaps();
     void ObserveManifold(const btPersistentManifold& manifold);
     void Deliver(const std::vector<TriggerEvent>& events);

@@ -61,7 +61,7 @@ struct RayWalker : btBroadphaseRayCallback {
 
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == query.ignore_) return true;
+        if (object == query.ignore_ || object == query.ignoreToo_) return true;
         bool collides = (proxy->m_collisionFilterGroup & query.mask_) != 0 &&
                         (query.group_ & proxy->m_collisionFilterMask) != 0;
         if (collides) query.TestObject(*object, from, to, best);

@@ -10,7 +10,7 @@ class btTransform;
 namespace wt {
 
 // A nearest-hit ray through a Bullet world that honours collision filters and can
-// leave one object out (a vehicle's own body). Boxes are met exactly: Bullet's
+// leave up to two objects out (a vehicle's own body, and what it tows). Boxes are met exactly: Bullet's
 // ray-versus-convex test is iterative and on a wide box misses by centimetres,
 // enough to shake a wheel. Other shapes use Bullet's own test.
 class RayQuery {
@@ -23,8 +23,9 @@ public:
         int childIndex = -1;   // the compound child that was hit
     };
 
-    RayQuery(const btCollisionWorld& world, int group, int mask, const btCollisionObject* ignore = nullptr)
-        : world_(world), group_(group), mask_(mask), ignore_(ignore) {}
+    RayQuery(const btCollisionWorld& world, int group, int mask, const btCollisionObject* ignore = nullptr,
+             const btCollisionObject* ignoreToo = nullptr)
+        : world_(world), group_(group), mask_(mask), ignore_(ignore), ignoreToo_(ignoreToo) {}
 
     bool Cast(const btVector3& from, const btVector3& to, Hit& hit) const;
 
@@ -39,6 +40,7 @@ private:
     int group_;
     int mask_;
     const btCollisionObject* ignore_;
+    const btCollisionObject* ignoreToo_;
 };
 
 } // namespace wt

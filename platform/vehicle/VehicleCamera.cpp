@@ -1,16 +1,26 @@
 #include "VehicleCamera.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "physics/PhysicsWorld.h"
 
 namespace wt {
 namespace {
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
-constexpr float kJumpFactor = 4; // further than this many follow distances: snap
+constexpr float kJumpFactor = 4;   // further than this many follow distances: snap
+constexpr float kMinReach = 1.0f;  // m from the look point the camera is pulled in to at most
+constexpr float kGroundProbe = 0.3f; // m above the camera the ground ray starts
+constexpr int kFramingSteps = 40;  // tries of the trailer framing, each a little higher and further
+constexpr float kFramingBack = 0.8f;
+constexpr float kFramingUp = 0.45f;
 
 float Ease(float rate, float dt) { return 1 - std::exp(-std::max(rate, 0.0f) * dt); }
 
@@ -20,17 +30,47 @@ float AngleBetween(float from, float to) {
     if (d < -180) d += 360;
     return d;
 }
+
+// Whether the segment from a to b passes through the box.
+bool SegmentMeetsBox(Vector3 a, Vector3 b, Vector3 lo, Vector3 hi) {
+    float enter = 0, leave = 1;
+    const std::array<float, 3> from{a.x, a.y, a.z}, d{b.x - a.x, b.y - a.y, b.z - a.z}, min{lo.x, lo.y, lo.z},
+        max{hi.x, hi.y, hi.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-6f) {
+            if (from[i] < min[i] || from[i] > max[i]) return false;
+            continue;
+        }
+        float t1 = (min[i] - from[i]) / d[i], t2 = (max[i] - from[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+        if (enter > leave) return false;
+    }
+    return true;
+}
 } // namespace
 
 void VehicleCamera::Describe(TypeBuilder<VehicleCamera>& t) {
     t.Field("target", &VehicleCamera::target);
+    t.Field("trailer", &VehicleCamera::trailer);
     t.Field("distance", &VehicleCamera::distance);
     t.Field("height", &VehicleCamera::height);
     t.Field("lookHeight", &VehicleCamera::lookHeight);
     t.Field("followRate", &VehicleCamera::followRate);
     t.Field("turnRate", &VehicleCamera::turnRate);
+    t.Field("maxLag", &VehicleCamera::maxLag);
+    t.Field("lookAhead", &VehicleCamera::lookAhead);
+    t.Field("maxLookAhead", &VehicleCamera::maxLookAhead);
+    t.Field("speedDistance", &VehicleCamera::speedDistance);
+    t.Field("maxSpeedDistance", &VehicleCamera::maxSpeedDistance);
+    t.Field("groundClearance", &VehicleCamera::groundClearance);
+    t.Field("pullInMargin", &VehicleCamera::pullInMargin);
+    t.Field("easeOutRate", &VehicleCamera::easeOutRate);
+    t.Field("viewAngle", &VehicleCamera::viewAngle);
     t.Method("SetTarget", &VehicleCamera::SetTargetObject);
     t.Method("SetDistance", &VehicleCamera::SetDistance);
+    t.Method("SetTrailer", &VehicleCamera::SetTrailer);
 }
 
 void VehicleCamera::SetTarget(VehicleController* vehicle) { target = vehicle; }
@@ -44,21 +84,130 @@ void VehicleCamera::SetTargetObject(GameObject* vehicle) {
 
 void VehicleCamera::SetDistance(float metres) { distance = std::max(metres, 0.0f); }
 
+void VehicleCamera::SetTrailer(GameObject* towed) { trailer = towed; }
+
 float VehicleCamera::Heading(const Transform& t, float fallback) {
     Vector3 f = t.forward();
     if (f.x * f.x + f.z * f.z < 1e-6f) return fallback; // pointing straight up or down
     return std::atan2(f.x, f.z) * kDegrees;
 }
 
-Vector3 VehicleCamera::PlaceBehind(Vector3 targetPosition, float yawDegrees) const {
-    float yaw = yawDegrees / kDegrees;
-    Vector3 back{-std::sin(yaw), 0, -std::cos(yaw)};
-    return targetPosition + back * distance + Vector3::up() * height;
+Vector3 VehicleCamera::Back() const {
+    float yaw = yaw_ / kDegrees;
+    return {-std::sin(yaw), 0, -std::cos(yaw)};
 }
 
-void VehicleCamera::Snap(const Transform& targetTransform) {
-    yaw_ = Heading(targetTransform, yaw_);
-    transform().SetPosition(PlaceBehind(targetTransform.position(), yaw_));
+void VehicleCamera::FollowHeading(float heading, float dt) {
+    // The exact step of a critically damped spring, steady at any frame time.
+    const float w = std::max(turnRate, 0.0f);
+    const float decay = std::exp(-w * dt);
+    float lag = AngleBetween(heading, yaw_);
+    const float push = (yawSpeed_ + w * lag) * dt;
+    yawSpeed_ = (yawSpeed_ - w * push) * decay;
+    lag = (lag + push) * decay;
+    const float limit = std::max(maxLag, 0.0f);
+    if (std::fabs(lag) > limit) {
+        lag = std::copysign(limit, lag);
+        if (yawSpeed_ * lag > 0) yawSpeed_ = 0;
+    }
+    yaw_ = heading + lag;
+}
+
+Vector3 VehicleCamera::LookPoint(const VehicleController& vehicle, float dt) {
+    Vector3 lead;
+    if (const Rigidbody* body = vehicle.rigidbody()) {
+        Vector3 v = body->velocity();
+        v.y = 0;
+        // Reversing does not lead: the look point would swing towards the camera.
+        if (Vector3::Dot(v, vehicle.transform().forward()) > 0) lead = v * std::max(lookAhead, 0.0f);
+        const float length = lead.magnitude();
+        if (length > maxLookAhead && length > 0) lead = lead * (std::max(maxLookAhead, 0.0f) / length);
+    }
+    lead_ = dt > 0 ? Vector3::Lerp(lead_, lead, Ease(followRate, dt)) : lead;
+    return vehicle.transform().position() + Vector3::up() * lookHeight + lead_;
+}
+
+float VehicleCamera::SpeedDistance(const VehicleController& vehicle) const {
+    const Rigidbody* body = vehicle.rigidbody();
+    if (!body) return 0;
+    const float ahead = Vector3::Dot(body->velocity(), vehicle.transform().forward());
+    return std::clamp(ahead * speedDistance, 0.0f, std::max(maxSpeedDistance, 0.0f));
+}
+
+bool VehicleCamera::TrailerBounds(Box& box) const {
+    GameObject* towed = trailer.get();
+    if (!towed || !towed->activeInHierarchy()) return false;
+    const Rigidbody* body = towed->GetComponent<Rigidbody>();
+    if (!body || body->parts().empty()) return false;
+    btVector3 lo, hi;
+    body->bt().getAabb(lo, hi);
+    box = {{float(lo.x()), float(lo.y()), float(lo.z())}, {float(hi.x()), float(hi.y()), float(hi.z())}};
+    return true;
+}
+
+void VehicleCamera::FrameTrailer(const Box& box, Vector3 base, Vector3 look, float& wantDistance,
+                                 float& wantHeight) const {
+    const Vector3 margin{pullInMargin, pullInMargin, pullInMargin};
+    const Vector3 sight = base + Vector3::up() * lookHeight;
+    const float halfCone = std::clamp(viewAngle, 1.0f, 170.0f) * 0.5f / kDegrees;
+    const std::array<Vector3, 8> corners{
+        Vector3{box.min.x, box.min.y, box.min.z}, Vector3{box.max.x, box.min.y, box.min.z},
+        Vector3{box.min.x, box.max.y, box.min.z}, Vector3{box.max.x, box.max.y, box.min.z},
+        Vector3{box.min.x, box.min.y, box.max.z}, Vector3{box.max.x, box.min.y, box.max.z},
+        Vector3{box.min.x, box.max.y, box.max.z}, Vector3{box.max.x, box.max.y, box.max.z}};
+    auto fits = [&](float d, float h) {
+        const Vector3 eye = base + Back() * d + Vector3::up() * h;
+        if (SegmentMeetsBox(eye, sight, box.min - margin, box.max + margin)) return false;
+        const Vector3 view = (look - eye).normalized();
+        return std::all_of(corners.begin(), corners.end(), [&](Vector3 c) {
+            return std::acos(std::clamp(Vector3::Dot((c - eye).normalized(), view), -1.0f, 1.0f)) <= halfCone;
+        });
+    };
+    for (int step = 0; step <= kFramingSteps; ++step) {
+        const float d = wantDistance + step * kFramingBack, h = wantHeight + step * kFramingUp;
+        if (fits(d, h) || step == kFramingSteps) {
+            wantDistance = d;
+            wantHeight = h;
+            return;
+        }
+    }
+}
+
+Vector3 VehicleCamera::PullIn(Vector3 pivot, Vector3 wanted, float dt) {
+    const Vector3 ray = wanted - pivot;
+    const float length = ray.magnitude();
+    PhysicsWorld* world = PhysicsWorld::Find();
+    if (!world || length < 1e-3f) return wanted;
+    const VehicleController* vehicle = target.get();
+    const Rigidbody* towed = trailer ? trailer->GetComponent<Rigidbody>() : nullptr;
+    float clear = 1;
+    RaycastHit hit;
+    if (world->RaycastPast(pivot, ray, length + pullInMargin, hit, vehicle ? vehicle->rigidbody() : nullptr, towed))
+        clear = std::clamp((hit.distance - pullInMargin) / length, std::min(kMinReach / length, 1.0f), 1.0f);
+    // In at once, so nothing hides the vehicle; out slowly, so passing a post does not pump.
+    reach_ = clear < reach_ ? clear : reach_ + (clear - reach_) * Ease(easeOutRate, dt);
+    return pivot + ray * reach_;
+}
+
+Vector3 VehicleCamera::KeepAboveGround(Vector3 place) const {
+    PhysicsWorld* world = PhysicsWorld::Find();
+    if (!world) return place;
+    const VehicleController* vehicle = target.get();
+    const Rigidbody* towed = trailer ? trailer->GetComponent<Rigidbody>() : nullptr;
+    // Straight down from the camera: the pull-in keeps it out of solids, and a ray from higher up
+    // would set it on top of a canopy it stands under.
+    const Vector3 from{place.x, place.y + kGroundProbe, place.z};
+    RaycastHit hit;
+    if (world->RaycastPast(from, Vector3{0, -1, 0}, kGroundProbe + groundClearance, hit,
+                           vehicle ? vehicle->rigidbody() : nullptr, towed))
+        place.y = std::max(place.y, hit.point.y + groundClearance);
+    return place;
+}
+
+void VehicleCamera::Snap(const VehicleController& vehicle) {
+    yaw_ = Heading(vehicle.transform(), yaw_);
+    yawSpeed_ = 0;
+    reach_ = 1;
 }
 
 void VehicleCamera::LateUpdate() {
@@ -68,21 +217,31 @@ void VehicleCamera::LateUpdate() {
         return;
     }
     const Transform& t = vehicle->transform();
-    Vector3 targetPosition = t.position();
-    if (vehicle != following_) {
-        following_ = vehicle;
-        Snap(t);
+    const Vector3 base = t.position();
+    bool snap = vehicle != following_ ||
+                Vector3::Distance(transform().position(), base) >
+                    kJumpFactor * std::max(distanceNow_ + heightNow_, std::max(distance + height, 1.0f));
+    following_ = vehicle;
+    const float dt = snap ? 0 : Time::deltaTime();
+    if (snap)
+        Snap(*vehicle);
+    else
+        FollowHeading(Heading(t, yaw_), dt);
+
+    const Vector3 look = LookPoint(*vehicle, dt);
+    float wantDistance = distance + SpeedDistance(*vehicle), wantHeight = height;
+    if (Box box; TrailerBounds(box)) FrameTrailer(box, base, look, wantDistance, wantHeight);
+    if (snap) {
+        distanceNow_ = wantDistance;
+        heightNow_ = wantHeight;
     } else {
-        float dt = Time::deltaTime();
-        yaw_ += AngleBetween(yaw_, Heading(t, yaw_)) * Ease(turnRate, dt);
-        Vector3 wanted = PlaceBehind(targetPosition, yaw_);
-        Vector3 now = transform().position();
-        if (Vector3::Distance(now, wanted) > kJumpFactor * std::max(distance + height, 1.0f))
-            Snap(t);
-        else
-            transform().SetPosition(Vector3::Lerp(now, wanted, Ease(followRate, dt)));
+        distanceNow_ += (wantDistance - distanceNow_) * Ease(followRate, dt);
+        heightNow_ += (wantHeight - heightNow_) * Ease(followRate, dt);
     }
-    transform().LookAt(targetPosition + Vector3::up() * lookHeight);
+    const Vector3 pivot = base + Vector3::up() * lookHeight;
+    const Vector3 wanted = base + Back() * distanceNow_ + Vector3::up() * heightNow_;
+    transform().SetPosition(KeepAboveGround(PullIn(pivot, wanted, dt)));
+    transform().LookAt(look);
 }
 
 } // namespace wt
