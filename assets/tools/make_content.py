@@ -381,8 +381,9 @@ def story_pads(n, road, root, cp_s):
         p, _ = road.at(s)
         pads.append((p[0], p[2], p[1], reach))
     # The encounters' scenes as the level will build them; the gates and finish they re-chain are stand-ins.
-    gates = [{"components": [{}, {}]} for _ in cp_s]
-    for o in encounters(n, road, root, cp_s, gates, {}):
+    gates = [{"name": "Checkpoint_%d" % k, "components": [{}, {}]} for k in range(len(cp_s))]
+    road_height = lambda x, z: road.height(road.nearest(x, z)[1])  # the pads are not laid yet
+    for o in encounters(n, road, root, cp_s, gates, {}, road_height):
         if o.get("tag") in PAD_REACH:
             pads.append((o["position"][0], o["position"][2], o["position"][1], PAD_REACH[o["tag"]]))
     return pads
