@@ -1220,15 +1220,17 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         out.append(obj("NoFuel", components=[{"type": "NoFuel", "completeCutScene": e}]))
         p2, yaw2, at2 = frame_of(road, s + 25)
         # The stranded jeep, the girl and the man talking, the helicopter set down on the track, the soldier with the fuel.
+        heli_at = at2(16, 0)
+        heli_at[1] = road.height(s + 25 + 16) + 1.35  # on the climbing road itself, not the height where the shots start
         spots = [((-5, 4, 2.6), (0, 0, 0.9), 2.0, "Jeep_0"), ((5.5, 2.8, 1.8), (3, 4, 1.1), 3.0, "Girl"),
-                 ((11.5, -2.8, 1.9), (16, 0, 1.3), 3.0, "Helicopter"), ((3, -3.5, 1.8), (0, -6, 1.0), 3.0, "FuelSoldier")]
+                 ((11.0, -3.2, 3.6), (16, 0, 1.6), 3.0, "Helicopter"), ((3, -3.5, 1.8), (0, -6, 1.0), 3.0, "FuelSoldier")]
         end_shots = [cam(e, "Shot_%d" % i, at2(*spot), at2(*target), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None),
                          subject=e + "/" + subject) for i, (spot, target, ln, subject) in enumerate(spots)]
         out.append(obj("EndCutScene", active=False, components=[{"type": "Level4End",
             "cutSceneCameras": [e + "/Shot_%d" % i for i in range(4)], "helicopter": e + "/Helicopter", "girl": e + "/Girl",
             "male": e + "/Man", "fuelCaneSoldier": e + "/FuelSoldier",
             "PlayerJeeps": [e + "/Jeep_%d" % i for i in range(len(JEEPS))]}],
-            children=end_shots + [landed(helicopter("Helicopter", at2(16, 0, 1.35), active=False, sound=True), yaw2 + 150),
+            children=end_shots + [landed(helicopter("Helicopter", heli_at, active=False, sound=True), yaw2 + 150),
                 girl_figure("Girl", at2(3, 4), yaw2 - 90, comps=[
                     {"type": "PathFollower", "points": [r3(at2(3, 4)), r3(at2(2, 2.0))], "speed": 1.2,
                      "onPathEnd": [call(e, "Level4End", "OnPathEnd")]},

@@ -11,6 +11,7 @@ const std::vector<content::FieldException> kAllowedEmpty = {
     {"GameManager", "playerRespawnPoint", "set by the first checkpoint the jeep passes"},
     {"GameManager", "currentPlayer", "the jeep the spawn sequence builds"},
     {"VehicleCamera", "target", "the spawned jeep, set by the spawn sequence"},
+    {"VehicleCamera", "trailer", "the towed jeep, set while the tow lasts"},
     {"JeepController", "vehicleController", "taken from its own object when first updated"},
     {"VehicleController", "body", "the Rigidbody on its own object"},
     {"VehicleController", "respawnPoint", "the game's checkpoints answer instead"},

@@ -14,6 +14,7 @@ class BoundaryTest : public GameWorld {
 public:
     BoundaryTest() {
         Load(Shipped("Levels/Level_0.json"));
+        Find("Level_0/Scenery")->SetActive(false); // its trees are solid: this drive is about the edge alone
         jeep = Load(Shipped("Jeep/Jeep_0.json")).front()->GetComponent<VehicleController>();
         Step();
         jeep->SetCanControl(true);
