@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ClipCheck.h"
+#include "ContentError.h"
 #include "Debug.h"
 #include "GameObject.h"
 #include "Time.h"
@@ -27,9 +29,15 @@ bool Compatible(AnimatorParameterType have, AnimatorParameterType want) {
 void Animator::Describe(TypeBuilder<Animator>& t) {
     t.Field("parameters", &Animator::parameters);
     t.Field("speed", &Animator::speed);
+    t.Field("clips", &Animator::clips);
+    t.Field("library", &Animator::library);
+    t.Field("states", &Animator::states);
+    t.Field("transitions", &Animator::transitions);
+    t.Field("defaultState", &Animator::defaultState);
     t.Method("SetTrigger", &Animator::SetTrigger);
     t.Method("ResetTrigger", &Animator::ResetTrigger);
     t.Method("Rebind", &Animator::Rebind);
+    t.Check(&Animator::CheckContent);
 }
 
 Animator::Values& Animator::values() const {
@@ -98,8 +106,101 @@ void Animator::Rebind() {
     values_.clear();
     loaded_ = false;
     playbackTime_ = 0;
+    player_.Stop();
+    state_.clear();
 }
 
-void Animator::Update() { playbackTime_ += static_cast<double>(Time::deltaTime()) * speed; }
+std::shared_ptr<const AnimationClip> Animator::FindClip(const std::string& name) {
+    for (const AnimationClip& c : clips)
+        if (c.name == name) return std::make_shared<const AnimationClip>(c);
+    if (!libraryRead_ && !library.empty()) {
+        libraryRead_ = true;
+        try {
+            library_ = ClipLibrary::Load(library);
+        } catch (const ContentError& e) {
+            Debug::LogError(std::string("Animator on '") + gameObject().name() + "': " + e.what());
+        }
+    }
+    return clip::FindIn(library_, name);
+}
+
+const AnimatorState* Animator::FindState(std::string_view name) const {
+    for (const AnimatorState& s : states)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+bool Animator::Holds(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        const AnimatorParameter* p = Find(c.parameter);
+        const float v = p ? p->value : 0.0f;
+        switch (c.mode) {
+        case ConditionMode::If:
+            if (v == 0) return false;
+            break;
+        case ConditionMode::IfNot:
+            if (v != 0) return false;
+            break;
+        case ConditionMode::Greater:
+            if (!(v > c.threshold)) return false;
+            break;
+        case ConditionMode::Less:
+            if (!(v < c.threshold)) return false;
+            break;
+        case ConditionMode::Equals:
+            if (v != c.threshold) return false;
+            break;
+        }
+    }
+    return true;
+}
+
+void Animator::Enter(const std::string& state, float blend) {
+    state_ = state;
+    const AnimatorState* s = FindState(state);
+    std::shared_ptr<const AnimationClip> c = s ? FindClip(s->clip) : nullptr;
+    if (!c) {
+        player_.Stop(); // a state without a clip holds the pose it was left in
+        return;
+    }
+    player_.Play(gameObject(), std::move(c), player_.clip() ? blend : 0.0f);
+}
+
+void Animator::CheckContent() {
+    if (!library.empty()) {
+        library_ = ClipLibrary::Load(library);
+        libraryRead_ = true;
+    }
+    for (const AnimationClip& c : clips) clip::Check(c, gameObject(), "");
+    if (library_)
+        for (const AnimationClip& c : *library_) clip::Check(c, gameObject(), library);
+    for (const AnimatorState& s : states)
+        if (!s.clip.empty() && !FindClip(s.clip))
+            throw ContentError("state '" + s.name + "' plays clip '" + s.clip + "', which the animator lacks");
+    for (const AnimatorTransition& t : transitions) {
+        if (!t.from.empty() && !FindState(t.from))
+            throw ContentError("a transition leaves state '" + t.from + "', which the animator lacks");
+        if (!FindState(t.to)) throw ContentError("a transition enters state '" + t.to + "', which the animator lacks");
+    }
+    if (!defaultState.empty() && !FindState(defaultState))
+        throw ContentError("default state '" + defaultState + "' is not one of the states");
+}
+
+void Animator::Update() {
+    const double dt = static_cast<double>(Time::deltaTime()) * speed;
+    playbackTime_ += dt;
+    if (states.empty()) return;
+    if (state_.empty()) Enter(defaultState.empty() ? states.front().name : defaultState, 0);
+    for (const AnimatorTransition& t : transitions) {
+        if ((!t.from.empty() && t.from != state_) || t.to == state_ || !Holds(t)) continue;
+        for (const AnimatorCondition& c : t.conditions) ConsumeTrigger(c.parameter);
+        Enter(t.to, t.blend);
+        break;
+    }
+    const AnimationClip* c = player_.clip();
+    if (!c || !player_.playing() || Time::frameCount() == player_.startFrame()) return;
+    const double step = c->unscaled ? static_cast<double>(Time::unscaledDeltaTime()) * speed : dt;
+    player_.Advance(step * ClipPlayer::Rate(*c, groundSpeed), *this);
+}
 
 } // namespace wt

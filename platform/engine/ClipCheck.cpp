@@ -1,0 +1,69 @@
+#include "ClipCheck.h"
+
+#include "CanvasGroup.h"
+#include "Component.h"
+#include "ContentError.h"
+#include "GameObject.h"
+#include "Image.h"
+#include "RectTransform.h"
+#include "Registry.h"
+#include "Text.h"
+#include "Transform.h"
+
+namespace wt::clip {
+namespace {
+
+GameObject* At(GameObject& root, const std::string& path) {
+    if (path.empty()) return &root;
+    Transform* t = root.transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+// The part a UI property needs, named for the message; empty when the object has it.
+std::string MissingPart(GameObject& o, TrackProperty p) {
+    switch (p) {
+    case TrackProperty::AnchorMin:
+    case TrackProperty::AnchorMax:
+    case TrackProperty::AnchoredPosition:
+    case TrackProperty::SizeDelta: return o.GetComponent<RectTransform>() ? "" : "a RectTransform";
+    case TrackProperty::Alpha:
+        if (o.GetComponent<CanvasGroup>()) return "";
+        [[fallthrough]];
+    case TrackProperty::Color: return o.GetComponent<Image>() || o.GetComponent<Text>() ? "" : "an Image or a Text";
+    case TrackProperty::Sprite: return o.GetComponent<Image>() ? "" : "an Image";
+    default: return "";
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const AnimationClip> FindIn(const std::shared_ptr<const ClipLibrary::Clips>& library,
+                                            const std::string& name) {
+    if (!library) return nullptr;
+    for (const AnimationClip& c : *library)
+        if (c.name == name) return std::shared_ptr<const AnimationClip>(library, &c);
+    return nullptr;
+}
+
+void Check(const AnimationClip& clip, GameObject& root, const std::string& file) {
+    const std::string where = "clip '" + clip.name + "'" + (file.empty() ? "" : " of " + file) + ": ";
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimationTrack& t = clip.tracks[i];
+        const std::string track = "track " + std::to_string(i) + " ('" + t.path + "' " + t.property + "): ";
+        GameObject* o = At(root, t.path);
+        if (!o) throw ContentError(where + track + "no object '" + t.path + "' under '" + root.name() + "'");
+        if (std::string part = MissingPart(*o, t.target); !part.empty())
+            throw ContentError(where + track + "'" + o->name() + "' has no " + part);
+    }
+    for (const ClipCall& c : clip.calls) {
+        const std::string call = "call " + c.component + "." + c.method + " at " + std::to_string(c.time) + " s: ";
+        GameObject* o = At(root, c.path);
+        if (!o) throw ContentError(where + call + "no object '" + c.path + "' under '" + root.name() + "'");
+        Component* target = o->GetComponent(c.component);
+        if (!target) throw ContentError(where + call + "'" + o->name() + "' has no " + c.component);
+        if (!Registry::FindMethod(*target, c.method))
+            throw ContentError(where + call + c.component + " has no operation '" + c.method + "'");
+    }
+}
+
+} // namespace wt::clip
