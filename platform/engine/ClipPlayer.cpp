@@ -133,6 +133,7 @@ void ClipPlayer::Play(GameObject& root, std::shared_ptr<const AnimationClip> cli
     playing_ = true;
     fade_ = std::max(0.0f, fadeSeconds);
     fadeTime_ = 0;
+    resume_ = {};
     startFrame_ = Time::frameCount();
     Bind(root);
     Pose(fade_ > 0 ? 0.0f : 1.0f);
@@ -193,6 +194,14 @@ bool ClipPlayer::RunCalls(double from, double to, const Component& owner) {
     const double len = clip_->length;
     const WrapMode wrap = clip_->wrapMode();
     const bool repeats = wrap == WrapMode::Loop || wrap == WrapMode::PingPong;
+    // After a call switched the owner off, the head stands on that call: the calls
+    // of the same moment that already ran are skipped, the rest run.
+    int skip = 0;
+    if (resume_.pending) {
+        from = resume_.at - 2 * kTimeSlack;
+        skip = resume_.done;
+        resume_.pending = false;
+    }
     long first = 0, last = 0;
     if (repeats) {
         first = static_cast<long>(std::floor(std::max(0.0, from + kTimeSlack) / len));
@@ -200,6 +209,8 @@ bool ClipPlayer::RunCalls(double from, double to, const Component& owner) {
         first = std::max(first, last - (kMaxPasses - 1));
     }
     const int run = run_;
+    double lastAt = -1;
+    int sameMoment = 0;
     for (long pass = first; pass <= last; ++pass) {
         const bool backwards = wrap == WrapMode::PingPong && pass % 2 == 1;
         const std::size_t n = calls_.size();
@@ -207,11 +218,18 @@ bool ClipPlayer::RunCalls(double from, double to, const Component& owner) {
             const Call& c = calls_[backwards ? n - 1 - k : k];
             const double at = pass * len + (backwards ? len - c.time : c.time);
             if (at <= from + kTimeSlack || at > to + kTimeSlack) continue;
+            sameMoment = std::fabs(at - lastAt) < 2 * kTimeSlack ? sameMoment + 1 : 1;
+            lastAt = at;
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
             const Binding call = c.binding; // the call may replace this clip and its list
             call.Invoke();
             if (run != run_) return false;
             if (!owner.isActiveAndEnabled()) { // switched off by its own call: resume after it
                 time_ = at;
+                resume_ = {true, at, sameMoment};
                 return false;
             }
         }

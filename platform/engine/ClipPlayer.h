@@ -72,6 +72,11 @@ private:
     bool fresh_ = true; // calls at 0 still to run
     float fade_ = 0;
     double fadeTime_ = 0;
+    struct Resume {
+        bool pending = false;
+        double at = 0;
+        int done = 0; // calls of that moment that already ran
+    } resume_;
     std::uint64_t startFrame_ = 0;
     int run_ = 0; // a new number for every Play and Stop, so a call can tell it ended the run
 };
