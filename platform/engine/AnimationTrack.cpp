@@ -122,13 +122,14 @@ std::array<float, 4> AnimationTrack::Sample(float time, std::size_t& hint) const
     const Key& a = packed[hint];
     const Key& b = packed[hint + 1];
     const float s = Ease((time - a.time) / (b.time - a.time), a.interpolation);
-    if (target == TrackProperty::Rotation) {
-        Quaternion q = Quaternion::Slerp({a.value[0], a.value[1], a.value[2], a.value[3]},
-                                         {b.value[0], b.value[1], b.value[2], b.value[3]}, s);
-        return {q.x, q.y, q.z, q.w};
-    }
     std::array<float, 4> out;
     for (int i = 0; i < 4; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * s;
+    if (target == TrackProperty::Rotation) {
+        // Keys were turned to the same side at load, so the normalised blend keeps to the
+        // short way; between keys a joint's turn is small, where it matches a slerp closely.
+        const float m = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2] + out[3] * out[3]);
+        for (float& f : out) f /= m;
+    }
     return out;
 }
 
