@@ -12,6 +12,7 @@ import math
 import os
 import random
 
+import make_rigs as rigs
 from native_billboards import level_billboards
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -111,11 +112,7 @@ SKIN = (0.85, 0.65, 0.48)
 
 
 def rider(name, x, z, shirt, hat=None):
-    parts = [shape("Body", "Capsule", shirt, (0, 0.55, 0), (0.42, 0.32, 0.32)),
-             shape("Head", "Sphere", SKIN, (0, 1.0, 0), (0.32, 0.32, 0.32))]
-    if hat:
-        parts.append(shape("Hat", "Cylinder", hat, (0, 1.17, 0), (0.42, 0.08, 0.42)))
-    return obj(name, (x, 0.85, z), children=parts, active=False)
+    return rigs.seated(name, (x, 1.42, z), shirt, hat, active=False)  # on the seat top
 
 
 def wheel_model(name):
@@ -350,21 +347,10 @@ def tree(kind, name, p, rng):
 
 def animal(kind, name, p, yaw):
     if kind == "giraffe":
-        hide, spot = (0.9, 0.7, 0.35), (0.55, 0.35, 0.15)
-        parts = [shape("Body", "Box", hide, (0, 2.3, 0), (1.0, 1.0, 2.2)),
-                 shape("Neck", "Box", hide, (0, 3.8, 1.0), (0.4, 2.6, 0.4), rotation=(20, 0, 0)),
-                 shape("Head", "Box", spot, (0, 5.1, 1.5), (0.4, 0.4, 0.8)),
-                 shape("Spot", "Box", spot, (0.51, 2.4, 0.2), (0.02, 0.5, 0.6), detail=True)]
-        for x, z in ((-0.35, 0.8), (0.35, 0.8), (-0.35, -0.8), (0.35, -0.8)):
-            parts.append(shape("Leg", "Cylinder", hide, (x, 0.9, z), (0.18, 1.8, 0.18)))
-    elif kind == "gorilla":
-        fur = (0.12, 0.11, 0.11)
-        parts = [shape("Body", "Sphere", fur, (0, 1.1, 0), (1.4, 1.6, 1.1)),
-                 shape("Head", "Sphere", fur, (0, 2.1, 0.25), (0.7, 0.7, 0.7)),
-                 shape("Face", "Sphere", (0.3, 0.25, 0.22), (0, 2.05, 0.55), (0.4, 0.35, 0.2)),
-                 shape("ArmL", "Capsule", fur, (-0.8, 0.9, 0.3), (0.35, 0.6, 0.35), rotation=(20, 0, 10)),
-                 shape("ArmR", "Capsule", fur, (0.8, 0.9, 0.3), (0.35, 0.6, 0.35), rotation=(20, 0, -10))]
-    elif kind == "zebra":
+        return rigs.giraffe(name, p, yaw, animated=False)
+    if kind == "gorilla":  # still until a clip is played on it
+        return rigs.gorilla(name, p, yaw, clip_name="")
+    if kind == "zebra":
         parts = [shape("Body", "Box", (0.95, 0.95, 0.95), (0, 1.2, 0), (0.8, 0.8, 1.8)),
                  shape("Stripe", "Box", (0.1, 0.1, 0.1), (0, 1.2, 0.2), (0.82, 0.82, 0.2)),
                  shape("Stripe2", "Box", (0.1, 0.1, 0.1), (0, 1.2, -0.5), (0.82, 0.82, 0.2)),
@@ -536,19 +522,16 @@ def cam(path, name, p, target, length, extra=None, active=True, photo_at=None, f
     return obj(name, p, look(p, target), components=comps, active=active)
 
 
-def person(name, p, shirt, hat=None, yaw=0, active=True, comps=None, extra=None):
-    parts = [shape("Legs", "Box", (0.25, 0.22, 0.2), (0, 0.45, 0), (0.45, 0.9, 0.3)),
-             shape("Body", "Capsule", shirt, (0, 1.2, 0), (0.5, 0.45, 0.35)),
-             shape("Head", "Sphere", SKIN, (0, 1.85, 0), (0.36, 0.36, 0.36))]
-    if hat:
-        parts.append(shape("Hat", "Cylinder", hat, (0, 2.05, 0), (0.5, 0.1, 0.5)))
-    return obj(name, p, (0, yaw, 0), components=comps, children=parts + (extra or []), active=active)
+def person(name, p, shirt, hat=None, yaw=0, active=True, comps=None, extra=None, **parts):
+    return rigs.person(name, p, yaw, shirt, hat=hat, active=active, comps=comps, extra=extra, **parts)
 
 
 def girl_figure(name, p, yaw=0, active=True, comps=None):
-    hair = shape("Hair", "Sphere", (0.25, 0.12, 0.05), (0, 1.9, -0.08), (0.4, 0.42, 0.4))
-    skirt = shape("Skirt", "Cone", GIRL_SHIRT, (0, 0.75, 0), (0.6, 0.7, 0.6))
-    return person(name, p, GIRL_SHIRT, yaw=yaw, active=active, comps=comps, extra=[hair, skirt])
+    hair = shape("Hair", "Sphere", (0.25, 0.12, 0.05), (0, 0.13, -0.06), (0.32, 0.36, 0.32))
+    braid = shape("Braid", "Capsule", (0.25, 0.12, 0.05), (0, -0.05, -0.15), (0.1, 0.16, 0.1))
+    skirt = shape("Skirt", "Cone", GIRL_SHIRT, (0, -0.12, 0), (0.55, 0.45, 0.5))
+    return person(name, p, GIRL_SHIRT, yaw=yaw, active=active, comps=comps, extra_head=[hair, braid],
+                  extra_pelvis=[skirt])
 
 
 def jeep_model(name, n, p, yaw, active=False):
@@ -633,17 +616,17 @@ def gorillas_that_die(scenery, root):
     for g in scenery["children"]:
         if g["name"].startswith("Gorilla_"):
             g["tag"] = "Gorila"
-            g["components"] = [volume((3, 3, 3)), {"type": "Animation", "clips": [{"name": "Fall", "length": 1.5}]},
-                               {"type": "GorrilaDeath", "animation": root + "/Scenery/" + g["name"], "deathAnim": "Fall"}]
+            g["components"] = [volume((3, 3, 3))] + g["components"] + [
+                {"type": "GorrilaDeath", "animation": root + "/Scenery/" + g["name"], "deathAnim": "Fall"}]
 
 
 def helicopter(name, p, active=True, sound=False):
     comps = [{"type": "AudioSource", "loop": True, "playOnAwake": True}] if sound else None
-    return obj(name, p, active=active, components=comps, children=[
+    return rigs.with_rotor_spin(obj(name, p, active=active, components=comps, children=[
         shape("Cabin", "Sphere", (0.25, 0.35, 0.2), (0, 0, 0), (2.4, 2.0, 3.6)),
         shape("Tail", "Box", (0.25, 0.35, 0.2), (0, 0.3, -3.5), (0.4, 0.4, 4.0)),
         shape("Rotor", "Box", (0.1, 0.1, 0.1), (0, 1.3, 0), (9, 0.08, 0.4)),
-        shape("Skid", "Box", (0.2, 0.2, 0.2), (0, -1.2, 0), (1.6, 0.1, 3.0))])
+        shape("Skid", "Box", (0.2, 0.2, 0.2), (0, -1.2, 0), (1.6, 0.1, 3.0))]))
 
 
 def encounters(n, road, root, cp_s, gates, finish):
@@ -692,14 +675,10 @@ def encounters(n, road, root, cp_s, gates, finish):
         s = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s)
         e = root + "/BigGorilla"
-        big = animal("gorilla", "Big", at(25, -14), yaw + 60)
-        big["scale"] = [1.6, 1.6, 1.6]
-        big["components"] = [
+        big = rigs.gorilla("Big", at(25, -14), yaw + 60, scale=(1.6, 1.6, 1.6), clip_name="Walk", comps=[
             {"type": "PathFollower", "points": [r3(at(25, -14)), r3(at(18, -2)), r3(at(14, 6)), r3(at(10, 16))], "speed": 1,
-             "moveOnEnable": True},
-            {"type": "Animation", "clips": [{"name": "Walk", "length": 1.0}, {"name": "Roar", "length": 2.0},
-                                            {"name": "ChestBeat", "length": 2.0}]},
-            {"type": "GorrilaCutScene", "animation": e + "/Scene/Big", "animNames": ["Walk", "Roar", "ChestBeat"]}]
+             "moveOnEnable": True}, {"type": "PathStride"},
+            {"type": "GorrilaCutScene", "animation": e + "/Scene/Big", "animNames": ["Walk", "Roar", "ChestBeat"]}])
         scene = obj("Scene", active=False, components=[{"type": "Timeline", "events": [
             {"time": 29.0, "call": call(e, "EnableGorrila", "ActivatePlayer")}]}], children=[
             cam(e + "/Scene", "GorillaCam", at(-4, 6, 4), at(16, 2, 2), 60.0), big])
@@ -725,9 +704,9 @@ def encounters(n, road, root, cp_s, gates, finish):
         p, yaw, at = frame_of(road, s)
         x = root + "/Crossing"
         herd = obj("Herd", at(16, -22), components=[
-            {"type": "Animation", "enabled": False, "clips": [{"name": "Walk", "length": 1.0}, {"name": "Eating", "length": 6.0}]},
+            {"type": "Animation", "enabled": False, "library": "Clips/GiraffeHerd", "clip": "Walk", "crossFade": 0.6},
             {"type": "PathFollower", "points": [r3(at(16, -22)), r3(at(16, 0)), r3(at(18, 12))], "speed": 4,
-             "onPathEnd": [call(x, "GiraffaCross", "GiraffaStop")]}],
+             "onPathEnd": [call(x, "GiraffaCross", "GiraffaStop")]}, {"type": "PathStride"}],
             children=[animal("giraffe", "Giraffe_%d" % k, (k * 2.5 - 2.5, 0, -k * 3.0), 90) for k in range(3)])
         out.append(obj("Crossing", p, (0, yaw, 0), tag="Giraffa", active=False, components=[volume(), {
             "type": "GiraffaCross", "giraffaAnims": x + "/Herd", "pathFollower": x + "/Herd",
@@ -780,8 +759,8 @@ def encounters(n, road, root, cp_s, gates, finish):
                 {"type": "PathFollower", "points": [[8, 0, 10], [2.5, 0, 10], [2.5, 0, 5]], "speed": 1.5,
                  "onPathEnd": [call(a, "ArmyCheckPost", "OnPathEnd")]}]),
             obj("Cams", active=False, children=shots),
-            obj("Gate", (0, 0, 14), components=[{"type": "Animator", "enabled": False}], children=[
-                shape("Bar", "Box", (0.9, 0.15, 0.1), (0, 1.2, 0), (10, 0.25, 0.25)),
+            obj("Gate", (0, 0, 14), components=[rigs.gate_animator()], children=[
+                obj("Arm", (-5.5, 1.2, 0), children=[shape("Bar", "Box", (0.9, 0.15, 0.1), (5.5, 0, 0), (10, 0.25, 0.25))]),
                 shape("Post", "Box", (0.9, 0.9, 0.9), (-5.5, 0.7, 0), (0.4, 1.4, 0.4))]),
             obj("Booth", (8, 0, 13), children=[shape("Hut", "Box", (0.38, 0.42, 0.28), (0, 1.5, 0), (3, 3, 3))]),
             obj("Reset", (0, 0.3, 4))]))
@@ -815,21 +794,18 @@ def encounters(n, road, root, cp_s, gates, finish):
         s = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s)
         m = root + "/Memories"
-        frames = []
-        for k in range(6):
-            frames.append(obj("Frame_%d" % k, active=(k != 0), components=[
-                {"type": "RectTransform", "anchorMin": [0.05 + (k % 3) * 0.31, 0.52 - (k // 3) * 0.42],
-                 "anchorMax": [0.33 + (k % 3) * 0.31, 0.9 - (k // 3) * 0.42], "sizeDelta": [0, 0]},
-                {"type": "Image", "sprite": "", "color": [0.85, 0.8, 0.7, 1]}]))
-        wall = obj("Wall", components=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
-                   children=frames[1:])
+        frames = [obj("Frame_%d" % k, active=(k == 0), components=[
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "sprite": "", "color": [0.85 - 0.04 * k, 0.8, 0.7 + 0.04 * k, 1]}]) for k in range(6)]
         frames[0]["active"] = False
-        frames[0]["children"] = [wall]
-        frames[0]["components"].append({"type": "Timeline", "events": [
-            {"time": 6.0, "call": call(m, "Memories", "MemoriesDone")}]})
+        ending = label("TheEnd", "Thank you for riding the trail", (0, 0.08), (1, 0.22), size=(0, 0), font=44,
+                       color=(1, 1, 1, 0))
+        frames[0]["children"] = frames[1:] + [ending]
+        frames[0]["components"].append(rigs.slideshow(["Frame_%d" % k for k in range(1, 6)], "TheEnd",
+                                                      call(m, "Memories", "MemoriesDone")))
         out.append(obj("Memories", components=[{"type": "Canvas", "sortingOrder": 5},
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Memories", "memoryText": m + "/Caption", "skipButton": m + "/Skip",
-            "memories": [m + "/Frame_0"] + [m + "/Frame_0/Wall/Frame_%d" % k for k in range(1, 6)]}], children=[
+            "memories": [m + "/Frame_0"] + [m + "/Frame_0/Frame_%d" % k for k in range(1, 6)]}], children=[
             obj("Caption", active=False, components=[{"type": "Text", "text": "Memories of the trail"}]),
             skip_button(m, "Memories", "WatchVideoToSkipMemories"), frames[0]]))
         out.append(obj("MemoriesPoint", p, (0, yaw, 0), tag="Memories", components=[volume()]))
@@ -947,17 +923,13 @@ def button(name, text, clicks, amin, amax, pos, size, color=(0.15, 0.5, 0.25, 0.
 
 
 def fade_overlay():
-    events = []
-    steps = 10
-    for k in range(steps + 1):
-        events.append({"time": round(0.5 * k / steps, 3), "call": call("UI/FadeCanvas/Fade", "CanvasGroup", "SetAlpha", round(k / steps, 2))})
-    events.append({"time": 0.5, "call": call("UI/FadeCanvas/Fade", "FadeInOut", "OnFadeEvent")})
-    for k in range(1, steps + 1):
-        events.append({"time": round(0.5 + 0.5 * k / steps, 3), "call": call("UI/FadeCanvas/Fade", "CanvasGroup", "SetAlpha", round(1 - k / steps, 2))})
-    events.append({"time": 1.0, "call": call("UI/FadeCanvas/Fade", "FadeInOut", "OnComplete")})
+    fade = "UI/FadeCanvas/Fade"
+    clip = rigs.clip("Fade", 1.0, [rigs.track("", "alpha", [(0, 0), (0.5, 1), (1.0, 0)], rigs.LINEAR)])
+    clip["events"] = [{"time": 0.5, "call": call(fade, "FadeInOut", "OnFadeEvent")},
+                      {"time": 1.0, "call": call(fade, "FadeInOut", "OnComplete")}]
     return obj("Fade", active=False, components=[
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0, 0, 0, 1]},
-        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"}, {"type": "Timeline", "events": events}])
+        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"}, {"type": "Animation", "clip": "Fade", "clips": [clip]}])
 
 
 def gameplay_scene(spawns):
@@ -1079,6 +1051,9 @@ def gameplay_scene(spawns):
 
 
 def main():
+    for path, clips in rigs.clip_files().items():
+        write(path, clips)
+    write("Clips/GiraffeHerd", {"clips": rigs.giraffe_herd_clips(["Giraffe_%d" % k for k in range(3)])})
     for n in range(len(JEEPS)):
         write("Jeep/Jeep_%d" % n, jeep(n))
     spawns = []

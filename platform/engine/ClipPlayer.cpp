@@ -230,6 +230,8 @@ bool ClipPlayer::RunCalls(double from, double to, const Component& owner) {
             if (!owner.isActiveAndEnabled()) { // switched off by its own call: resume after it
                 time_ = at;
                 resume_ = {true, at, sameMoment};
+                // A clip that switches itself off at its end is over: the next switch-on starts afresh.
+                if (clip_->ends() && at + kTimeSlack >= len) playing_ = false;
                 return false;
             }
         }
