@@ -300,13 +300,16 @@ def gorilla_clips():
                   track(H, "position", [(0, [0, 0.72, 0]), (0.3, [0, 0.92, 0]), (1.7, [0, 0.92, 0]), (2.0, [0, 0.72, 0])]),
                   track(C + "/Head", "rotation", [(0, [-20, 0, 0]), (0.3, [-30, 0, 0]), (2.0, [-20, 0, 0])]),
                   track(C + "/Head/Mouth", "scale", [(0, [1, 1, 1]), (0.5, [1.1, 2.5, 1.5]), (1.5, [1.1, 2.5, 1.5]), (2.0, [1, 1, 1])])] + rest
-    # Knocked over sideways and lying still, limbs flung out.
-    fall = [track("Body", "rotation", [(0, [0, 0, 0]), (0.5, [0, 0, 95]), (0.7, [0, 0, 85]), (0.85, [0, 0, 90])]),
-            track("Body", "position", [(0, [0, 0, 0]), (0.5, [0.7, 0.25, 0]), (0.85, [0.75, 0.35, 0])]),
-            track(arm("L"), "rotation", [(0, [-20, 0, -8]), (0.6, [-80, 0, -70])]),
-            track(arm("R"), "rotation", [(0, [-20, 0, 8]), (0.6, [-100, 0, 60])]),
-            track(leg("L"), "rotation", [(0, [-30, 0, 0]), (0.6, [-70, 0, -20])]),
-            track(C + "/Head", "rotation", [(0, [-20, 0, 0]), (0.7, [10, 0, 30])]),
+    # Knocked over backwards and lying still on his back, arms flung out to the sides.
+    fall = [track("Body", "rotation", [(0, [0, 0, 0]), (0.5, [-97, 0, 0]), (0.7, [-85, 0, 0]), (0.85, [-90, 0, 0])]),
+            track("Body", "position", [(0, [0, 0, 0]), (0.5, [0, 0.2, -0.3]), (0.85, [0, 0.3, -0.4])]),
+            track(C, "rotation", [(0, [35, 0, 0]), (0.6, [0, 0, 0])]),
+            track(arm("L"), "rotation", [(0, [-20, 0, -8]), (0.6, [0, 0, -80])]),
+            track(arm("R"), "rotation", [(0, [-20, 0, 8]), (0.6, [-10, 0, 85])]),
+            track(fore("L"), "rotation", [(0, [0, 0, 0]), (0.6, [0, 0, -20])]),
+            track(leg("L"), "rotation", [(0, [-30, 0, 0]), (0.6, [-50, 0, -15])]),
+            track(leg("R"), "rotation", [(0, [-30, 0, 0]), (0.6, [-20, 0, 10])]),
+            track(C + "/Head", "rotation", [(0, [-20, 0, 0]), (0.7, [10, 40, 0])]),
             track(C + "/Head/Mouth", "scale", [(0, [1, 1, 1]), (0.3, [1.1, 3, 1.5])])]
     return [clip("Walk", L, walk, LOOP, stride=GORILLA_STRIDE), clip("Idle", 3.0, idle, LOOP),
             clip("Roar", 2.0, roar, CLAMP), clip("ChestBeat", 2.0, chest_beat, CLAMP), clip("Fall", 1.5, fall, ONCE)]
