@@ -924,12 +924,10 @@ def button(name, text, clicks, amin, amax, pos, size, color=(0.15, 0.5, 0.25, 0.
 
 def fade_overlay():
     fade = "UI/FadeCanvas/Fade"
-    clip = rigs.clip("Fade", 1.0, [rigs.track("", "alpha", [(0, 0), (0.5, 1), (1.0, 0)], rigs.LINEAR)])
-    clip["events"] = [{"time": 0.5, "call": call(fade, "FadeInOut", "OnFadeEvent")},
-                      {"time": 1.0, "call": call(fade, "FadeInOut", "OnComplete")}]
     return obj("Fade", active=False, components=[
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0, 0, 0, 1]},
-        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"}, {"type": "Animation", "clip": "Fade", "clips": [clip]}])
+        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"},
+        rigs.fade(call(fade, "FadeInOut", "OnFadeEvent"), call(fade, "FadeInOut", "OnComplete"))])
 
 
 def gameplay_scene(spawns):

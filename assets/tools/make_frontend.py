@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_content import ASSETS, JEEPS, button, call, label, obj, panel, rect, shape, write  # noqa: E402
 from native_billboards import menu_billboard  # noqa: E402
+import make_rigs as rigs  # noqa: E402
 
 CUTSCENE = "ModeSelectCutScene"
 PRICES = [0, 1500, 3000, 4500, 6000]
@@ -200,20 +201,15 @@ def showroom_model(n):
     for w, x, z in (("FL", -0.9, 1.3), ("FR", 0.9, 1.3), ("RL", -0.9, -1.3), ("RR", 0.9, -1.3)):
         wheels.append(shape("Wheel" + w, "Cylinder", (0.08, 0.08, 0.08), (x, 0.4, z), (0.8, 0.3, 0.8),
                             rotation=(0, 0, 90), extra=[{"type": "Animation", "clip": "Spin", "playAutomatically": False,
-                                                         "clips": [{"name": "Spin", "length": 0.8}]}]))
-    stop_in = {"time": 1.0, "call": call(path, "JeepSelectionAnim", "JeepStopIn")}
-    hide = {"time": 0.8, "call": call(path, "JeepSelectionAnim", "HideJeep")}
+                                                         "clips": [rigs.wheel_spin(0.8)]}]))
     return obj("Jeep%d" % n, (0, 0, 0), (0, 150, 0), active=n == 0, components=[
-        {"type": "Animator", "parameters": [{"name": "Out"}]},
+        rigs.showroom_animator(call(path, "JeepSelectionAnim", "JeepStopIn"), call(path, "JeepSelectionAnim", "HideJeep"),
+                               (-9, 0, 0), (0, 0, 0), (9, 0, 0)),
         {"type": "JeepSelectionAnim", "animator": path, "wheel": [path + "/Wheel" + w for w in ("FL", "FR", "RL", "RR")]},
-        {"type": "Timeline", "duration": 1.0, "events": [stop_in]},
-        {"type": "ShowroomDrive", "animator": path, "driveIn": path, "driveOut": path + "/DriveOut",
-         "inFrom": [-9, 0, 0], "outTo": [9, 0, 0]},
     ], children=[
         shape("Body", "Box", body, (0, 0.85, 0), (1.8, 0.6, 3.9)),
         shape("Hood", "Box", body, (0, 1.15, 1.25), (1.7, 0.12, 1.3)),
         shape("Trim", "Box", trim, (0, 1.5, -0.6), (1.75, 0.1, 2.2)),
-        obj("DriveOut", components=[{"type": "Timeline", "playOnEnable": False, "duration": 0.8, "events": [hide]}]),
     ] + wheels)
 
 
@@ -273,17 +269,10 @@ def cutscene_scene():
     d = "Director"
     cs = lambda m: call(d, "ModeSelectCutScene", m)
     fade_path = "FadeCanvas/Fade"
-    events = []
-    for k in range(11):
-        events.append({"time": round(0.05 * k, 3), "call": call(fade_path, "CanvasGroup", "SetAlpha", round(k / 10, 2))})
-    events.append({"time": 0.5, "call": call(fade_path, "FadeInOut", "OnFadeEvent")})
-    for k in range(1, 11):
-        events.append({"time": round(0.5 + 0.05 * k, 3),
-                       "call": call(fade_path, "CanvasGroup", "SetAlpha", round(1 - k / 10, 2))})
-    events.append({"time": 1.0, "call": call(fade_path, "FadeInOut", "OnComplete")})
     fade = obj("Fade", active=False, components=[
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0, 0, 0, 1]},
-        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"}, {"type": "Timeline", "events": events}])
+        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"},
+        rigs.fade(call(fade_path, "FadeInOut", "OnFadeEvent"), call(fade_path, "FadeInOut", "OnComplete"))])
 
     def shot(n, position, rotation, length, caption):
         end = {"time": length, "call": call("Shots/Shot%d" % n, "CutSceneCameraEvent", "OnCamera1_End")}

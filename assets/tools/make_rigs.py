@@ -450,7 +450,35 @@ def gate_animator(seconds=2.0):
             "states": [{"name": "Open", "clip": "Open"}]}
 
 
+def wheel_spin(seconds, turns=2):
+    """A showroom wheel rolling: about its axle, as it lies turned on its side."""
+    keys = [(seconds * k / 8, [-90 * turns * k / 2, 0, 90]) for k in range(9)]
+    return clip("Spin", seconds, [track("", "rotation", keys, LINEAR)], ONCE)
+
+
+def showroom_animator(stop_in, hide, start, place, away, drive_in=1.0, drive_out=0.8):
+    """A showroom jeep: it drives in from `start` to its `place` (then `stop_in`) and, once
+    its bool "Out" is set, on to `away` (then `hide`); "Out" cleared drives it in again."""
+    cond = lambda mode: [{"parameter": "Out", "mode": mode}]
+    drive = lambda name, a, b, length, call: dict(
+        clip(name, length, [track("", "position", [(0, list(a)), (length, list(b))])], ONCE),
+        events=[{"time": length, "call": call}])
+    return {"type": "Animator", "parameters": [{"name": "Out"}],
+            "clips": [drive("DriveIn", start, place, drive_in, stop_in), drive("DriveOut", place, away, drive_out, hide)],
+            "states": [{"name": "In", "clip": "DriveIn"}, {"name": "Out", "clip": "DriveOut"}],
+            "transitions": [{"from": "In", "to": "Out", "conditions": cond(0), "blend": 0},
+                            {"from": "Out", "to": "In", "conditions": cond(1), "blend": 0}]}
+
+
 # --- the screen ------------------------------------------------------------------------
+
+def fade(darkest, end, seconds=1.0):
+    """The full-screen fade: its group's opacity up to black and back, calling `darkest`
+    at the midpoint, when the screen is covered, and `end` when it is clear again."""
+    c = clip("Fade", seconds, [track("", "alpha", [(0, 0), (seconds / 2, 1), (seconds, 0)], LINEAR)])
+    c["events"] = [{"time": seconds / 2, "call": darkest}, {"time": seconds, "call": end}]
+    return {"type": "Animation", "clip": "Fade", "clips": [c]}
+
 
 def slideshow(frames, caption, done, show=3.0, fade=0.8, zoom=(110, 62)):
     """The memories: the first frame (the animated object) and then each of `frames` in
