@@ -485,6 +485,8 @@ def level(n):
     sp, syaw = road.at(8)
     children.append(opening(n, road, root))
     children.extend(encounters(n, road, root, cp_s, gates, finish))
+    for o in children:
+        rigs.stand_on_ground(o, lambda x, z: ground_at(c, road, x, z)[0])
     children.append(level_billboards(n, root, road.at, L, lambda x, z: ground_at(c, road, x, z)[0]))
     if n == 1:
         gorillas_that_die(next(o for o in children if o["name"] == "Scenery"), root)

@@ -417,6 +417,42 @@ def giraffe_herd_clips(names):
     return [merged(c["name"], groups) for c in giraffe_clips()]
 
 
+# --- placing ------------------------------------------------------------------------
+
+def _is_figure(o):
+    kids = {c["name"]: c for c in o.get("children", [])}
+    if "Pelvis" in kids:
+        return True
+    body = kids.get("Body")
+    return body is not None and any(c["name"] in ("Hips", "Neck1") for c in body.get("children", []))
+
+
+def stand_on_ground(o, height, origin=(0.0, 0.0, 0.0), yaw=0.0):
+    """Puts every figure under o, and the points of the path that walks it, on the ground:
+    `height(x, z)` in the level's space. Parents turn only about y, as levels place them."""
+    a = math.radians(yaw)
+
+    def to_world(p):
+        return (origin[0] + p[0] * math.cos(a) + p[2] * math.sin(a), origin[1] + p[1],
+                origin[2] - p[0] * math.sin(a) + p[2] * math.cos(a))
+
+    def ground(p):
+        w = to_world(p)
+        return _r([p[0], height(w[0], w[2]) - origin[1], p[2]])
+
+    p = o.get("position", [0, 0, 0])
+    walker = next((c for c in o.get("components", []) if c.get("type") == "PathFollower"), None)
+    herd = walker is not None and any(_is_figure(c) for c in o.get("children", []))
+    if _is_figure(o) or herd:  # its parts, or a herd's animals, stand on its root
+        o["position"] = ground(p)
+        if walker:
+            walker["points"] = [ground(q) for q in walker["points"]]
+        return
+    own = o.get("rotation", [0, 0, 0])[1]
+    for c in o.get("children", []):
+        stand_on_ground(c, height, to_world(p), yaw + own)
+
+
 # --- machines ------------------------------------------------------------------------
 
 def with_rotor_spin(heli, turns_per_second=4.0):
