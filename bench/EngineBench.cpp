@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,7 @@ BENCHMARK(BM_WorldPositionAtDepth)->Arg(2)->Arg(8)->Unit(benchmark::kNanosecond)
 // rotation (four keys a cycle, as the walk clips are) and a bobbing pelvis.
 void BM_Sample100Rigs(benchmark::State& state) {
     BenchEngine world;
+    std::filesystem::create_directories(world.engine->options().assetsDir / "Clips");
     AnimationClip walk;
     walk.name = "Walk";
     walk.loop = true;
@@ -121,13 +124,19 @@ void BM_Sample100Rigs(benchmark::State& state) {
                 {1, {0, 1, 0}, "", KeyInterpolation::Linear}};
     walk.tracks.push_back(bob);
     walk.Prepare();
+    // Shared through a clip file, as every figure of a kind shares its clips.
+    std::ofstream(world.engine->options().assetsDir / "Clips" / "Walk.json")
+        << nlohmann::json{{"clips", {FieldCodec<AnimationClip>::Write(walk)}}}.dump();
     std::vector<Animation*> rigs;
     for (int i = 0; i < 100; ++i) {
         GameObject* rig = GameObject::Create("Rig");
         for (int j = 0; j < 16; ++j) GameObject::Create("Joint" + std::to_string(j))->SetParent(rig, false);
         auto* a = rig->AddComponent<Animation>();
-        a->clips = {walk};
-        a->Play("Walk");
+        a->library = "Clips/Walk";
+        if (!a->Play("Walk")) {
+            state.SkipWithError("the walk clip did not load");
+            return;
+        }
         rigs.push_back(a);
     }
     world.engine->Step();

@@ -103,6 +103,7 @@ void AnimationTrack::Prepare() {
             throw ContentError(where + e.what());
         }
     }
+    for (std::size_t i = 0; i + 1 < packed.size(); ++i) packed[i].toNext = 1 / (packed[i + 1].time - packed[i].time);
     // A rotation runs the short way to the next key: flip any quaternion on the far side.
     if (target == TrackProperty::Rotation)
         for (std::size_t i = 1; i < packed.size(); ++i) {
@@ -121,14 +122,14 @@ std::array<float, 4> AnimationTrack::Sample(float time, std::size_t& hint) const
     while (packed[hint + 1].time <= time) ++hint; // keys are few: a walk from the last one is cheapest
     const Key& a = packed[hint];
     const Key& b = packed[hint + 1];
-    const float s = Ease((time - a.time) / (b.time - a.time), a.interpolation);
+    const float s = Ease((time - a.time) * a.toNext, a.interpolation);
     std::array<float, 4> out;
     for (int i = 0; i < 4; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * s;
     if (target == TrackProperty::Rotation) {
         // Keys were turned to the same side at load, so the normalised blend keeps to the
         // short way; between keys a joint's turn is small, where it matches a slerp closely.
-        const float m = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2] + out[3] * out[3]);
-        for (float& f : out) f /= m;
+        const float m = 1 / std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2] + out[3] * out[3]);
+        for (float& f : out) f *= m;
     }
     return out;
 }

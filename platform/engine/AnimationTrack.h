@@ -24,6 +24,7 @@ struct AnimationTrack {
         float time;
         std::array<float, 4> value; // a rotation is a quaternion here
         KeyInterpolation interpolation;
+        float toNext = 0; // 1 / the time to the next key
     };
 
     std::string path;
