@@ -10,6 +10,7 @@
 #include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -213,6 +214,30 @@ TEST_F(ClipTest, ACallThatStopsOrSwitchesOffItsAnimationEndsTheFramesCalls) {
     a->gameObject().SetActive(true); // resumes after the call that switched it off
     StepSeconds(2);
     EXPECT_EQ(marks->calls, (Names{"darkest", "same-frame"}));
+}
+
+TEST_F(ClipTest, AClipThatSwitchesItsObjectOffAtItsEndPlaysAfreshOnTheNextSwitchOn) {
+    // The fade overlay: darkest point halfway, and at the end it switches itself off.
+    AnimationClip fade = Clip("Fade", 1, WrapMode::Once, {Track("", "alpha", {Key(0, {0}), Key(0.5f, {1}), Key(1, {0})})});
+    fade.calls = {Call(0.5f, "darkest"), Call(1, "end")};
+    GameObject* o = MakeObject("Fade");
+    o->AddComponent<Text>();
+    marks = o->AddComponent<CallRecorder>();
+    marks->onCall = [&] {
+        if (marks->calls.back() == "end") o->SetActive(false);
+    };
+    auto* a = o->AddComponent<Animation>();
+    a->clips = {fade};
+    a->clip = "Fade";
+    o->SetActive(false);
+    for (int run = 0; run < 2; ++run) {
+        o->SetActive(true);
+        StepSeconds(0.5);
+        EXPECT_NEAR(o->GetComponent<Text>()->color.a, 1.0f, 1e-4) << "run " << run;
+        StepSeconds(1);
+        EXPECT_FALSE(o->activeSelf());
+    }
+    EXPECT_EQ(marks->calls, (Names{"darkest", "end", "darkest", "end"}));
 }
 
 TEST_F(ClipTest, SwitchedOffClipResumesWhereItWasAndUnscaledClipsIgnoreTheTimeScale) {
