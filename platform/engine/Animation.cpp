@@ -1,7 +1,5 @@
 #include "Animation.h"
 
-#include "ClipCheck.h"
-#include "ContentError.h"
 #include "Debug.h"
 #include "GameObject.h"
 #include "Time.h"
@@ -20,25 +18,12 @@ void Animation::Describe(TypeBuilder<Animation>& t) {
     t.Check(&Animation::CheckContent);
 }
 
-std::shared_ptr<const AnimationClip> Animation::Find(const std::string& name) {
-    for (const AnimationClip& c : clips)
-        if (c.name == name) return std::make_shared<const AnimationClip>(c);
-    if (!libraryRead_ && !library.empty()) {
-        libraryRead_ = true;
-        try {
-            library_ = ClipLibrary::Load(library);
-        } catch (const ContentError& e) {
-            Debug::LogError(std::string("Animation on '") + gameObject().name() + "': " + e.what());
-        }
-    }
-    return clip::FindIn(library_, name);
-}
-
 bool Animation::Play(const std::string& name) { return CrossFade(name, crossFade); }
 
 bool Animation::CrossFade(const std::string& name, float seconds) {
     const std::string& wanted = name.empty() ? clip : name;
-    std::shared_ptr<const AnimationClip> found = Find(wanted);
+    std::shared_ptr<const AnimationClip> found =
+        source_.Find(clips, library, wanted, "Animation on '" + gameObject().name() + "'");
     if (!found) {
         Debug::LogWarning("Animation on '" + gameObject().name() + "' has no clip '" + wanted + "'");
         return false;
@@ -50,15 +35,7 @@ bool Animation::CrossFade(const std::string& name, float seconds) {
 
 void Animation::Stop() { player_.Stop(); }
 
-void Animation::CheckContent() {
-    if (!library.empty()) {
-        library_ = ClipLibrary::Load(library);
-        libraryRead_ = true;
-    }
-    for (const AnimationClip& c : clips) clip::Check(c, gameObject(), "");
-    if (library_)
-        for (const AnimationClip& c : *library_) clip::Check(c, gameObject(), library);
-}
+void Animation::CheckContent() { source_.Check(clips, library, gameObject()); }
 
 void Animation::OnEnable() {
     if (!isPlaying() && playAutomatically && !clip.empty()) Play(clip);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "AnimationClip.h"
-#include "ClipLibrary.h"
 #include "ClipPlayer.h"
+#include "ClipSource.h"
 #include "Component.h"
 #include "TypeBuilder.h"
 
@@ -46,11 +46,8 @@ public:
     void Update() override;
 
 private:
-    std::shared_ptr<const AnimationClip> Find(const std::string& name);
-
     ClipPlayer player_;
-    std::shared_ptr<const ClipLibrary::Clips> library_;
-    bool libraryRead_ = false;
+    ClipSource source_;
 };
 
 } // namespace wt

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ClipCheck.h"
 #include "ContentError.h"
 #include "Debug.h"
 #include "GameObject.h"
@@ -111,17 +110,7 @@ void Animator::Rebind() {
 }
 
 std::shared_ptr<const AnimationClip> Animator::FindClip(const std::string& name) {
-    for (const AnimationClip& c : clips)
-        if (c.name == name) return std::make_shared<const AnimationClip>(c);
-    if (!libraryRead_ && !library.empty()) {
-        libraryRead_ = true;
-        try {
-            library_ = ClipLibrary::Load(library);
-        } catch (const ContentError& e) {
-            Debug::LogError(std::string("Animator on '") + gameObject().name() + "': " + e.what());
-        }
-    }
-    return clip::FindIn(library_, name);
+    return source_.Find(clips, library, name, "Animator on '" + gameObject().name() + "'");
 }
 
 const AnimatorState* Animator::FindState(std::string_view name) const {
@@ -167,13 +156,7 @@ void Animator::Enter(const std::string& state, float blend) {
 }
 
 void Animator::CheckContent() {
-    if (!library.empty()) {
-        library_ = ClipLibrary::Load(library);
-        libraryRead_ = true;
-    }
-    for (const AnimationClip& c : clips) clip::Check(c, gameObject(), "");
-    if (library_)
-        for (const AnimationClip& c : *library_) clip::Check(c, gameObject(), library);
+    source_.Check(clips, library, gameObject());
     for (const AnimatorState& s : states)
         if (!s.clip.empty() && !FindClip(s.clip))
             throw ContentError("state '" + s.name + "' plays clip '" + s.clip + "', which the animator lacks");

@@ -8,8 +8,8 @@
 #include "AnimationClip.h"
 #include "AnimatorParameter.h"
 #include "AnimatorState.h"
-#include "ClipLibrary.h"
 #include "ClipPlayer.h"
+#include "ClipSource.h"
 #include "Component.h"
 #include "TypeBuilder.h"
 
@@ -78,8 +78,7 @@ private:
     double playbackTime_ = 0;
     ClipPlayer player_;
     std::string state_;
-    std::shared_ptr<const ClipLibrary::Clips> library_;
-    bool libraryRead_ = false;
+    ClipSource source_;
 };
 
 } // namespace wt

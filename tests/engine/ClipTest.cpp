@@ -91,10 +91,10 @@ TEST_F(ClipTest, WrapModesPlaceTheHeadBeforeInsideOnAndPastTheEnd) {
         double local;
     };
     const Case cases[] = {
-        {WrapMode::Once, -0.5, 0},     {WrapMode::Once, 0.5, 0.5},     {WrapMode::Once, 2, 2},
-        {WrapMode::Once, 3.5, 2},      {WrapMode::Clamp, 3.5, 2},      {WrapMode::Clamp, -1, 0},
-        {WrapMode::Loop, 0.5, 0.5},    {WrapMode::Loop, 2.5, 0.5},     {WrapMode::Loop, 4.25, 0.25},
-        {WrapMode::PingPong, 0.5, 0.5}, {WrapMode::PingPong, 2, 2},    {WrapMode::PingPong, 2.5, 1.5},
+        {WrapMode::Once, -0.5, 0},      {WrapMode::Once, 0.5, 0.5},  {WrapMode::Once, 2, 2},
+        {WrapMode::Once, 3.5, 2},       {WrapMode::Clamp, 3.5, 2},   {WrapMode::Clamp, -1, 0},
+        {WrapMode::Loop, 0.5, 0.5},     {WrapMode::Loop, 2.5, 0.5},  {WrapMode::Loop, 4.25, 0.25},
+        {WrapMode::PingPong, 0.5, 0.5}, {WrapMode::PingPong, 2, 2},  {WrapMode::PingPong, 2.5, 1.5},
         {WrapMode::PingPong, 4.5, 0.5}, {WrapMode::PingPong, -1, 0},
     };
     for (const Case& c : cases) {
@@ -114,9 +114,17 @@ TEST_F(ClipTest, KeysInterpolateLinearHeldOrEasedAndHoldOutsideTheirRange) {
         float x;
     };
     const Case cases[] = {
-        {&linear, 0, 0}, {&linear, 1, 0}, {&linear, 1.5f, 1}, {&linear, 2, 2}, {&linear, 3, 4}, {&linear, 9, 4},
-        {&step, 2.9f, 0}, {&step, 3, 4},
-        {&smooth, 1.5f, 4 * 0.15625f}, {&smooth, 2, 2}, {&smooth, 2.5f, 4 * 0.84375f},
+        {&linear, 0, 0},
+        {&linear, 1, 0},
+        {&linear, 1.5f, 1},
+        {&linear, 2, 2},
+        {&linear, 3, 4},
+        {&linear, 9, 4},
+        {&step, 2.9f, 0},
+        {&step, 3, 4},
+        {&smooth, 1.5f, 4 * 0.15625f},
+        {&smooth, 2, 2},
+        {&smooth, 2.5f, 4 * 0.84375f},
     };
     for (const Case& c : cases) {
         std::size_t hint = 0;
@@ -142,7 +150,8 @@ TEST_F(ClipTest, RotationTakesTheShortWayAcrossOneHundredEighty) {
 }
 
 TEST_F(ClipTest, ClipPosesItsChildrenAndCrossFadeBlendsFromThePose) {
-    Animation* a = MakeAnimated(Clip("Raise", 1, WrapMode::Once, {Track("Arm", "position", {Key(0, {0, 0, 0}), Key(1, {0, 2, 0})})}));
+    Animation* a = MakeAnimated(
+        Clip("Raise", 1, WrapMode::Once, {Track("Arm", "position", {Key(0, {0, 0, 0}), Key(1, {0, 2, 0})})}));
     a->clips.push_back(Clip("Drop", 1, WrapMode::Clamp, {Track("Arm", "position", {Key(0, {0, -1, 0})})}));
     Transform& arm = *a->transform().Find("Arm");
     a->Play("Raise");
@@ -218,7 +227,8 @@ TEST_F(ClipTest, ACallThatStopsOrSwitchesOffItsAnimationEndsTheFramesCalls) {
 
 TEST_F(ClipTest, AClipThatSwitchesItsObjectOffAtItsEndPlaysAfreshOnTheNextSwitchOn) {
     // The fade overlay: darkest point halfway, and at the end it switches itself off.
-    AnimationClip fade = Clip("Fade", 1, WrapMode::Once, {Track("", "alpha", {Key(0, {0}), Key(0.5f, {1}), Key(1, {0})})});
+    AnimationClip fade =
+        Clip("Fade", 1, WrapMode::Once, {Track("", "alpha", {Key(0, {0}), Key(0.5f, {1}), Key(1, {0})})});
     fade.calls = {Call(0.5f, "darkest"), Call(1, "end")};
     GameObject* o = MakeObject("Fade");
     o->AddComponent<Text>();
@@ -241,7 +251,8 @@ TEST_F(ClipTest, AClipThatSwitchesItsObjectOffAtItsEndPlaysAfreshOnTheNextSwitch
 }
 
 TEST_F(ClipTest, SwitchedOffClipResumesWhereItWasAndUnscaledClipsIgnoreTheTimeScale) {
-    Animation* a = MakeAnimated(Clip("Slide", 1, WrapMode::Once, {Track("Arm", "position", {Key(0, {0, 0, 0}), Key(1, {1, 0, 0})})}));
+    Animation* a = MakeAnimated(
+        Clip("Slide", 1, WrapMode::Once, {Track("Arm", "position", {Key(0, {0, 0, 0}), Key(1, {1, 0, 0})})}));
     Transform& arm = *a->transform().Find("Arm");
     a->Play("Slide");
     StepSeconds(0.5);
@@ -266,7 +277,8 @@ TEST_F(ClipTest, SwitchedOffClipResumesWhereItWasAndUnscaledClipsIgnoreTheTimeSc
 }
 
 TEST_F(ClipTest, DestroyingTheObjectOrATargetMidClipIsSafe) {
-    AnimationClip clip = Clip("Fall", 1, WrapMode::Once, {Track("Arm", "scale", {Key(0, {1, 1, 1}), Key(1, {2, 2, 2})})});
+    AnimationClip clip =
+        Clip("Fall", 1, WrapMode::Once, {Track("Arm", "scale", {Key(0, {1, 1, 1}), Key(1, {2, 2, 2})})});
     clip.calls = {Call(0.8f, "late")};
     Animation* a = MakeAnimated(clip);
     a->Play("Fall");
@@ -325,7 +337,8 @@ TEST_F(ClipTest, AnimatorMovesBetweenStatesOnItsParametersWithABlend) {
 }
 
 TEST_F(ClipTest, WalkClipStridesWithTheGroundSpeed) {
-    AnimationClip walk = Clip("Walk", 1, WrapMode::Loop, {Track("Arm", "position", {Key(0, {0, 0, 0}), Key(1, {1, 0, 0})})});
+    AnimationClip walk =
+        Clip("Walk", 1, WrapMode::Loop, {Track("Arm", "position", {Key(0, {0, 0, 0}), Key(1, {1, 0, 0})})});
     walk.stride = 2; // metres per cycle
     Animation* a = MakeAnimated(walk);
     a->Play("Walk");
@@ -343,26 +356,31 @@ TEST_F(ClipTest, BadClipsAreContentErrorsNamingFileClipAndTrack) {
         std::vector<std::string> message;
     };
     const Case cases[] = {
-        {"missing path", R"([{"path": "Arm/Hand", "property": "position", "keys": [{"t": 0, "v": [0, 0, 0]}]}])",
+        {"missing path",
+         R"([{"path": "Arm/Hand", "property": "position", "keys": [{"t": 0, "v": [0, 0, 0]}]}])",
          {"Levels/Rig", "object 'Rig'", "clip 'Wave'", "track 0 ('Arm/Hand' position)", "no object 'Arm/Hand'"}},
-        {"unknown property", R"([{"path": "Arm", "property": "wobble", "keys": [{"t": 0, "v": [0]}]}])",
+        {"unknown property",
+         R"([{"path": "Arm", "property": "wobble", "keys": [{"t": 0, "v": [0]}]}])",
          {"Levels/Rig", "clip 'Wave'", "track 0 ('Arm' wobble)", "unknown property 'wobble'"}},
         {"unordered keys",
          R"([{"path": "Arm", "property": "scale", "keys": [{"t": 0, "v": [1, 1, 1]}]},
              {"path": "Arm", "property": "alpha", "keys": [{"t": 0.5, "v": [1]}, {"t": 0.2, "v": [0]}]}])",
          {"Levels/Rig", "clip 'Wave'", "track 1 ('Arm' alpha)", "keys out of order"}},
-        {"UI property without its part", R"([{"path": "Arm", "property": "sizeDelta", "keys": [{"t": 0, "v": [1, 1]}]}])",
+        {"UI property without its part",
+         R"([{"path": "Arm", "property": "sizeDelta", "keys": [{"t": 0, "v": [1, 1]}]}])",
          {"clip 'Wave'", "track 0 ('Arm' sizeDelta)", "has no a RectTransform"}},
     };
     for (const Case& c : cases) {
         const std::string json = std::string(R"({"name": "Rig", "children": [{"name": "Arm"}], "components": [
-            {"type": "Animation", "clips": [{"name": "Wave", "length": 1, "tracks": )") + c.tracks + "}]}]}";
+            {"type": "Animation", "clips": [{"name": "Wave", "length": 1, "tracks": )") +
+                                 c.tracks + "}]}]}";
         try {
             ContentLoader(assetsDir()).BuildObject(nlohmann::json::parse(json), "Levels/Rig");
             ADD_FAILURE() << c.what << ": loaded";
         } catch (const ContentError& e) {
-            for (const std::string& part : c.message) EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
-                << c.what << ": " << e.what() << " lacks " << part;
+            for (const std::string& part : c.message)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
+                    << c.what << ": " << e.what() << " lacks " << part;
         }
     }
 
@@ -370,12 +388,15 @@ TEST_F(ClipTest, BadClipsAreContentErrorsNamingFileClipAndTrack) {
     WriteAsset("Clips/Rig", R"({"clips": [{"name": "Nod", "length": 1,
         "tracks": [{"path": "Head", "property": "rotation", "keys": [{"t": 0, "v": [0, 0, 0]}]}]}]})");
     try {
-        ContentLoader(assetsDir()).BuildObject(nlohmann::json::parse(R"({"name": "Rig", "children": [{"name": "Arm"}],
-            "components": [{"type": "Animator", "library": "Clips/Rig"}]})"), "Levels/Rig");
+        ContentLoader(assetsDir())
+            .BuildObject(nlohmann::json::parse(R"({"name": "Rig", "children": [{"name": "Arm"}],
+            "components": [{"type": "Animator", "library": "Clips/Rig"}]})"),
+                         "Levels/Rig");
         ADD_FAILURE() << "a library clip with a missing path loaded";
     } catch (const ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("clip 'Nod' of Clips/Rig: track 0 ('Head' rotation): no object 'Head'"),
-                  std::string::npos) << e.what();
+                  std::string::npos)
+            << e.what();
     }
 }
 

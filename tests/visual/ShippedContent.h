@@ -55,7 +55,8 @@ protected:
     // Builds "Level_n/A/B" of the shipped level; with `scriptsToo` false only the parts
     // that draw and animate are kept, so the test alone moves the figure.
     GameObject& LoadBranch(int level, const std::string& path, bool scriptsToo = false) {
-        nlohmann::json node = nlohmann::json::parse(Read(Shipped() / "Levels" / ("Level_" + std::to_string(level) + ".json")));
+        nlohmann::json node =
+            nlohmann::json::parse(Read(Shipped() / "Levels" / ("Level_" + std::to_string(level) + ".json")));
         nlohmann::json chain = {{"name", node["name"]}};
         nlohmann::json* tip = &chain;
         std::string rest = path;
@@ -75,7 +76,8 @@ protected:
             (*tip)["children"] = nlohmann::json::array({link});
             tip = &(*tip)["children"][0];
         }
-        auto roots = ContentLoader(assetsDir()).Build(nlohmann::json::array({chain}), "Levels/Level_" + std::to_string(level));
+        auto roots =
+            ContentLoader(assetsDir()).Build(nlohmann::json::array({chain}), "Levels/Level_" + std::to_string(level));
         engine().scenes().active().AddRoot(roots[0]);
         GameObject* target = engine().scenes().active().Find(chain["name"].get<std::string>() + "/" + path);
         EXPECT_NE(target, nullptr) << path;
@@ -83,8 +85,8 @@ protected:
     }
 
     static void Strip(nlohmann::json& o) {
-        static const std::set<std::string> kept = {"MeshRenderer", "Animation", "Animator", "RectTransform", "Image",
-                                                   "Text", "Canvas", "CanvasGroup"};
+        static const std::set<std::string> kept = {"MeshRenderer", "Animation", "Animator", "RectTransform",
+                                                   "Image",        "Text",      "Canvas",   "CanvasGroup"};
         if (o.contains("components")) {
             nlohmann::json comps = nlohmann::json::array();
             for (const auto& c : o["components"])
@@ -99,9 +101,11 @@ protected:
     void FaceCamera(GameObject& target, float distance, float height) {
         const Vector3 at = target.transform().position() + Vector3{0, height, 0};
         const Vector3 from = at + target.transform().rotation() * Vector3{0, 0.3f * distance, distance};
-        auto roots = ContentLoader(assetsDir()).Build(nlohmann::json::parse(R"([
+        auto roots = ContentLoader(assetsDir())
+                         .Build(nlohmann::json::parse(R"([
           {"name": "Camera", "components": [{"type": "Camera", "fieldOfView": 50, "backgroundColor": [0.55, 0.75, 0.95]}]},
-          {"name": "Sun", "rotation": [40, -30, 0], "components": [{"type": "Light", "intensity": 1.1}]}])"), "Stage");
+          {"name": "Sun", "rotation": [40, -30, 0], "components": [{"type": "Light", "intensity": 1.1}]}])"),
+                                "Stage");
         for (const auto& r : roots) engine().scenes().active().AddRoot(r);
         Transform& cam = engine().scenes().active().Find("Camera")->transform();
         cam.SetPosition(from);
@@ -111,7 +115,8 @@ protected:
 
     RgbImage Shot(const std::string& name) {
         RgbImage photo = Photo::FromScreen();
-        if (const char* dir = std::getenv("WT_VISUAL_OUT")) Png::Write(std::filesystem::path(dir) / (name + ".png"), photo);
+        if (const char* dir = std::getenv("WT_VISUAL_OUT"))
+            Png::Write(std::filesystem::path(dir) / (name + ".png"), photo);
         return photo;
     }
 
@@ -140,7 +145,8 @@ protected:
         };
         visit(visit, figure.transform());
         const int pad = 12;
-        return {std::max(0, b.x0 - pad), std::max(0, b.y0 - pad), std::min(width, b.x1 + pad), std::min(height, b.y1 + pad)};
+        return {std::max(0, b.x0 - pad), std::max(0, b.y0 - pad), std::min(width, b.x1 + pad),
+                std::min(height, b.y1 + pad)};
     }
 
     // The share of a box's pixels that differ clearly between two photos.

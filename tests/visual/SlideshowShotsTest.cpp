@@ -24,7 +24,8 @@ TEST_F(SlideshowShotsTest, EveryFrameFillsTheScreenInTurnAndTheEndCallsMemoriesD
     std::vector<Color> colours;
     colours.push_back(first.GetComponent<Image>()->color);
     for (int k = 1; k < 6; ++k)
-        colours.push_back(first.transform().Find("Frame_" + std::to_string(k))->gameObject().GetComponent<Image>()->color);
+        colours.push_back(
+            first.transform().Find("Frame_" + std::to_string(k))->gameObject().GetComponent<Image>()->color);
     FaceCamera(memories, 5, 0);
 
     first.SetActive(true); // as the slideshow's sequence does

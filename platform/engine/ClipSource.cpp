@@ -1,8 +1,9 @@
-#include "ClipCheck.h"
+#include "ClipSource.h"
 
 #include "CanvasGroup.h"
 #include "Component.h"
 #include "ContentError.h"
+#include "Debug.h"
 #include "GameObject.h"
 #include "Image.h"
 #include "RectTransform.h"
@@ -10,7 +11,7 @@
 #include "Text.h"
 #include "Transform.h"
 
-namespace wt::clip {
+namespace wt {
 namespace {
 
 GameObject* At(GameObject& root, const std::string& path) {
@@ -35,17 +36,7 @@ std::string MissingPart(GameObject& o, TrackProperty p) {
     }
 }
 
-} // namespace
-
-std::shared_ptr<const AnimationClip> FindIn(const std::shared_ptr<const ClipLibrary::Clips>& library,
-                                            const std::string& name) {
-    if (!library) return nullptr;
-    for (const AnimationClip& c : *library)
-        if (c.name == name) return std::shared_ptr<const AnimationClip>(library, &c);
-    return nullptr;
-}
-
-void Check(const AnimationClip& clip, GameObject& root, const std::string& file) {
+void CheckClip(const AnimationClip& clip, GameObject& root, const std::string& file) {
     const std::string where = "clip '" + clip.name + "'" + (file.empty() ? "" : " of " + file) + ": ";
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimationTrack& t = clip.tracks[i];
@@ -66,4 +57,34 @@ void Check(const AnimationClip& clip, GameObject& root, const std::string& file)
     }
 }
 
-} // namespace wt::clip
+} // namespace
+
+std::shared_ptr<const AnimationClip> ClipSource::Find(const std::vector<AnimationClip>& own, const std::string& library,
+                                                      const std::string& name, const std::string& owner) {
+    for (const AnimationClip& c : own)
+        if (c.name == name) return std::make_shared<const AnimationClip>(c);
+    if (!read_ && !library.empty()) {
+        read_ = true;
+        try {
+            library_ = ClipLibrary::Load(library);
+        } catch (const ContentError& e) {
+            Debug::LogError(owner + ": " + e.what());
+        }
+    }
+    if (library_)
+        for (const AnimationClip& c : *library_)
+            if (c.name == name) return std::shared_ptr<const AnimationClip>(library_, &c);
+    return nullptr;
+}
+
+void ClipSource::Check(const std::vector<AnimationClip>& own, const std::string& library, GameObject& root) {
+    if (!library.empty()) {
+        library_ = ClipLibrary::Load(library);
+        read_ = true;
+    }
+    for (const AnimationClip& c : own) CheckClip(c, root, "");
+    if (library_)
+        for (const AnimationClip& c : *library_) CheckClip(c, root, library);
+}
+
+} // namespace wt
