@@ -97,6 +97,8 @@ void AnimationTrack::Prepare() {
         if (!WidthFits(target, k.value.size()))
             throw ContentError(where + property + " takes " + std::to_string(Width(target)) + " numbers, not " +
                                std::to_string(k.value.size()));
+        for (float v : k.value)
+            if (!std::isfinite(v)) throw ContentError(where + "a key's values must be finite numbers");
         try {
             packed.push_back({k.time, Pack(target, k.value), k.interpolation});
         } catch (const ContentError& e) {
