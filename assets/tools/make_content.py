@@ -639,7 +639,10 @@ def encounters(n, road, root, cp_s, gates, finish):
         s = (cp_s[0] + cp_s[1]) / 2
         p, yaw, at = frame_of(road, s)
         g = root + "/Girl"
-        cams = [cam(g + "/Cams", "Cam_%d" % k, at(*spot), at(6, 3, 1), 2.0, active=(k == 0), photo_at=(1.0 if k == 2 else None))
+        # The cameras stand under the encounter, so in its own space: at(ahead, side, up) there is (side, up, ahead).
+        local = lambda ahead, side, up=0.0: (side, up, ahead)
+        cams = [cam(g + "/Cams", "Cam_%d" % k, local(*spot), local(6, 3, 1), 2.0, active=(k == 0),
+                    photo_at=(1.0 if k == 2 else None))
                 for k, spot in enumerate([(-8, 8, 3), (12, 6, 2), (8, -7, 3), (-14, 0, 6)])]
         out.append(obj("Girl", p, (0, yaw, 0), tag="HelpGirl", components=[volume(), {
             "type": "HelpGirl", "pathFollower": g + "/Figure", "girlAimator": g + "/Figure", "CutsceneCameras": g + "/Cams",
