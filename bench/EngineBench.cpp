@@ -141,7 +141,7 @@ void BM_Sample100Rigs(benchmark::State& state) {
     }
     world.engine->Step();
     for (auto _ : state)
-        for (Animation* a : rigs) a->Update();
+        for (Animation* a : rigs) a->LateUpdate();
 }
 BENCHMARK(BM_Sample100Rigs)->Unit(benchmark::kMicrosecond);
 

@@ -41,7 +41,7 @@ void Animation::OnEnable() {
     if (!isPlaying() && playAutomatically && !clip.empty()) Play(clip);
 }
 
-void Animation::Update() {
+void Animation::LateUpdate() {
     const AnimationClip* c = player_.clip();
     if (!c || !isPlaying() || Time::frameCount() == player_.startFrame()) return;
     const double dt = c->unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();

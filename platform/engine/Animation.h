@@ -43,7 +43,8 @@ public:
     void CheckContent();
 
     void OnEnable() override;
-    void Update() override;
+    // Poses after every Update, so what scripts start or switch on this frame shows in it.
+    void LateUpdate() override;
 
 private:
     ClipPlayer player_;

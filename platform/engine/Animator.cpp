@@ -169,7 +169,11 @@ void Animator::CheckContent() {
         throw ContentError("default state '" + defaultState + "' is not one of the states");
 }
 
-void Animator::Update() {
+void Animator::OnEnable() {
+    if (!states.empty() && state_.empty()) Enter(defaultState.empty() ? states.front().name : defaultState, 0);
+}
+
+void Animator::LateUpdate() {
     const double dt = static_cast<double>(Time::deltaTime()) * speed;
     playbackTime_ += dt;
     if (states.empty()) return;

@@ -60,7 +60,10 @@ public:
     // Game seconds the animator has played, at its speed, while enabled and active.
     double playbackTime() const { return playbackTime_; }
 
-    void Update() override;
+    void OnEnable() override;
+    // Moves between states and poses after every Update, so parameters set this frame
+    // and objects switched on this frame show in it.
+    void LateUpdate() override;
 
 private:
     using Values = std::map<std::string, AnimatorParameter, std::less<>>;
