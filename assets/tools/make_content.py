@@ -790,7 +790,7 @@ def encounters(n, road, root, cp_s, gates, finish):
                 person("Man", at2(-1, 2.5), MAN_SHIRT, (0.3, 0.3, 0.3), yaw2 + 90,
                        comps=[{"type": "Animator", "parameters": [{"name": "talk"}]}]),
                 person("FuelSoldier", at2(0, -6), SOLDIER, (0.25, 0.3, 0.15), yaw2, active=False,
-                       extra=[shape("FuelCan", "Box", (0.8, 0.1, 0.1), (0.45, 0.8, 0), (0.3, 0.45, 0.2))])] +
+                       extra_hand=[shape("FuelCan", "Box", (0.8, 0.1, 0.1), (0.1, -0.2, 0), (0.3, 0.45, 0.2))])] +
             [jeep_model("Jeep_%d" % i, i, at2(0, 0), yaw2) for i in range(len(JEEPS))]))
         finish.clear()
         finish.update(obj("FinishPoint", active=False))

@@ -182,7 +182,7 @@ def person_clips():
             clip("Talk", 1.6, talk + rest_legs, LOOP)]
 
 
-def person_animator(walk_param=True):
+def person_animator():
     """Idle, Walk and Talk on the bools "idle", "walk" and "talk"; a path walker that
     no script drives walks while its path follower moves it (the "speed" float)."""
     cond = lambda p, mode, threshold=0: {"parameter": p, "mode": mode, "threshold": threshold}
@@ -200,16 +200,15 @@ def person_animator(walk_param=True):
 
 
 def person(name, p, yaw, shirt, trousers=(0.25, 0.22, 0.2), hat=None, active=True, comps=None, extra=None,
-           extra_head=(), extra_pelvis=(), extra_hand=(), walker=True):
-    """A standing person with its animator (and a stride source when a path moves it)."""
+           extra_head=(), extra_pelvis=(), extra_hand=()):
+    """A standing person with its animator, and the stride source for when a path moves it."""
     comps = [dict(c) for c in comps or []]
-    if walker:
-        authored = next((c for c in comps if c.get("type") == "Animator"), None)
-        if authored is None:
-            comps.append(person_animator())
-        else:  # a script's animator: its bools are among the person's
-            authored.update(person_animator())
-        comps.append({"type": "PathStride"})
+    authored = next((c for c in comps if c.get("type") == "Animator"), None)
+    if authored is None:
+        comps.append(person_animator())
+    else:  # a script's animator: its bools are among the person's
+        authored.update(person_animator())
+    comps.append({"type": "PathStride"})
     kids = person_rig(shirt, trousers, hat, extra_head, extra_pelvis, extra_hand) + list(extra or [])
     return _obj(name, p, (0, yaw, 0), components=comps, children=kids, active=active)
 
