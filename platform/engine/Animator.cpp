@@ -58,6 +58,7 @@ void Animator::Set(std::string_view name, AnimatorParameterType type, float valu
     auto it = v.find(name);
     if (it == v.end()) {
         v.emplace(std::string(name), AnimatorParameter{std::string(name), type, value});
+        changed_ = true;
         return;
     }
     if (it->second.type != type) {
@@ -65,6 +66,7 @@ void Animator::Set(std::string_view name, AnimatorParameterType type, float valu
                           "' is " + TypeName(it->second.type) + ", not " + TypeName(type));
         return;
     }
+    if (it->second.value != value) changed_ = true;
     it->second.value = value;
 }
 
@@ -96,6 +98,7 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     auto it = v.find(name);
     if (it == v.end() || it->second.type != AnimatorParameterType::Trigger || it->second.value == 0) return false;
     it->second.value = 0;
+    changed_ = true;
     return true;
 }
 
@@ -107,6 +110,7 @@ void Animator::Rebind() {
     playbackTime_ = 0;
     player_.Stop();
     state_.clear();
+    changed_ = true;
 }
 
 std::shared_ptr<const AnimationClip> Animator::FindClip(const std::string& name) {
@@ -146,6 +150,7 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 
 void Animator::Enter(const std::string& state, float blend) {
     state_ = state;
+    changed_ = true; // the new state's own transitions may already hold
     const AnimatorState* s = FindState(state);
     std::shared_ptr<const AnimationClip> c = s ? FindClip(s->clip) : nullptr;
     if (!c) {
@@ -178,11 +183,14 @@ void Animator::LateUpdate() {
     playbackTime_ += dt;
     if (states.empty()) return;
     if (state_.empty()) Enter(defaultState.empty() ? states.front().name : defaultState, 0);
-    for (const AnimatorTransition& t : transitions) {
-        if ((!t.from.empty() && t.from != state_) || t.to == state_ || !Holds(t)) continue;
-        for (const AnimatorCondition& c : t.conditions) ConsumeTrigger(c.parameter);
-        Enter(t.to, t.blend);
-        break;
+    if (changed_) { // transitions test only parameters: they hold or fail as they did until one changes
+        changed_ = false;
+        for (const AnimatorTransition& t : transitions) {
+            if ((!t.from.empty() && t.from != state_) || t.to == state_ || !Holds(t)) continue;
+            for (const AnimatorCondition& c : t.conditions) ConsumeTrigger(c.parameter);
+            Enter(t.to, t.blend);
+            break;
+        }
     }
     const AnimationClip* c = player_.clip();
     if (!c || !player_.playing() || Time::frameCount() == player_.startFrame()) return;

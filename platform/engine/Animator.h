@@ -82,6 +82,7 @@ private:
     ClipPlayer player_;
     std::string state_;
     ClipSource source_;
+    bool changed_ = true; // a parameter or the state changed since the transitions were last tested
 };
 
 } // namespace wt
