@@ -712,7 +712,7 @@ def encounters(n, road, root, cp_s, gates, finish):
             {"type": "Animation", "enabled": False, "library": "Clips/GiraffeHerd", "clip": "Walk", "crossFade": 0.6},
             {"type": "PathFollower", "points": [r3(at(16, -22)), r3(at(16, 0)), r3(at(18, 12))], "speed": 4,
              "onPathEnd": [call(x, "GiraffaCross", "GiraffaStop")]}, {"type": "PathStride"}],
-            children=[animal("giraffe", "Giraffe_%d" % k, (k * 2.5 - 2.5, 0, -k * 3.0), 90) for k in range(3)])
+            children=[animal("giraffe", "Giraffe_%d" % k, (k * 2.5 - 2.5, 0, -k * 3.0), 0) for k in range(3)])  # facing the way the herd walks
         out.append(obj("Crossing", p, (0, yaw, 0), tag="Giraffa", active=False, components=[volume(), {
             "type": "GiraffaCross", "giraffaAnims": x + "/Herd", "pathFollower": x + "/Herd",
             "endpoint": root + "/AfterCrossing", "giraffaCam": x + "/GiraffeCam"}], children=[
