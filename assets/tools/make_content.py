@@ -801,7 +801,7 @@ def encounters(n, road, root, cp_s, gates, finish):
         m = root + "/Memories"
         frames = [obj("Frame_%d" % k, active=(k == 0), components=[
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            {"type": "Image", "sprite": "", "color": [0.85 - 0.04 * k, 0.8, 0.7 + 0.04 * k, 1]}]) for k in range(6)]
+            {"type": "Image", "sprite": "", "color": [0.98 - 0.025 * k, 0.93, 0.84 + 0.025 * k, 1]}]) for k in range(6)]
         frames[0]["active"] = False
         ending = label("TheEnd", "Thank you for riding the trail", (0, 0.08), (1, 0.22), size=(0, 0), font=44,
                        color=(1, 1, 1, 0))
