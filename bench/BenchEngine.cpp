@@ -16,6 +16,8 @@ BenchEngine::BenchEngine() {
     Debug::SetStderr(false);
     Engine::Options options;
     options.dataDir = dir;
+    options.assetsDir = dir / "assets";
+    std::filesystem::create_directories(options.assetsDir);
     options.frameTime = 1.0 / 60;
     engine = std::make_unique<Engine>(options);
     engine->time().fixedDeltaTime = options.frameTime;

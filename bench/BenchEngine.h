@@ -7,7 +7,8 @@
 
 namespace wt {
 
-// An engine on a throwaway data folder, removed with it; physics steps once per frame.
+// An engine on a throwaway data folder (with an empty assets folder inside, for content a
+// benchmark writes), removed with it; physics steps once per frame.
 struct BenchEngine {
     std::filesystem::path dir;
     std::unique_ptr<Engine> engine;

@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "BenchEngine.h"
+#include "engine/Animation.h"
 #include "engine/AudioMixer.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -96,6 +99,51 @@ void BM_WorldPositionAtDepth(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(object->transform().position());
 }
 BENCHMARK(BM_WorldPositionAtDepth)->Arg(2)->Arg(8)->Unit(benchmark::kNanosecond);
+
+// One frame's sampling of 100 walking characters, each a rig of 16 joints keyed in
+// rotation (four keys a cycle, as the walk clips are) and a bobbing pelvis.
+void BM_Sample100Rigs(benchmark::State& state) {
+    BenchEngine world;
+    std::filesystem::create_directories(world.engine->options().assetsDir / "Clips");
+    AnimationClip walk;
+    walk.name = "Walk";
+    walk.loop = true;
+    for (int j = 0; j < 16; ++j) {
+        AnimationTrack t;
+        t.path = "Joint" + std::to_string(j);
+        t.property = "rotation";
+        for (int k = 0; k <= 4; ++k)
+            t.keys.push_back({k * 0.25f, {static_cast<float>(k % 2 ? 25 : -25), static_cast<float>(j), 0}, "",
+                              KeyInterpolation::Smooth});
+        walk.tracks.push_back(t);
+    }
+    AnimationTrack bob;
+    bob.path = "Joint0";
+    bob.property = "position";
+    bob.keys = {{0, {0, 1, 0}, "", KeyInterpolation::Linear}, {0.5f, {0, 1.05f, 0}, "", KeyInterpolation::Linear},
+                {1, {0, 1, 0}, "", KeyInterpolation::Linear}};
+    walk.tracks.push_back(bob);
+    walk.Prepare();
+    // Shared through a clip file, as every figure of a kind shares its clips.
+    std::ofstream(world.engine->options().assetsDir / "Clips" / "Walk.json")
+        << nlohmann::json{{"clips", {FieldCodec<AnimationClip>::Write(walk)}}}.dump();
+    std::vector<Animation*> rigs;
+    for (int i = 0; i < 100; ++i) {
+        GameObject* rig = GameObject::Create("Rig");
+        for (int j = 0; j < 16; ++j) GameObject::Create("Joint" + std::to_string(j))->SetParent(rig, false);
+        auto* a = rig->AddComponent<Animation>();
+        a->library = "Clips/Walk";
+        if (!a->Play("Walk")) {
+            state.SkipWithError("the walk clip did not load");
+            return;
+        }
+        rigs.push_back(a);
+    }
+    world.engine->Step();
+    for (auto _ : state)
+        for (Animation* a : rigs) a->LateUpdate();
+}
+BENCHMARK(BM_Sample100Rigs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace wt

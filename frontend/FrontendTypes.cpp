@@ -6,7 +6,6 @@
 #include "MenuManager.h"
 #include "ModeSelectCutScene.h"
 #include "Setting.h"
-#include "ShowroomDrive.h"
 #include "Splash.h"
 #include "engine/Registry.h"
 #include "game/GameTypes.h"
@@ -20,7 +19,6 @@ void RegisterFrontendTypes() {
     Registry::Register<InAppLoadingMenu>("InAppLoadingMenu");
     Registry::Register<MenuManager>("MenuManager");
     Registry::Register<JeepSelectionAnim>("JeepSelectionAnim");
-    Registry::Register<ShowroomDrive>("ShowroomDrive");
     Registry::Register<Setting>("Setting");
     Registry::Register<ModeSelectCutScene>("ModeSelectCutScene");
 }

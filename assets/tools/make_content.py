@@ -13,6 +13,7 @@ import os
 import random
 
 from guidance import add_guide_targets, add_key_caps, guidance_hud, key_help_canvas, keyboard_shortcuts
+import make_rigs as rigs
 from native_billboards import level_billboards
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -112,11 +113,7 @@ SKIN = (0.85, 0.65, 0.48)
 
 
 def rider(name, x, z, shirt, hat=None):
-    parts = [shape("Body", "Capsule", shirt, (0, 0.55, 0), (0.42, 0.32, 0.32)),
-             shape("Head", "Sphere", SKIN, (0, 1.0, 0), (0.32, 0.32, 0.32))]
-    if hat:
-        parts.append(shape("Hat", "Cylinder", hat, (0, 1.17, 0), (0.42, 0.08, 0.42)))
-    return obj(name, (x, 0.85, z), children=parts, active=False)
+    return rigs.seated(name, (x, 1.42, z), shirt, hat, active=False)  # on the seat top
 
 
 def wheel_model(name):
@@ -435,21 +432,10 @@ def tree(kind, name, p, rng):
 
 def animal(kind, name, p, yaw):
     if kind == "giraffe":
-        hide, spot = (0.9, 0.7, 0.35), (0.55, 0.35, 0.15)
-        parts = [shape("Body", "Box", hide, (0, 2.3, 0), (1.0, 1.0, 2.2)),
-                 shape("Neck", "Box", hide, (0, 3.8, 1.0), (0.4, 2.6, 0.4), rotation=(20, 0, 0)),
-                 shape("Head", "Box", spot, (0, 5.1, 1.5), (0.4, 0.4, 0.8)),
-                 shape("Spot", "Box", spot, (0.51, 2.4, 0.2), (0.02, 0.5, 0.6), detail=True)]
-        for x, z in ((-0.35, 0.8), (0.35, 0.8), (-0.35, -0.8), (0.35, -0.8)):
-            parts.append(shape("Leg", "Cylinder", hide, (x, 0.9, z), (0.18, 1.8, 0.18)))
-    elif kind == "gorilla":
-        fur = (0.12, 0.11, 0.11)
-        parts = [shape("Body", "Sphere", fur, (0, 1.1, 0), (1.4, 1.6, 1.1)),
-                 shape("Head", "Sphere", fur, (0, 2.1, 0.25), (0.7, 0.7, 0.7)),
-                 shape("Face", "Sphere", (0.3, 0.25, 0.22), (0, 2.05, 0.55), (0.4, 0.35, 0.2)),
-                 shape("ArmL", "Capsule", fur, (-0.8, 0.9, 0.3), (0.35, 0.6, 0.35), rotation=(20, 0, 10)),
-                 shape("ArmR", "Capsule", fur, (0.8, 0.9, 0.3), (0.35, 0.6, 0.35), rotation=(20, 0, -10))]
-    elif kind == "zebra":
+        return rigs.giraffe(name, p, yaw, animated=False)
+    if kind == "gorilla":  # still until a clip is played on it
+        return rigs.gorilla(name, p, yaw, clip_name="")
+    if kind == "zebra":
         parts = [shape("Body", "Box", (0.95, 0.95, 0.95), (0, 1.2, 0), (0.8, 0.8, 1.8)),
                  shape("Stripe", "Box", (0.1, 0.1, 0.1), (0, 1.2, 0.2), (0.82, 0.82, 0.2)),
                  shape("Stripe2", "Box", (0.1, 0.1, 0.1), (0, 1.2, -0.5), (0.82, 0.82, 0.2)),
@@ -708,6 +694,8 @@ def level(n):
     sp, syaw = road.at(8)
     children.append(opening(n, road, root))
     children.extend(encounters(n, road, root, cp_s, gates, finish, lambda x, z: ground_at(c, road, x, z)[0]))
+    for o in children:
+        rigs.stand_on_ground(o, lambda x, z: ground_at(c, road, x, z)[0])
     add_guide_targets(n, children, road.nearest)
     children.append(level_billboards(n, root, road.at, L, lambda x, z: ground_at(c, road, x, z)[0]))
     if n == 1:
@@ -752,19 +740,16 @@ def cam(path, name, p, target, length, extra=None, active=True, photo_at=None, f
     return obj(name, p, look(p, target), components=comps, active=active)
 
 
-def person(name, p, shirt, hat=None, yaw=0, active=True, comps=None, extra=None):
-    parts = [shape("Legs", "Box", (0.25, 0.22, 0.2), (0, 0.45, 0), (0.45, 0.9, 0.3)),
-             shape("Body", "Capsule", shirt, (0, 1.2, 0), (0.5, 0.45, 0.35)),
-             shape("Head", "Sphere", SKIN, (0, 1.85, 0), (0.36, 0.36, 0.36))]
-    if hat:
-        parts.append(shape("Hat", "Cylinder", hat, (0, 2.05, 0), (0.5, 0.1, 0.5)))
-    return obj(name, p, (0, yaw, 0), components=comps, children=parts + (extra or []), active=active)
+def person(name, p, shirt, hat=None, yaw=0, active=True, comps=None, extra=None, **parts):
+    return rigs.person(name, p, yaw, shirt, hat=hat, active=active, comps=comps, extra=extra, **parts)
 
 
 def girl_figure(name, p, yaw=0, active=True, comps=None):
-    hair = shape("Hair", "Sphere", (0.25, 0.12, 0.05), (0, 1.9, -0.08), (0.4, 0.42, 0.4))
-    skirt = shape("Skirt", "Cone", GIRL_SHIRT, (0, 0.75, 0), (0.6, 0.7, 0.6))
-    return person(name, p, GIRL_SHIRT, yaw=yaw, active=active, comps=comps, extra=[hair, skirt])
+    hair = shape("Hair", "Sphere", (0.25, 0.12, 0.05), (0, 0.13, -0.06), (0.32, 0.36, 0.32))
+    braid = shape("Braid", "Capsule", (0.25, 0.12, 0.05), (0, -0.05, -0.15), (0.1, 0.16, 0.1))
+    skirt = shape("Skirt", "Cone", GIRL_SHIRT, (0, -0.12, 0), (0.55, 0.45, 0.5))
+    return person(name, p, GIRL_SHIRT, yaw=yaw, active=active, comps=comps, extra_head=[hair, braid],
+                  extra_pelvis=[skirt])
 
 
 def jeep_model(name, n, p, yaw, active=False):
@@ -906,8 +891,8 @@ def gorillas_that_die(scenery, root):
     for g in scenery["children"]:
         if g["name"].startswith("Gorilla_"):
             g["tag"] = "Gorila"
-            g["components"] = [volume((3, 3, 3)), {"type": "Animation", "clips": [{"name": "Fall", "length": 1.5}]},
-                               {"type": "GorrilaDeath", "animation": root + "/Scenery/" + g["name"], "deathAnim": "Fall"}]
+            g["components"] = [volume((3, 3, 3))] + g["components"] + [
+                {"type": "GorrilaDeath", "animation": root + "/Scenery/" + g["name"], "deathAnim": "Fall"}]
 
 
 def helicopter(name, p, active=True, sound=False):
@@ -925,7 +910,7 @@ def helicopter(name, p, active=True, sound=False):
         skids.append(shape("Skid" + tag, "Box", dark, (0.95 * side, -1.3, 0.1), (0.1, 0.1, 3.4)))
         for z in (-0.8, 0.9):
             skids.append(shape("Strut%s%d" % (tag, 0 if z < 0 else 1), "Box", dark, (0.8 * side, -1.0, z), (0.08, 0.6, 0.08)))
-    return obj(name, p, active=active, components=comps, children=[
+    return rigs.with_rotor_spin(obj(name, p, active=active, components=comps, children=[
         shape("Cabin", "Sphere", paint, (0, 0, 0), (2.3, 2.1, 3.8)),
         shape("Cockpit", "Sphere", glass, (0, 0.25, 1.15), (1.9, 1.5, 1.7)),
         shape("Engine", "Box", paint, (0, 1.0, -0.6), (1.2, 0.5, 1.6)),
@@ -938,7 +923,7 @@ def helicopter(name, p, active=True, sound=False):
             shape("Hub", "Cylinder", dark, (0, 0.05, 0), (0.5, 0.14, 0.5))] + blades),
         obj("TailRotor", (0.28, 1.1, -5.95), children=[
             shape("Hub", "Cylinder", dark, (0, 0, 0), (0.2, 0.12, 0.2), rotation=(0, 0, 90))] + tail_blades),
-    ] + skids)
+    ] + skids))
 
 
 def landed(heli, yaw):
@@ -994,14 +979,14 @@ def guard_hut(name, p, size=3.0, yaw=0):
 
 def barrier_gate(name, p, span, comps=None):
     """A red-and-white arm across the road on a post at -x, its counterweight behind the post; the arm
-    pivots at "Bar" so it can swing up."""
+    pivots at "Arm" so it can swing up."""
     post_x = -span / 2 - 0.6
     stripes = [shape("Stripe%d" % k, "Box", (0.85, 0.12, 0.1) if k % 2 == 0 else (0.95, 0.95, 0.95),
                      (0.6 + k * 1.0 + 0.5, 0, 0), (1.0, 0.22, 0.18)) for k in range(int(span) + 1)]
     return obj(name, p, components=comps, children=[
         shape("Post", "Box", (0.85, 0.85, 0.8), (post_x, 0.6, 0), (0.45, 1.2, 0.45)),
         shape("Cap", "Box", (0.85, 0.12, 0.1), (post_x, 1.25, 0), (0.5, 0.1, 0.5)),
-        obj("Bar", (post_x, 1.1, 0), children=stripes + [
+        obj("Arm", (post_x, 1.1, 0), children=stripes + [
             shape("Weight", "Box", (0.25, 0.25, 0.25), (-0.6, 0, 0), (0.7, 0.35, 0.3))]),
         shape("Rest", "Box", (0.85, 0.85, 0.8), (span / 2 + 0.4, 0.5, 0), (0.25, 1.0, 0.25)),
         shape("RestFork", "Box", (0.85, 0.12, 0.1), (span / 2 + 0.4, 1.0, 0), (0.35, 0.1, 0.25)),
@@ -1119,14 +1104,9 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         # The gorilla walks up close to the stopped jeep; its walk follows the ground, not the trigger's height.
         walk = [at(ahead, side) for ahead, side in ((16, -5), (13, -1.5), (11, 1))]
         walk = [[q[0], ground(q[0], q[2]), q[2]] for q in walk]
-        big = animal("gorilla", "Big", walk[0], yaw + 60)
-        big["scale"] = [2.0, 2.0, 2.0]
-        big["components"] = [
-            {"type": "PathFollower", "points": [r3(q) for q in walk], "speed": 1,
-             "moveOnEnable": True},
-            {"type": "Animation", "clips": [{"name": "Walk", "length": 1.0}, {"name": "Roar", "length": 2.0},
-                                            {"name": "ChestBeat", "length": 2.0}]},
-            {"type": "GorrilaCutScene", "animation": e + "/Scene/Big", "animNames": ["Walk", "Roar", "ChestBeat"]}]
+        big = rigs.gorilla("Big", walk[0], yaw + 60, scale=(2.0, 2.0, 2.0), clip_name="Walk", comps=[
+            {"type": "PathFollower", "points": [r3(q) for q in walk], "speed": 1, "moveOnEnable": True}, {"type": "PathStride"},
+            {"type": "GorrilaCutScene", "animation": e + "/Scene/Big", "animNames": ["Walk", "Roar", "ChestBeat"]}])
         scene = obj("Scene", active=False, components=[{"type": "Timeline", "events": [
             {"time": 29.0, "call": call(e, "EnableGorrila", "ActivatePlayer")}]}], children=[
             cam(e + "/Scene", "GorillaCam", at(8.3, 0.7, 1.8), at(13, -2, 2.4), 60.0, subject=e + "/Scene/Big"), big])
@@ -1150,10 +1130,10 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         p, yaw, at = frame_of(road, s)
         x = root + "/Crossing"
         herd = obj("Herd", at(16, -7), components=[
-            {"type": "Animation", "enabled": False, "clips": [{"name": "Walk", "length": 1.0}, {"name": "Eating", "length": 6.0}]},
+            {"type": "Animation", "enabled": False, "library": "Clips/GiraffeHerd", "clip": "Walk", "crossFade": 0.6},
             {"type": "PathFollower", "points": [r3(at(16, -7)), r3(at(16, 0)), r3(at(18, 12))], "speed": 4,
-             "onPathEnd": [call(x, "GiraffaCross", "GiraffaStop")]}],
-            children=[animal("giraffe", "Giraffe_%d" % k, (k * 2.5 - 2.5, 0, -k * 3.0), 90) for k in range(3)])
+             "onPathEnd": [call(x, "GiraffaCross", "GiraffaStop")]}, {"type": "PathStride"}],
+            children=[animal("giraffe", "Giraffe_%d" % k, (k * 2.5 - 2.5, 0, -k * 3.0), 0) for k in range(3)])  # facing the way the herd walks
         out.append(obj("Crossing", p, (0, yaw, 0), tag="Giraffa", active=False, components=[volume(), {
             "type": "GiraffaCross", "giraffaAnims": x + "/Herd", "pathFollower": x + "/Herd",
             "endpoint": root + "/AfterCrossing", "giraffaCam": x + "/GiraffeCam"}], children=[
@@ -1208,7 +1188,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
                 {"type": "PathFollower", "points": [[8, 0, 10], [2.5, 0, 10], [2.5, 0, 5]], "speed": 1.5,
                  "onPathEnd": [call(a, "ArmyCheckPost", "OnPathEnd")]}]),
             obj("Cams", active=False, children=shots),
-            barrier_gate("Gate", (0, 0, 14), 10, comps=[{"type": "Animator", "enabled": False}]),
+            barrier_gate("Gate", (0, 0, 14), 10, comps=[rigs.gate_animator()]),
             obj("Booth", (8, 0, 13), children=[guard_hut("Hut", (0, 0, 0)), flag_mast("Flag", (2.2, 0, -1.2), ARMY_FLAG),
                                                 sandbag_wall("Sandbags", (-2.3, 0, -1.0), 2.6, yaw=90)]),
             obj("Reset", (0, 0.3, 4))]))
@@ -1238,8 +1218,8 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
                 person("Man", at2(-1, 2.5), MAN_SHIRT, (0.3, 0.3, 0.3), yaw2 + 90,
                        comps=[{"type": "Animator", "parameters": [{"name": "talk"}]}]),
                 person("FuelSoldier", at2(0, -6), SOLDIER, (0.25, 0.3, 0.15), yaw2, active=False,
-                       extra=[jerrycan("FuelCan", (0.45, 0.55, 0), color=(0.75, 0.12, 0.08))]),
-                obj("FuelCans", children=[jerrycan("Can%d" % k, at2(-3.2 + k * 0.45, -9.5), 90) for k in range(3)])] +
+                       extra_hand=[jerrycan("FuelCan", (0.1, -0.2, 0), color=(0.75, 0.12, 0.08))])] +
+                [obj("FuelCans", children=[jerrycan("Can%d" % k, at2(-3.2 + k * 0.45, -9.5), 90) for k in range(3)])] +
             [jeep_model("Jeep_%d" % i, i, at2(0, 0), yaw2) for i in range(len(JEEPS))]))
         finish.clear()
         finish.update(obj("FinishPoint", active=False))
@@ -1248,21 +1228,18 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         s = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s)
         m = root + "/Memories"
-        frames = []
-        for k in range(6):
-            frames.append(obj("Frame_%d" % k, active=(k != 0), components=[
-                {"type": "RectTransform", "anchorMin": [0.05 + (k % 3) * 0.31, 0.52 - (k // 3) * 0.42],
-                 "anchorMax": [0.33 + (k % 3) * 0.31, 0.9 - (k // 3) * 0.42], "sizeDelta": [0, 0]},
-                {"type": "Image", "sprite": "", "color": [0.85, 0.8, 0.7, 1]}]))
-        wall = obj("Wall", components=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
-                   children=frames[1:])
+        frames = [obj("Frame_%d" % k, active=(k == 0), components=[
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "sprite": "", "color": [0.98 - 0.025 * k, 0.93, 0.84 + 0.025 * k, 1]}]) for k in range(6)]
         frames[0]["active"] = False
-        frames[0]["children"] = [wall]
-        frames[0]["components"].append({"type": "Timeline", "events": [
-            {"time": 6.0, "call": call(m, "Memories", "MemoriesDone")}]})
+        ending = label("TheEnd", "Thank you for riding the trail", (0, 0.08), (1, 0.22), size=(0, 0), font=44,
+                       color=(1, 1, 1, 0))
+        frames[0]["children"] = frames[1:] + [ending]
+        frames[0]["components"].append(rigs.slideshow(["Frame_%d" % k for k in range(1, 6)], "TheEnd",
+                                                      call(m, "Memories", "MemoriesDone")))
         out.append(obj("Memories", components=[{"type": "Canvas", "sortingOrder": 5},
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Memories", "memoryText": m + "/Caption", "skipButton": m + "/Skip",
-            "memories": [m + "/Frame_0"] + [m + "/Frame_0/Wall/Frame_%d" % k for k in range(1, 6)]}], children=[
+            "memories": [m + "/Frame_0"] + [m + "/Frame_0/Frame_%d" % k for k in range(1, 6)]}], children=[
             obj("Caption", active=False, components=[{"type": "Text", "text": "Memories of the trail"}]),
             skip_button(m, "Memories", "WatchVideoToSkipMemories"), frames[0]]))
         out.append(obj("MemoriesPoint", p, (0, yaw, 0), tag="Memories", components=[volume()]))
@@ -1375,17 +1352,11 @@ def button(name, text, clicks, amin, amax, pos, size, color=(0.15, 0.5, 0.25, 0.
 
 
 def fade_overlay():
-    events = []
-    steps = 10
-    for k in range(steps + 1):
-        events.append({"time": round(0.5 * k / steps, 3), "call": call("UI/FadeCanvas/Fade", "CanvasGroup", "SetAlpha", round(k / steps, 2))})
-    events.append({"time": 0.5, "call": call("UI/FadeCanvas/Fade", "FadeInOut", "OnFadeEvent")})
-    for k in range(1, steps + 1):
-        events.append({"time": round(0.5 + 0.5 * k / steps, 3), "call": call("UI/FadeCanvas/Fade", "CanvasGroup", "SetAlpha", round(1 - k / steps, 2))})
-    events.append({"time": 1.0, "call": call("UI/FadeCanvas/Fade", "FadeInOut", "OnComplete")})
+    fade = "UI/FadeCanvas/Fade"
     return obj("Fade", active=False, components=[
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0, 0, 0, 1]},
-        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"}, {"type": "Timeline", "events": events}])
+        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"},
+        rigs.fade(call(fade, "FadeInOut", "OnFadeEvent"), call(fade, "FadeInOut", "OnComplete"))])
 
 
 def gameplay_scene(spawns):
@@ -1514,6 +1485,9 @@ def gameplay_scene(spawns):
 
 
 def main():
+    for path, clips in rigs.clip_files().items():
+        write(path, clips)
+    write("Clips/GiraffeHerd", {"clips": rigs.giraffe_herd_clips(["Giraffe_%d" % k for k in range(3)])})
     for n in range(len(JEEPS)):
         write("Jeep/Jeep_%d" % n, jeep(n))
     spawns = []

@@ -17,6 +17,7 @@ from make_content import (ASSETS, COURSES, JEEPS, Road, button, call, climb_prof
 import random  # noqa: E402
 from native_billboards import menu_billboard  # noqa: E402
 from menu_layout import BANNER_CLEAR, MENU_SIDE, back_button, cash_label, choice_button, title  # noqa: E402
+import make_rigs as rigs  # noqa: E402
 
 CUTSCENE = "ModeSelectCutScene"
 PRICES = [0, 1500, 3000, 4500, 6000]
@@ -222,18 +223,13 @@ def showroom_model(n):
     for w, x, z in (("FL", -0.9, 1.3), ("FR", 0.9, 1.3), ("RL", -0.9, -1.3), ("RR", 0.9, -1.3)):
         wheels.append(shape("Wheel" + w, "Cylinder", (0.08, 0.08, 0.08), (x, 0.4, z), (0.8, 0.3, 0.8),
                             rotation=(0, 0, 90), extra=[{"type": "Animation", "clip": "Spin", "playAutomatically": False,
-                                                         "clips": [{"name": "Spin", "length": 0.8}]}]))
-    stop_in = {"time": 1.0, "call": call(path, "JeepSelectionAnim", "JeepStopIn")}
-    hide = {"time": 0.8, "call": call(path, "JeepSelectionAnim", "HideJeep")}
+                                                         "clips": [rigs.wheel_spin(0.8)]}]))
     return obj("Jeep%d" % n, (0, 0, 0), (0, 150, 0), active=n == 0, components=[
-        {"type": "Animator", "parameters": [{"name": "Out"}]},
+        rigs.showroom_animator(call(path, "JeepSelectionAnim", "JeepStopIn"), call(path, "JeepSelectionAnim", "HideJeep"),
+                               (-9, 0, 0), (0, 0, 0), (9, 0, 0)),
         {"type": "JeepSelectionAnim", "animator": path, "wheel": [path + "/Wheel" + w for w in ("FL", "FR", "RL", "RR")]},
-        {"type": "Timeline", "duration": 1.0, "events": [stop_in]},
-        {"type": "ShowroomDrive", "animator": path, "driveIn": path, "driveOut": path + "/DriveOut",
-         "inFrom": [-9, 0, 0], "outTo": [9, 0, 0]},
     ], children=[
         obj("Body", children=jeep_look(body, trim, roof)),
-        obj("DriveOut", components=[{"type": "Timeline", "playOnEnable": False, "duration": 0.8, "events": [hide]}]),
     ] + wheels)
 
 
@@ -294,17 +290,10 @@ def cutscene_scene():
     d = "Director"
     cs = lambda m: call(d, "ModeSelectCutScene", m)
     fade_path = "FadeCanvas/Fade"
-    events = []
-    for k in range(11):
-        events.append({"time": round(0.05 * k, 3), "call": call(fade_path, "CanvasGroup", "SetAlpha", round(k / 10, 2))})
-    events.append({"time": 0.5, "call": call(fade_path, "FadeInOut", "OnFadeEvent")})
-    for k in range(1, 11):
-        events.append({"time": round(0.5 + 0.05 * k, 3),
-                       "call": call(fade_path, "CanvasGroup", "SetAlpha", round(1 - k / 10, 2))})
-    events.append({"time": 1.0, "call": call(fade_path, "FadeInOut", "OnComplete")})
     fade = obj("Fade", active=False, components=[
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0, 0, 0, 1]},
-        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"}, {"type": "Timeline", "events": events}])
+        {"type": "CanvasGroup", "alpha": 0}, {"type": "FadeInOut"},
+        rigs.fade(call(fade_path, "FadeInOut", "OnFadeEvent"), call(fade_path, "FadeInOut", "OnComplete"))])
 
     park = ModeSelectPark()
 

@@ -1,61 +1,51 @@
 #include "Animation.h"
 
-#include <cmath>
-
 #include "Debug.h"
 #include "GameObject.h"
 #include "Time.h"
 
 namespace wt {
-namespace {
-// The scheduler's allowance for summed frame times: a 1 s clip at 60 Hz ends on frame 60.
-constexpr double kTimeSlack = 1e-7;
-} // namespace
 
 void Animation::Describe(TypeBuilder<Animation>& t) {
     t.Field("clips", &Animation::clips);
+    t.Field("library", &Animation::library);
     t.Field("clip", &Animation::clip);
     t.Field("playAutomatically", &Animation::playAutomatically);
+    t.Field("speed", &Animation::speed);
+    t.Field("crossFade", &Animation::crossFade);
     t.Method("Play", &Animation::Play);
     t.Method("Stop", &Animation::Stop);
+    t.Check(&Animation::CheckContent);
 }
 
-const AnimationClip* Animation::Find(const std::string& name) const {
-    for (const AnimationClip& c : clips)
-        if (c.name == name) return &c;
-    return nullptr;
-}
+bool Animation::Play(const std::string& name) { return CrossFade(name, crossFade); }
 
-bool Animation::Play(const std::string& name) {
+bool Animation::CrossFade(const std::string& name, float seconds) {
     const std::string& wanted = name.empty() ? clip : name;
-    const AnimationClip* found = Find(wanted);
+    std::shared_ptr<const AnimationClip> found =
+        source_.Find(clips, library, wanted, "Animation on '" + gameObject().name() + "'");
     if (!found) {
         Debug::LogWarning("Animation on '" + gameObject().name() + "' has no clip '" + wanted + "'");
         return false;
     }
-    current_ = *found;
-    clip = current_.name;
-    startTime_ = Time::time();
-    playing_ = true;
+    clip = found->name;
+    player_.Play(gameObject(), std::move(found), isPlaying() ? seconds : 0.0f);
     return true;
 }
 
-void Animation::Stop() { playing_ = false; }
+void Animation::Stop() { player_.Stop(); }
 
-double Animation::Elapsed() const { return Time::time() - startTime_; }
-
-bool Animation::isPlaying() const {
-    return playing_ && (current_.loop || Elapsed() + kTimeSlack < current_.length);
-}
-
-double Animation::time() const {
-    if (!isPlaying()) return 0;
-    const double t = Elapsed();
-    return current_.loop && current_.length > 0 ? std::fmod(t, current_.length) : t;
-}
+void Animation::CheckContent() { source_.Check(clips, library, gameObject()); }
 
 void Animation::OnEnable() {
-    if (playAutomatically && !clip.empty()) Play(clip);
+    if (!isPlaying() && playAutomatically && !clip.empty()) Play(clip);
+}
+
+void Animation::LateUpdate() {
+    const AnimationClip* c = player_.clip();
+    if (!c || !isPlaying() || Time::frameCount() == player_.startFrame()) return;
+    const double dt = c->unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+    player_.Advance(dt * speed * ClipPlayer::Rate(*c, groundSpeed), *this);
 }
 
 } // namespace wt

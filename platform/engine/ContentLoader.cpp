@@ -187,6 +187,15 @@ void ContentLoader::ApplyFields(const std::vector<Pending>& pending,
             }
         }
     }
+    for (const Pending& p : pending) {
+        const TypeInfo* info = Registry::Of(*p.component);
+        if (!info || !info->check) continue;
+        try {
+            info->check(*p.component);
+        } catch (const ContentError& e) {
+            throw ContentError(Where(file, p.objectPath) + e.what());
+        }
+    }
 }
 
 } // namespace wt

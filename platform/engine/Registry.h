@@ -40,6 +40,9 @@ struct TypeInfo {
     std::function<void*(Component&)> cast; // to the declaring class
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Run once the whole file is built, to check what a component's fields name
+    // under its object; throws ContentError.
+    std::function<void(Component&)> check;
 
     const FieldInfo* FindField(std::string_view field, const TypeInfo** owner = nullptr) const;
     const MethodInfo* FindMethod(std::string_view method) const;

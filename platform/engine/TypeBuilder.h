@@ -85,6 +85,13 @@ public:
         return *this;
     }
 
+    template <class C>
+    TypeBuilder& Check(void (C::*check)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.check = [check](Component& self) { (dynamic_cast<T&>(self).*check)(); };
+        return *this;
+    }
+
 private:
     TypeInfo& info_;
 };

@@ -22,7 +22,7 @@ constexpr int kStorySeconds = 1500;    // past the end of the autopilot's whole 
 const std::string kMemories = "Gameplay/Level_4/Memories";
 
 std::string FramePath(int k) {
-    return k == 0 ? kMemories + "/Frame_0" : kMemories + "/Frame_0/Wall/Frame_" + std::to_string(k);
+    return k == 0 ? kMemories + "/Frame_0" : kMemories + "/Frame_0/Frame_" + std::to_string(k);
 }
 
 // Each game second: the first frame's state, then every frame's picture.

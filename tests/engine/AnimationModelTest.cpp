@@ -122,16 +122,23 @@ TEST_F(AnimationModelTest, AnimatorClockRunsAtItsSpeedOnlyWhileEnabled) {
     EXPECT_NEAR(animator->playbackTime(), 1.0, 1e-6);
 }
 
+AnimationClip NamedClip(std::string name, float length, bool loop) {
+    AnimationClip c;
+    c.name = std::move(name);
+    c.length = length;
+    c.loop = loop;
+    return c;
+}
+
 TEST_F(AnimationModelTest, AnimationPlaysForTheClipLengthAndRemembersTheClip) {
     auto* animation = MakeObjectWith<Animation>("Flag");
-    animation->clips = {{"Wave", 0.5f, false}, {"Flutter", 0.2f, true}};
+    animation->clips = {NamedClip("Wave", 0.5f, false), NamedClip("Flutter", 0.2f, true)};
     ASSERT_TRUE(animation->Play("Wave"));
     EXPECT_EQ(animation->clip, "Wave");
-    EXPECT_DOUBLE_EQ(animation->startTime(), Time::time());
 
     Step(29);
     EXPECT_TRUE(animation->IsPlaying("Wave"));
-    EXPECT_NEAR(animation->time(), 29.0 / 60, 1e-9);
+    EXPECT_NEAR(animation->time(), 29.0 / 60, 1e-6);
     Step();
     EXPECT_FALSE(animation->isPlaying());
     EXPECT_EQ(animation->clip, "Wave");
@@ -149,19 +156,28 @@ TEST_F(AnimationModelTest, AnimationPlaysForTheClipLengthAndRemembersTheClip) {
     EXPECT_DOUBLE_EQ(animation->time(), held);
 }
 
-TEST_F(AnimationModelTest, AnimationPlaysItsDefaultClipOnEveryEnable) {
+TEST_F(AnimationModelTest, AnimationPausesWhenSwitchedOffAndPlaysItsDefaultClipWhenNothingIsLeft) {
     auto detached = MakeDetached("Checkpoint");
     auto* animation = detached->AddComponent<Animation>();
-    animation->clips = {{"Spin", 1, false}, {"Pulse", 1, false}};
+    animation->clips = {NamedClip("Spin", 1, false), NamedClip("Pulse", 1, false)};
     animation->clip = "Spin";
     Attach(detached);
     EXPECT_TRUE(animation->IsPlaying("Spin"));
 
     animation->Play("Pulse");
+    StepSeconds(0.5);
+    const double at = animation->time();
     animation->gameObject().SetActive(false);
-    EXPECT_FALSE(animation->isPlaying()); // disabling stops it
-    animation->playAutomatically = false;
+    StepSeconds(2);
     animation->gameObject().SetActive(true);
+    EXPECT_TRUE(animation->IsPlaying("Pulse")); // paused, not stopped
+    EXPECT_NEAR(animation->time(), at, 1e-9);
+    StepSeconds(0.6);
+    EXPECT_FALSE(animation->isPlaying());
+
+    animation->playAutomatically = false;
+    animation->SetEnabled(false);
+    animation->SetEnabled(true);
     EXPECT_FALSE(animation->isPlaying());
     animation->playAutomatically = true;
     animation->SetEnabled(false);

@@ -29,16 +29,23 @@ inline std::string MenuContent(bool showAdScreen = false) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Jeep" + std::to_string(i), path = "Menu/Garage/" + name;
         auto call = [&](const char* method) { return json{{"target", path}, {"component", "JeepSelectionAnim"}, {"method", method}}; };
+        // Drives in for 0.5 s on every activation, out for 0.3 s once "Out" is set.
+        auto drive = [&](const char* clip, float length, float to, const char* end) {
+            return json{{"name", clip}, {"length", length},
+                        {"tracks", {{{"path", ""}, {"property", "position"},
+                                     {"keys", {{{"t", 0}, {"v", {to - 9, 0, 0}}}, {{"t", length}, {"v", {to, 0, 0}}}}}}}},
+                        {"events", {{{"time", length}, {"call", call(end)}}}}};
+        };
+        auto onOut = [](int mode) { return json{{"conditions", {{{"parameter", "Out"}, {"mode", mode}}}}, {"blend", 0}}; };
+        json toOut = onOut(0), toIn = onOut(1);
+        toOut.update({{"from", "In"}, {"to", "Out"}});
+        toIn.update({{"from", "Out"}, {"to", "In"}});
+        json animator = {{"type", "Animator"}, {"parameters", {{{"name", "Out"}}}},
+                         {"clips", {drive("DriveIn", 0.5f, 0, "JeepStopIn"), drive("DriveOut", 0.3f, 9, "HideJeep")}},
+                         {"states", {{{"name", "In"}, {"clip", "DriveIn"}}, {{"name", "Out"}, {"clip", "DriveOut"}}}},
+                         {"transitions", {toOut, toIn}}};
         models.push_back({{"name", name}, {"active", i == 0},
-                          {"components", {{{"type", "Animator"}},
-                                          {{"type", "JeepSelectionAnim"}, {"animator", path}},
-                                          {{"type", "ShowroomDrive"}, {"animator", path}, {"driveIn", path},
-                                           {"driveOut", path + "/Out"}},
-                                          {{"type", "Timeline"}, {"duration", 0.5},
-                                           {"events", {{{"time", 0.5}, {"call", call("JeepStopIn")}}}}}}},
-                          {"children", {{{"name", "Out"},
-                                         {"components", {{{"type", "Timeline"}, {"playOnEnable", false}, {"duration", 0.3},
-                                                          {"events", {{{"time", 0.3}, {"call", call("HideJeep")}}}}}}}}}}});
+                          {"components", {animator, {{"type", "JeepSelectionAnim"}, {"animator", path}}}}});
         cars.push_back({{"carName", "Jeep " + std::to_string(i)}, {"carPrice", prices[i]}, {"videoPrice", 3},
                         {"carModel", path},
                         {"carProperties", {{{"speed", 0.2 * (i + 1)}, {"acceleration", 0.5}, {"handling", 0.6}, {"brake", 0.7}}}}});

@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
+#include "engine/Animation.h"
 #include "motion/PathFollower.h"
+#include "motion/PathStride.h"
 
 namespace wt {
 namespace {
@@ -103,6 +105,58 @@ TEST_F(PathFollowerTest, StopsWhenToldOrDisabledAndSetsOffByItselfWhenActivated)
     gorilla->gameObject().SetActive(true);
     StepSeconds(1);
     ExpectNear(gorilla->transform().position(), {0, 0, 4}, 0.01f, "set off when activated");
+}
+
+} // namespace
+} // namespace wt
+
+namespace wt {
+namespace {
+
+// A walker whose walk clip covers 2 m a cycle, moved by its path follower.
+class PathStrideTest : public PhysicsTest {};
+
+TEST_F(PathStrideTest, TheWalkCycleKeepsPaceWithTheGroundTheFollowerCovers) {
+    GameObject* o = MakeObject("Walker");
+    auto* follower = o->AddComponent<PathFollower>();
+    follower->points = {{0, 0, 0}, {100, 0, 0}};
+    follower->speed = 1;
+    auto* animation = o->AddComponent<Animation>();
+    AnimationClip walk;
+    walk.name = "Walk";
+    walk.length = 0.8f;
+    walk.loop = true;
+    walk.stride = 2;
+    animation->clips = {walk};
+    o->AddComponent<PathStride>();
+    animation->Play("Walk");
+    follower->StartMoving();
+    Step();
+    const double start = animation->time();
+    const float from = follower->progress();
+    StepSeconds(0.5);
+    // Half a metre walked is a quarter of a stride: a fifth of a second of the clip.
+    EXPECT_NEAR((animation->time() - start) / walk.length, (follower->progress() - from) / walk.stride, 0.02);
+
+    follower->SetSpeed(3); // three times the pace, three times the stride rate
+    Step();
+    const double fast = animation->time();
+    const float fastFrom = follower->progress();
+    StepSeconds(0.2);
+    EXPECT_NEAR((animation->time() - fast) / walk.length, (follower->progress() - fastFrom) / walk.stride, 0.03);
+
+    o->transform().SetLocalScale({2, 2, 2}); // a bigger walker: longer strides for the same ground
+    Step();
+    const double big = animation->time();
+    const float bigFrom = follower->progress();
+    StepSeconds(0.2);
+    EXPECT_NEAR((animation->time() - big) / walk.length, (follower->progress() - bigFrom) / (2 * walk.stride), 0.03);
+
+    follower->Stop();
+    Step(2);
+    const double held = animation->time();
+    StepSeconds(1);
+    EXPECT_DOUBLE_EQ(animation->time(), held); // standing: the stride stops
 }
 
 } // namespace
