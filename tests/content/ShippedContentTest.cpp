@@ -51,6 +51,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 class ShippedContentTest : public TestWorld {
 protected:
     static void SetUpTestSuite() { ShippedContent::RegisterTypes(); }
+    // Figures name their clips by content file, read from the engine's own assets.
+    ShippedContentTest() { CopyShippedClips(WT_SOURCE_ASSETS); }
 
     static std::vector<ContentFile> Files(const std::string& under = "") {
         std::vector<ContentFile> files;

@@ -64,6 +64,13 @@ void TestWorld::WriteAsset(std::string_view path, std::string_view json) {
     ASSERT_TRUE(out.good()) << "could not write " << file;
 }
 
+void TestWorld::CopyShippedClips(const std::filesystem::path& shippedAssets) {
+    std::filesystem::create_directories(assetsDir_ / "Clips");
+    for (const auto& f : std::filesystem::directory_iterator(shippedAssets / "Clips"))
+        std::filesystem::copy_file(f.path(), assetsDir_ / "Clips" / f.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 void TestWorld::RestartEngine() {
     // The old engine must be gone before the new one opens the same preference file.
     engine_.reset();

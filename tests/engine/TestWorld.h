@@ -32,6 +32,8 @@ protected:
 
     // Writes "<assets>/<path>.json", e.g. WriteAsset("Scenes/Menu", R"({"objects": []})").
     void WriteAsset(std::string_view path, std::string_view json);
+    // Copies the shipped clip files (assets/Clips) here: shipped figures name them.
+    void CopyShippedClips(const std::filesystem::path& shippedAssets);
     // A new engine on the same folders, as after a restart of the game. The build
     // list (Scenes.json) is read only when an engine starts.
     void RestartEngine();

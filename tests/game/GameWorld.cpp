@@ -8,6 +8,7 @@
 namespace wt {
 
 GameWorld::GameWorld() {
+    CopyShippedClips(WT_ASSETS_DIR); // the shipped figures' walks and idles
     RegisterGameTypes();
     EventManager::ClearAll();
     Random::InitState(7);

@@ -72,13 +72,15 @@ TEST_F(FigureShotsTest, TheCheckPostGateOpensWhenItsAnimatorIsEnabled) {
     FaceCamera(gate, 14, 1.5f);
     StepSeconds(1);
     const RgbImage closed = Shot("gate_closed");
-    const Transform& bar = *gate.transform().Find("Arm/Bar");
-    const auto end = PixelOf(bar.TransformPoint({0.45f, 0, 0}), closed.width, closed.height);
+    const Transform* arm = gate.transform().Find("Arm");
+    ASSERT_TRUE(arm);
+    const Vector3 farEnd{10.5f, 0, 0}; // the arm's tip, ten metres and more out from its hinge
+    const auto end = PixelOf(arm->TransformPoint(farEnd), closed.width, closed.height);
     animator->SetEnabled(true);
     StepSeconds(2.5);
     const RgbImage open = Shot("gate_open");
     // The arm's far end has swung up out of the road.
-    EXPECT_GT(bar.TransformPoint({0.45f, 0, 0}).y, 6.0f);
+    EXPECT_GT(arm->TransformPoint(farEnd).y, 6.0f);
     EXPECT_GT(Changed(closed, open, {end[0] - 30, end[1] - 15, end[0] + 30, end[1] + 15}), 0.2);
 }
 

@@ -41,8 +41,7 @@ protected:
         DrivingControls::SetVisible(false);
         engine().application().SetScreenSize(640, 360);
         Application::SetQualityLevel(2);
-        for (const auto& f : std::filesystem::directory_iterator(Shipped() / "Clips"))
-            WriteAsset("Clips/" + f.path().stem().string(), Read(f.path()));
+        CopyShippedClips(Shipped());
     }
 
     static std::filesystem::path Shipped() { return WT_SOURCE_ASSETS; }
