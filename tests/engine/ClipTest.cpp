@@ -384,6 +384,25 @@ TEST_F(ClipTest, BadClipsAreContentErrorsNamingFileClipAndTrack) {
         }
     }
 
+    // An animator's table must name its own clips and states.
+    const std::pair<const char*, const char*> tables[] = {
+        {R"("states": [{"name": "Idle", "clip": "Dance"}])", "state 'Idle' plays clip 'Dance', which the animator lacks"},
+        {R"("states": [{"name": "Idle", "clip": "Wave"}], "transitions": [{"from": "Idle", "to": "Run"}])",
+         "a transition enters state 'Run', which the animator lacks"},
+        {R"("states": [{"name": "Idle", "clip": "Wave"}], "defaultState": "Sleep")", "default state 'Sleep'"},
+    };
+    for (const auto& [table, message] : tables) {
+        const std::string json = std::string(R"({"name": "Rig", "children": [{"name": "Arm"}], "components": [
+            {"type": "Animator", "clips": [{"name": "Wave", "length": 1}], )") + table + "}]}";
+        try {
+            ContentLoader(assetsDir()).BuildObject(nlohmann::json::parse(json), "Levels/Rig");
+            ADD_FAILURE() << message << ": loaded";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Levels/Rig: object 'Rig'"), std::string::npos) << e.what();
+        }
+    }
+
     // A clip file's clips are checked against each object that names the file.
     WriteAsset("Clips/Rig", R"({"clips": [{"name": "Nod", "length": 1,
         "tracks": [{"path": "Head", "property": "rotation", "keys": [{"t": 0, "v": [0, 0, 0]}]}]}]})");
