@@ -822,6 +822,17 @@ def landed(heli, yaw):
     return heli
 
 
+def balloon(name, p, color):
+    """A hot-air balloon: a striped envelope over a wicker basket on four ropes."""
+    ropes = [shape("Rope%d" % k, "Box", (0.3, 0.25, 0.2), (0.16 * sx, -0.75, 0.16 * sz), (0.02, 0.45, 0.02))
+             for k, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))]
+    return obj(name, p, children=[
+        shape("Envelope", "Sphere", color, (0, 0, 0), (1, 1.2, 1)),
+        shape("Band", "Cylinder", (0.95, 0.9, 0.8), (0, -0.05, 0), (1.02, 0.16, 1.02)),
+        shape("Mouth", "Cone", color, (0, -0.55, 0), (0.5, 0.35, 0.5), rotation=(180, 0, 0)),
+        shape("Basket", "Box", (0.55, 0.4, 0.22), (0, -1.05, 0), (0.36, 0.26, 0.36))] + ropes)
+
+
 def jerrycan(name, p, yaw=0, color=(0.32, 0.38, 0.2)):
     return obj(name, p, (0, yaw, 0), children=[
         shape("Can", "Box", color, (0, 0.23, 0), (0.17, 0.45, 0.34)),
@@ -1052,8 +1063,8 @@ def encounters(n, road, root, cp_s, gates, finish, ground=None):
                                    children=[obj("Sun"), obj("Flag")]),
                                obj("Cam1Objects", children=[animal("giraffe", "Giraffe", (10, 0, 10), 0)]),
                                obj("Cam2Objects", active=False, children=[person("Guide", (4, 0, -5), (0.3, 0.5, 0.6))]),
-                               obj("Lift1", active=False, children=[shape("Balloon", "Sphere", (0.9, 0.2, 0.2), (5, 6, 5), (1, 1.2, 1))]),
-                               obj("Lift2", active=False, children=[shape("Balloon", "Sphere", (0.2, 0.4, 0.9), (-5, 6, 5), (1, 1.2, 1))])]))
+                               obj("Lift1", active=False, children=[balloon("Balloon", (5, 6, 5), (0.9, 0.2, 0.2))]),
+                               obj("Lift2", active=False, children=[balloon("Balloon", (-5, 6, 5), (0.2, 0.4, 0.9))])]))
         finish["components"] = [volume((12, 6, 3))]
     elif n == 3:
         k = max(1, len(cp_s) // 2 - 1)
