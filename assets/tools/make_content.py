@@ -1005,7 +1005,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground=None):
             {"type": "GorrilaCutScene", "animation": e + "/Scene/Big", "animNames": ["Walk", "Roar", "ChestBeat"]}]
         scene = obj("Scene", active=False, components=[{"type": "Timeline", "events": [
             {"time": 29.0, "call": call(e, "EnableGorrila", "ActivatePlayer")}]}], children=[
-            cam(e + "/Scene", "GorillaCam", at(-4, 6, 4), at(16, 2, 2), 60.0), big])
+            cam(e + "/Scene", "GorillaCam", at(-6, 8, 5), at(14, -2, 1.5), 60.0), big])
         out.append(obj("BigGorilla", components=[{"type": "EnableGorrila", "gorrila": e + "/Scene"}], children=[
             scene, obj("Bander", p, (0, yaw, 0), tag="Bander", components=[volume()])]))
         finish["components"] = [volume((12, 6, 3))]
