@@ -631,7 +631,12 @@ def level(n):
     p, yaw = road.at(c["climb_at"] - 25)
     children.append(obj("Hint4x", p, (0, yaw, 0), tag="4x",
                         components=[{"type": "BoxCollider", "isTrigger": True, "size": [14, 6, 2], "center": [0, 2.5, 0]}],
-                        children=[shape("Sign", "Box", (0.95, 0.55, 0.1), (6.8, 2.5, 0), (0.15, 1.2, 1.6)),
+                        # A steep-climb warning facing the driver: an amber diamond with a black slope on it.
+                        children=[shape("Sign", "Box", (0.95, 0.55, 0.1), (6.8, 2.6, -0.05), (1.1, 1.1, 0.06),
+                                        rotation=(0, 0, 45), unlit=True),
+                                  shape("Slope", "Box", (0.08, 0.08, 0.08), (6.8, 2.5, -0.1), (0.9, 0.12, 0.02),
+                                        rotation=(0, 0, 28)),
+                                  shape("Ground", "Box", (0.08, 0.08, 0.08), (6.8, 2.3, -0.1), (0.8, 0.1, 0.02)),
                                   shape("Pole", "Cylinder", (0.5, 0.5, 0.5), (6.8, 1.0, 0), (0.12, 2.0, 0.12))]))
 
     # The finish with its parking area, camera and welcome scenery.

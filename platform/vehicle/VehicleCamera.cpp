@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +22,7 @@ constexpr float kGroundProbe = 0.3f; // m above the camera the ground ray starts
 constexpr int kFramingSteps = 40;  // tries of the trailer framing, each a little higher and further
 constexpr float kFramingBack = 0.8f;
 constexpr float kFramingUp = 0.45f;
+constexpr float kTrailerLook = 0.35f; // of the way from the vehicle's look point to the trailer's middle
 
 float Ease(float rate, float dt) { return 1 - std::exp(-std::max(rate, 0.0f) * dt); }
 
@@ -134,10 +136,7 @@ float VehicleCamera::SpeedDistance(const VehicleController& vehicle) const {
     return std::clamp(ahead * speedDistance, 0.0f, std::max(maxSpeedDistance, 0.0f));
 }
 
-bool VehicleCamera::TrailerBounds(Box& box) const {
-    GameObject* towed = trailer.get();
-    if (!towed || !towed->activeInHierarchy()) return false;
-    const Rigidbody* body = towed->GetComponent<Rigidbody>();
+bool VehicleCamera::BodyBounds(const Rigidbody* body, Box& box) {
     if (!body || body->parts().empty()) return false;
     btVector3 lo, hi;
     body->bt().getAabb(lo, hi);
@@ -145,16 +144,24 @@ bool VehicleCamera::TrailerBounds(Box& box) const {
     return true;
 }
 
+bool VehicleCamera::TrailerBounds(Box& box) const {
+    GameObject* towed = trailer.get();
+    return towed && towed->activeInHierarchy() && BodyBounds(towed->GetComponent<Rigidbody>(), box);
+}
+
 void VehicleCamera::FrameTrailer(const Box& box, Vector3 base, Vector3 look, float& wantDistance,
                                  float& wantHeight) const {
     const Vector3 margin{pullInMargin, pullInMargin, pullInMargin};
     const Vector3 sight = base + Vector3::up() * lookHeight;
     const float halfCone = std::clamp(viewAngle, 1.0f, 170.0f) * 0.5f / kDegrees;
-    const std::array<Vector3, 8> corners{
-        Vector3{box.min.x, box.min.y, box.min.z}, Vector3{box.max.x, box.min.y, box.min.z},
-        Vector3{box.min.x, box.max.y, box.min.z}, Vector3{box.max.x, box.max.y, box.min.z},
-        Vector3{box.min.x, box.min.y, box.max.z}, Vector3{box.max.x, box.min.y, box.max.z},
-        Vector3{box.min.x, box.max.y, box.max.z}, Vector3{box.max.x, box.max.y, box.max.z}};
+    std::vector<Vector3> corners;
+    auto addCorners = [&](const Box& b) {
+        for (int i = 0; i < 8; ++i)
+            corners.push_back({i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z});
+    };
+    addCorners(box);
+    // The look point sits between the two, so the vehicle itself must be kept in the cone too.
+    if (Box own; BodyBounds(target ? target->rigidbody() : nullptr, own)) addCorners(own);
     auto fits = [&](float d, float h) {
         const Vector3 eye = base + Back() * d + Vector3::up() * h;
         if (SegmentMeetsBox(eye, sight, box.min - margin, box.max + margin)) return false;
@@ -228,9 +235,14 @@ void VehicleCamera::LateUpdate() {
     else
         FollowHeading(Heading(t, yaw_), dt);
 
-    const Vector3 look = LookPoint(*vehicle, dt);
+    Vector3 look = LookPoint(*vehicle, dt);
     float wantDistance = distance + SpeedDistance(*vehicle), wantHeight = height;
-    if (Box box; TrailerBounds(box)) FrameTrailer(box, base, look, wantDistance, wantHeight);
+    if (Box box; TrailerBounds(box)) {
+        // Aiming between the vehicle and what it tows frames both from nearer. The tow comes and
+        // goes behind a cutscene or a fade, so the look point may move at once.
+        look = Vector3::Lerp(look, (box.min + box.max) * 0.5f, kTrailerLook);
+        FrameTrailer(box, base, look, wantDistance, wantHeight);
+    }
     if (snap) {
         distanceNow_ = wantDistance;
         heightNow_ = wantHeight;

@@ -53,7 +53,8 @@ private:
     Vector3 LookPoint(const VehicleController& vehicle, float dt);
     float SpeedDistance(const VehicleController& vehicle) const;
     void FollowHeading(float heading, float dt);
-    // The trailer's solid bounds, world axes; false while it is inactive or has none.
+    static bool BodyBounds(const Rigidbody* body, Box& box); // world axes; false without solids
+    // The trailer's solid bounds; false while it is inactive or has none.
     bool TrailerBounds(Box& box) const;
     // Distance and height at which the trailer is in view and clear of the sight line.
     void FrameTrailer(const Box& box, Vector3 pivot, Vector3 look, float& wantDistance, float& wantHeight) const;
