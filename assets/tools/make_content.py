@@ -1385,6 +1385,7 @@ def gameplay_scene(spawns):
                                               {"type": "HideObject", "timeToHide": 4}]),
     ])
     hud["children"].extend(guidance_hud("UI/HudCanvas/HUD"))
+    hud["components"][1]["raycastTarget"] = False  # the HUD's clear backdrop leaves presses to the driving controls
     hud_canvas = obj("HudCanvas", components=[{"type": "Canvas", "sortingOrder": 0}, rect((0, 0), (1, 1), size=(0, 0))],
                      children=[
                          hud,

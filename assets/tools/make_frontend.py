@@ -179,13 +179,14 @@ def pause_settings_page(path, after_save):
     """The settings as a page over the pause panel: saving stores them and runs after_save,
     back returns to the panel's column."""
     children, setting = settings_screen(path, pause=True)
+    setting["controlSelector"] = path  # a mode chosen while paused drives from the resume
     pages = path.rsplit("/", 1)[0]
     children += [
         button("Save", "SAVE", [call(path, "Setting", "SaveSetting")] + after_save, (0.5, 0), (0.5, 0),
                (0, BANNER_CLEAR + 40), (240, 64)),
         back_button([call(pages, "PanelPages", "ShowPage", -1)]),
     ]
-    return panel(path.rsplit("/", 1)[1], (0.03, 0.07, 0.04, 1), active=False, extra=[setting],
+    return panel(path.rsplit("/", 1)[1], (0.03, 0.07, 0.04, 1), active=False, extra=[{"type": "ControlModeSelector"}, setting],
                  children=[title("SETTINGS", low=True)] + children)
 
 
