@@ -46,7 +46,8 @@ SandboxRemoteConfig::Outcome SandboxRemoteConfig::OutcomeFromName(const std::str
     if (name == "success") return Outcome::Success;
     if (name == "failure") return Outcome::Failure;
     if (name == "pending") return Outcome::Pending;
-    throw std::invalid_argument("outcome must be \"success\", \"failure\" or \"pending\"");
+    if (name == "canceled") return Outcome::Canceled;
+    throw std::invalid_argument("outcome must be \"success\", \"failure\", \"pending\" or \"canceled\"");
 }
 
 FetchFailureReason SandboxRemoteConfig::ReasonFromName(const std::string& name) {
@@ -130,6 +131,12 @@ void SandboxRemoteConfig::AnswerFetch(ServiceTask& task, double cacheExpirationS
         // An earlier fetch is still in flight: this one ends, the status stays pending.
         info_.lastFetchStatus = LastFetchStatus::Pending;
         task.Complete();
+        return;
+    case Outcome::Canceled:
+        // Called off before the server answered (the app went away): a failure without a reason.
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Invalid;
+        task.Cancel();
         return;
     }
 }

@@ -16,7 +16,7 @@ namespace wt {
 // a fetch is in flight reaches that fetch. Owned by a shared_ptr (its answers hold it).
 class SandboxRemoteConfig : public RemoteConfigService, public std::enable_shared_from_this<SandboxRemoteConfig> {
 public:
-    enum class Outcome { Success, Failure, Pending };
+    enum class Outcome { Success, Failure, Pending, Canceled };
 
     struct Options {
         std::map<std::string, std::string> values; // the server's values
@@ -30,7 +30,7 @@ public:
     SandboxRemoteConfig() : SandboxRemoteConfig(Options{}) {}
 
     // From the settings file's "remoteConfig" object:
-    //   {"values": {key: value}, "latencySeconds": s, "outcome": "success|failure|pending",
+    //   {"values": {key: value}, "latencySeconds": s, "outcome": "success|failure|pending|canceled",
     //    "reason": "throttled|error", "throttleSeconds": s}
     // Throws std::invalid_argument naming the bad key.
     static Options OptionsFromJson(const nlohmann::json& settings);
