@@ -75,28 +75,31 @@ def placement_tools(path):
     for k, (caption, buttons) in enumerate(PLACEMENT_ROWS):
         top, bottom = 1 - k * step, 1 - (k + 1) * step + 0.012
         if caption:
-            rows.append(label(caption.replace(" ", "") + "Caption", caption, (0, bottom), (0.3, top), size=(0, 0),
-                              font=18, color=GOLD, align=3))
+            rows.append(label(caption.replace(" ", "") + "Caption", caption, (0, bottom), (0.34, top), size=(0, 0),
+                              font=16, color=GOLD, align=3))
         for j, (target, component, operation, text) in enumerate(buttons):
-            left = 0.31 + 0.23 * j
+            left = 0.35 + 0.22 * j
             rows.append(button(operation, text, [call(target, component, operation)], (left, bottom),
-                               (left + 0.22, top), (0, 0), (0, 0), font=16))
+                               (left + 0.21, top), (0, 0), (0, 0), font=14))
     return obj(path.rsplit("/", 1)[-1], children=rows)
 
 
 PANELS = [(ad_console, CONSOLE), (store_test_panel, CANVAS + "/StoreTest"),
           (placement_tools, CANVAS + "/PlacementTools")]
+# The share of the width each panel takes: the store's rows are laid out in pixels.
+WIDTHS = [0.38, 0.37, 0.25]
 
 
-def column(panel, k, count):
-    """Places the k-th of count panels in its column between the title and the log label."""
-    panel.setdefault("components", []).insert(0, rect((k / count + 0.01, 0.25), ((k + 1) / count - 0.01, 0.86),
+def column(panel, k):
+    """Places the k-th panel in its column between the title and the log label."""
+    left = sum(WIDTHS[:k])
+    panel.setdefault("components", []).insert(0, rect((left + 0.01, 0.25), (left + WIDTHS[k] - 0.01, 0.86),
                                                       size=(0, 0)))
     return panel
 
 
 def scene():
-    panels = [column(make(path), k, len(PANELS)) for k, (make, path) in enumerate(PANELS)]
+    panels = [column(make(path), k) for k, (make, path) in enumerate(PANELS)]
     screen = canvas(CANVAS, 0, [
         obj("Background", components=[rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": list(DARK)}]),
         label("Title", "AD TEST", (0.5, 1), (0.5, 1), (0, -50), (600, 70), font=40, color=GOLD),
