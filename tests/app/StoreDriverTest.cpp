@@ -59,6 +59,12 @@ TEST_F(StoreDriverTest, RemoveAdsBoughtInTheShopStaysBoughtAcrossRestartsAndRein
     EXPECT_FALSE(a[11]["sdk"]["banner"]["visible"].get<bool>()) << "the banner hides at once";
     EXPECT_EQ(a[12]["text"], "Thank you!");
     EXPECT_TRUE(buy.Logged(std::string("ProcessPurchase: PASS. Product: '") + kRemoveAds + "'"));
+    // One restore component on the screen: the purchase is restored, logged and removes adverts once.
+    const std::string log = Read("data/wildtrail.log");
+    const std::string restored = std::string("QBIAPRestore: callRestoreSuccess() Product ID: ") + kRemoveAds;
+    int restores = 0;
+    for (std::size_t at = 0; (at = log.find(restored, at)) != std::string::npos; ++at) ++restores;
+    EXPECT_EQ(restores, 1);
 
     ProgramRun restart = RunDriven(dir_, {Advance(30), AdsKey(), Cmd("ads.state")});
     std::vector<json> r = Ok(restart, 4);
