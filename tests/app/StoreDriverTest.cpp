@@ -103,6 +103,38 @@ TEST_F(StoreDriverTest, ACoinPackPaidAfterARestartIsDeliveredWhenTheShopShows) {
     EXPECT_TRUE(later.Logged("QBIAPButton: delivering a kept payment for com.example.wildtrail.coins1000"));
 }
 
+// The purchase event and the attribution SDK of a kept payment: its own price and currency,
+// also before the shop's labels have loaded, and its receipt to the attribution SDK once.
+TEST_F(StoreDriverTest, AKeptPaymentIsReportedAtItsPriceAndAttributedOnce) {
+    const std::string shop = "Menu/MenuCanvas/MainMenu/Shop";
+    const auto buy = [](const char* pack, const char* outcome) {
+        return std::vector<json>{Cmd("store.set", {{"purchase", outcome}}), Click("Menu/MenuCanvas/Shop/" + std::string(pack)),
+                                 Cmd("advance", {{"frames", 2}}), Cmd("store.set", {{"answer", "confirm"}}), Advance(1)};
+    };
+    std::vector<json> script = {Advance(3), Click(shop)};
+    for (const json& c : buy("Coins1000", "pending")) script.push_back(c);
+    // Another pack's failure: the first pack's button gives up waiting, so its payment is kept.
+    for (const json& c : buy("Coins5000", "PaymentDeclined")) script.push_back(c);
+    script.push_back(Cmd("store.set", {{"pending", "complete"}}));
+    script.push_back(Advance(1));
+    script.push_back(Cmd("events", {{"since", 0}}));
+    ProgramRun run = RunDriven(dir_, script);
+    const std::vector<json> a = Ok(run, script.size() + 1);
+    ASSERT_EQ(a.size(), script.size() + 1);
+    const std::size_t events = script.size() - 1;
+    std::vector<json> purchases;
+    int attributed = 0;
+    for (const json& e : a[events]["events"]) {
+        if (e["name"] == "IAP_Purchase") purchases.push_back(e["parameters"]);
+        if (e["service"] == "attribution" && e["name"] == "transaction") ++attributed;
+    }
+    ASSERT_EQ(purchases.size(), 1u) << a[events];
+    EXPECT_EQ(purchases[0], json::parse(R"([["item_id", "com.example.wildtrail.coins1000"], ["price", "$0.99"],
+                                            ["currency", "USD"]])"));
+    EXPECT_EQ(attributed, 1);
+    EXPECT_TRUE(run.Logged("QBIAPButton: delivering a kept payment for com.example.wildtrail.coins1000"));
+}
+
 TEST_F(StoreDriverTest, TheDriverSteersTheStoresAnswersAndRefusesUnknownKnobs) {
     ProgramRun run = RunDriven(dir_, {
         Cmd("store.set", {{"initialization", "AppNotKnown"}}),
