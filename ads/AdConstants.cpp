@@ -6,6 +6,7 @@
 #include "GarbageCollector.h"
 #include "engine/PlayerPrefs.h"
 #include "services/DeviceQueries.h"
+#include "services/NetworkReachabilityService.h"
 #include "services/Services.h"
 
 namespace wt {
@@ -60,7 +61,8 @@ bool AdConstants::CanShowFirstAppOpen() {
 }
 
 bool AdConstants::isInternetReachable() {
-    return Services::Get<DeviceQueries>().internetReachability() != NetworkReachability::NotReachable;
+    // The one reachability of the device, the connectivity check's too (and the driver's "network").
+    return Services::Get<NetworkReachabilityService>().internetReachability() != NetworkReachability::NotReachable;
 }
 
 bool AdConstants::checkPackageAppIsPresent(std::string_view package) {

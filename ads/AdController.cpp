@@ -212,27 +212,21 @@ nlohmann::json AdController::StateJson() const {
         return c == Clock{} ? nlohmann::json(nullptr)
                             : nlohmann::json(std::chrono::duration<double>(ServiceClock::Now() - c).count());
     };
-    auto format = [](bool setUp, bool inFlight, int retry, bool loaded, bool showing) {
-        return nlohmann::json{{"setUp", setUp}, {"inFlight", inFlight}, {"retryAttempt", retry},
-                              {"loaded", loaded}, {"showing", showing}};
+    auto format = [](const FormatView& view, bool inFlight, int retry, bool loaded) {
+        return nlohmann::json{{"setUp", view.setUp}, {"inFlight", inFlight}, {"retryAttempt", retry},
+                              {"loaded", loaded}, {"showing", view.showing}};
     };
     AdMediationService& sdk = Sdk();
-    const bool inter = sdk.Events(AdFormat::Interstitial).OnAdLoadedEvent.size() > 0;
-    const bool rewarded = sdk.Events(AdFormat::Rewarded).OnAdLoadedEvent.size() > 0;
-    const bool banner = sdk.Events(AdFormat::Banner).OnAdLoadedEvent.size() > 0;
-    const bool mrec = sdk.Events(AdFormat::MRec).OnAdLoadedEvent.size() > 0;
-    const bool appOpen = sdk.Events(AdFormat::AppOpen).OnAdLoadedEvent.size() > 0;
     return {
-        {"interstitial", format(inter, isInterstitialAdisbeingLoaded, interstitialRetryAttempt,
-                                sdk.IsAdReady(AdFormat::Interstitial, AdsIds::InterstitialAdUnitId()),
-                                AdConstants::resumeFromAds)},
-        {"rewarded", format(rewarded, isRewardedAdisbeingLoaded, rewardedRetryAttempt,
-                            sdk.IsAdReady(AdFormat::Rewarded, AdsIds::RewardedAdUnitId()), AdConstants::resumeFromAds)},
-        {"banner", format(banner, isBannerAdisbeingLoaded, bannerRetryAttempt, isBannerAdShowing, isBannerAdShowing)},
-        {"mrec", format(mrec, isMRECBannerAdisbeingLoaded, mRecRetryAttempt, isMRECBannerAdShowing,
-                        isMRECBannerAdShowing)},
-        {"appopen", format(appOpen, isAppOpenAdisbeingLoaded, appOpenRetryAttempt,
-                           sdk.IsAdReady(AdFormat::AppOpen, AdsIds::AppOpenAdUnitId()), false)},
+        {"interstitial", format(interstitialView_, isInterstitialAdisbeingLoaded, interstitialRetryAttempt,
+                                sdk.IsAdReady(AdFormat::Interstitial, AdsIds::InterstitialAdUnitId()))},
+        {"rewarded", format(rewardedView_, isRewardedAdisbeingLoaded, rewardedRetryAttempt,
+                            sdk.IsAdReady(AdFormat::Rewarded, AdsIds::RewardedAdUnitId()))},
+        // A view's "loaded" is the controller's loaded flag, its "showing" whether it asked for it on screen.
+        {"banner", format(bannerView_, isBannerAdisbeingLoaded, bannerRetryAttempt, isBannerAdShowing)},
+        {"mrec", format(mrecView_, isMRECBannerAdisbeingLoaded, mRecRetryAttempt, isMRECBannerAdShowing)},
+        {"appopen", format(appOpenView_, isAppOpenAdisbeingLoaded, appOpenRetryAttempt,
+                           sdk.IsAdReady(AdFormat::AppOpen, AdsIds::AppOpenAdUnitId()))},
         {"isSdkInitialized", isSdkInitialized},
         {"showAppOpenOnSplashSecondTime", showAppOpenOnSplashSecondTime},
         {"secondsSinceInterstitial", since(currentTime_Interstitial)},

@@ -181,6 +181,13 @@ private:
     int appOpenRetryAttempt = 0;
     std::shared_ptr<NativeAlert> alert;
 
+    // What the driver's ads.state reports: the formats set up, and what is on screen now.
+    struct FormatView {
+        bool setUp = false;
+        bool showing = false; // a full-screen advert shows; a banner or MREC view is asked on screen
+    };
+    FormatView interstitialView_, rewardedView_, bannerView_, mrecView_, appOpenView_;
+
     bool startCalled_ = false;
     AdPlacementListener* placement_ = nullptr;
     std::weak_ptr<Object> placementLife_;

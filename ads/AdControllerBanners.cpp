@@ -41,6 +41,7 @@ bool AdController::IsMRecBannerAdAvailable() const { return IsMRecBannerAdReadTo
 
 void AdController::UpdateBannerVisibility(bool status) {
     if (!isBannerAdShowing) return;
+    bannerView_.showing = status;
     if (status) Sdk().ShowAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
     else Sdk().HideAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
 }
@@ -48,6 +49,7 @@ void AdController::UpdateBannerVisibility(bool status) {
 void AdController::InitializeBannerAds() {
     if (!IsBannerAdReadyToLoad()) return;
     Debug::Log("-------- Initializing Banner ad --------");
+    bannerView_.setUp = true;
     const std::string unit = AdsIds::BannerAdUnitId();
     AdFormatEvents& e = Sdk().Events(AdFormat::Banner);
     e.OnAdLoadedEvent.Add(this, &AdController::OnBannerAdLoadedEvent);
@@ -71,11 +73,13 @@ void AdController::LoadBanner() {
 void AdController::ShowBanner() {
     Debug::Log("-------- Showing Banner ad --------");
     isBannerAdisbeingLoaded = true;
+    bannerView_.showing = true;
     Sdk().ShowAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
 }
 
 void AdController::HideBanner() {
     isBannerAdShowing = false;
+    bannerView_.showing = false;
     Debug::Log("-------- Hiding Banner ad --------");
     Sdk().HideAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
 }
@@ -122,6 +126,7 @@ void AdController::DetachBannerHandlers() {
 void AdController::InitializeMRecAds() {
     if (AdsIds::MRECBannerAdUnitId().empty()) return;
     Debug::Log("-------- Initializing MRec Banner Ad  --------");
+    mrecView_.setUp = true;
     AdFormatEvents& e = Sdk().Events(AdFormat::MRec);
     e.OnAdLoadedEvent.Add(this, &AdController::OnMRecAdLoadedEvent);
     e.OnAdLoadFailedEvent.Add(this, &AdController::OnMRecAdLoadFailedEvent);
@@ -136,12 +141,14 @@ void AdController::ShowMRec() {
     if (unit.empty()) return;
     isMRECBannerAdShowing = false;
     isMRECBannerAdisbeingLoaded = true;
+    mrecView_.showing = true;
     Debug::LogWarning("$$Tag: Showing MRec ");
     Sdk().ShowAdView(AdFormat::MRec, unit);
 }
 
 void AdController::HideMRec() {
     isMRECBannerAdShowing = false;
+    mrecView_.showing = false;
     Sdk().HideAdView(AdFormat::MRec, AdsIds::MRECBannerAdUnitId());
 }
 
@@ -184,6 +191,7 @@ bool AdController::IsAppOpenAdAvailable() const {
 void AdController::InitializeAppOpenAds() {
     if (!IsAppOpenAdReadyToLoad()) return;
     Debug::Log("-------- Initializing App Open Ad --------");
+    appOpenView_.setUp = true;
     currentTime_AppOpenAd = ServiceClock::Now();
     AdFormatEvents& e = Sdk().Events(AdFormat::AppOpen);
     e.OnAdHiddenEvent.Add(this, &AdController::OnAppOpenDismissedEvent);
@@ -216,10 +224,12 @@ void AdController::OnAppOpenLoadFailedEvent(const std::string&, const AdErrorInf
 
 void AdController::OnAppOpenDisplayFailedEvent(const std::string&, const AdErrorInfo&, const AdInfo&) {
     Debug::Log("=============> Display Failed App Open Ads <===============");
+    appOpenView_.showing = false;
     AdConstants::IsAdWasShowing = false;
 }
 
 void AdController::OnAppOpenDismissedEvent(const std::string&, const AdInfo&) {
+    appOpenView_.showing = false;
     if (!IsAppOpenAdReadyToLoad()) return;
     Debug::Log("=============> Closed App Open Ads <===============");
     currentTime_AppOpenAd = ServiceClock::Now();
@@ -243,6 +253,7 @@ void AdController::ShowMediationAppOpen() {
     if (Sdk().IsAdReady(AdFormat::AppOpen, unit)) {
         Analytics(AdType::OPEN_AD_MEDIATION);
         AdConstants::IsAdWasShowing = true;
+        appOpenView_.showing = true;
         Sdk().ShowAd(AdFormat::AppOpen, unit, "");
         return;
     }

@@ -41,6 +41,7 @@ void AdController::resetRewardedAdisbeingLoaded() { isRewardedAdisbeingLoaded = 
 void AdController::InitializeInterstitialAds() {
     if (!IsInterstitialReadyToLoad()) return;
     Debug::Log("-------- Initializing interstitial Ad --------");
+    interstitialView_.setUp = true;
     ResetInterstitialTime();
     AdFormatEvents& e = Sdk().Events(AdFormat::Interstitial);
     e.OnAdLoadedEvent.Add(this, &AdController::OnInterstitialLoadedEvent);
@@ -66,6 +67,7 @@ void AdController::ShowInterstitial(const std::string& adPlacement) {
     UpdateBannerVisibility(false);
     UpdateGameSound(false);
     AdConstants::resumeFromAds = true;
+    interstitialView_.showing = true;
     Sdk().ShowAd(AdFormat::Interstitial, AdsIds::InterstitialAdUnitId(), adPlacement);
 }
 
@@ -86,6 +88,7 @@ void AdController::OnInterstitialLoadFailedEvent(const std::string&, const AdErr
 
 void AdController::OnInterstitialDisplayFailedEvent(const std::string&, const AdErrorInfo& errorInfo, const AdInfo&) {
     AdConstants::resumeFromAds = false;
+    interstitialView_.showing = false;
     Debug::Log("-------- Interstitial failed to display with error code: " + AdErrorCodeName(errorInfo.Code) +
                " --------");
     UpdateBannerVisibility(true);
@@ -95,6 +98,7 @@ void AdController::OnInterstitialDisplayFailedEvent(const std::string&, const Ad
 
 void AdController::OnInterstitialHiddenEvent(const std::string&, const AdInfo&) {
     AdConstants::resumeFromAds = false;
+    interstitialView_.showing = false;
     AdConstants::IsAdWasShowing = true;
     Debug::Log("-------- Interstitial dismissed --------");
     ResetInterstitialTime();
@@ -112,6 +116,7 @@ void AdController::OnInterstitialRevenuePaidEvent(const std::string&, const AdIn
 void AdController::InitializeRewardedAds() {
     if (!IsRewardedAdReadyToLoad()) return;
     Debug::Log("-------- Initializing Rewarded Ad --------");
+    rewardedView_.setUp = true;
     currentTime_Rewarded = ServiceClock::Now();
     AdFormatEvents& e = Sdk().Events(AdFormat::Rewarded);
     e.OnAdLoadedEvent.Add(this, &AdController::OnRewardedAdLoadedEvent);
@@ -144,6 +149,7 @@ void AdController::ShowRewardedAd(const std::string& adPlacement) {
     UpdateBannerVisibility(false);
     UpdateGameSound(false);
     AdConstants::resumeFromAds = true;
+    rewardedView_.showing = true;
     Sdk().ShowAd(AdFormat::Rewarded, AdsIds::RewardedAdUnitId(), adPlacement);
 }
 
@@ -166,6 +172,7 @@ void AdController::OnRewardedAdLoadFailedEvent(const std::string&, const AdError
 
 void AdController::OnRewardedAdDisplayFailedEvent(const std::string&, const AdErrorInfo& errorInfo, const AdInfo&) {
     AdConstants::resumeFromAds = false;
+    rewardedView_.showing = false;
     Debug::Log("-------- Rewarded ad failed to display with error code: " + AdErrorCodeName(errorInfo.Code) +
                " --------");
     UpdateBannerVisibility(true);
@@ -186,6 +193,7 @@ void AdController::OnRewardedAdClickedEvent(const std::string&, const AdInfo&) {
 
 void AdController::OnRewardedAdHiddenEvent(const std::string&, const AdInfo&) {
     AdConstants::resumeFromAds = false;
+    rewardedView_.showing = false;
     Debug::Log("-------- Rewarded ad dismissed --------");
     currentTime_Rewarded = ServiceClock::Now();
     UpdateBannerVisibility(true);

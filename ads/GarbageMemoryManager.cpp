@@ -16,7 +16,8 @@ void GarbageMemoryManager::Update() {
     if (m > kHighWater)
         gc.Collect();
     else if (m >= nextCollectAt)
-        gc.CollectIncremental(gc.incrementalTimeSliceNanoseconds());
+        // A step of a millionth of the slice: small steps, as many frames as it takes.
+        gc.CollectIncremental(gc.incrementalTimeSliceNanoseconds() / kSliceDivisor);
     lastFrameMemory = m;
 }
 

@@ -13,6 +13,7 @@ class GarbageMemoryManager : public Component {
 public:
     static constexpr std::int64_t kCollectAfterAllocating = 8388608;
     static constexpr std::int64_t kHighWater = 134217728;
+    static constexpr std::uint64_t kSliceDivisor = 1000000; // of the engine's incremental time slice
 
     std::int64_t lastFrameMemory = 0;
     std::int64_t nextCollectAt = 0;

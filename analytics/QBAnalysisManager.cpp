@@ -226,7 +226,10 @@ void QBAnalysisManager::HandleFetchStatus() {
 void QBAnalysisManager::OnRemoteDataFetched() {
     try {
         const std::map<std::string, ConfigValue> values = Remote().GetAll();
-        for (const auto& [key, value] : values) {
+        for (const std::string& key : Remote().ListedKeys()) {
+            const auto found = values.find(key);
+            if (found == values.end()) continue;
+            const ConfigValue& value = found->second;
             // By index and by a held entry: a listener may add entries while this walks.
             for (std::size_t i = 0; i < remote_Data.size(); ++i) {
                 std::shared_ptr<RemoteDataEntry> entry = remote_Data[i];

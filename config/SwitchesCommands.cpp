@@ -52,8 +52,21 @@ json Refusing(F steer) {
 void AddSwitchesCommands(Driver& driver, std::shared_ptr<SandboxRemoteConfig> remote,
                          std::shared_ptr<MachineDeviceQueries> device) {
     driver.AddCommand("remote.set", [remote](const json& c) {
-        return Refusing(
-            [&] { remote->SetServerValues(SandboxRemoteConfig::ValuesFromJson(Driver::Arg(c, "values"))); });
+        return Refusing([&] {
+            std::map<std::string, std::string> values = SandboxRemoteConfig::ValuesFromJson(Driver::Arg(c, "values"));
+            if (!c.contains("order")) return remote->SetServerValues(std::move(values));
+            // The server lists these keys first, in this order; the rest follow in key order.
+            const json& order = c["order"];
+            if (!order.is_array()) throw std::invalid_argument("\"order\" must be a list of keys of \"values\"");
+            std::vector<std::pair<std::string, std::string>> listed;
+            for (const json& key : order) {
+                if (!key.is_string() || !values.contains(key.get<std::string>()))
+                    throw std::invalid_argument("\"order\" must be a list of keys of \"values\"");
+                listed.emplace_back(key.get<std::string>(), values[key.get<std::string>()]);
+            }
+            for (const auto& [key, text] : values) listed.emplace_back(key, text); // a key twice keeps its first place
+            remote->SetListedServerValues(listed);
+        });
     });
     driver.AddCommand("remote.outcome", [remote](const json& c) {
         return Refusing([&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KeptPayments.h"
 #include "QBIAPListener.h"
 #include "StorePurchaser.h"
 #include "ads/AdConstants.h"
@@ -25,9 +26,9 @@ void QBIAPButton::Describe(TypeBuilder<QBIAPButton>& t) {
     t.Method("StopAppOpen", &QBIAPButton::StopAppOpen);
 }
 
-void QBIAPButton::KeepUndelivered(const std::string& productId) {
-    const std::string key = UndeliveredKey(productId);
-    PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + 1);
+void QBIAPButton::KeepUndelivered(const PurchaseEventArgs& args) {
+    const std::string& productId = args.purchasedProduct.id;
+    KeptPayments::Keep(args);
     Debug::Log("QBIAPButton: a payment for " + productId + " came with no purchase waiting; kept for its button");
     const auto shown =
         std::find_if(shown_.begin(), shown_.end(), [&](const QBIAPButton* b) { return b->productId == productId; });
@@ -46,14 +47,15 @@ void QBIAPButton::OnEnable() {
 void QBIAPButton::OnDisable() { shown_.erase(std::remove(shown_.begin(), shown_.end(), this), shown_.end()); }
 
 void QBIAPButton::DeliverKept() {
-    const std::string key = UndeliveredKey(productId);
-    const int kept = PlayerPrefs::GetInt(key, 0);
-    if (kept <= 0) return;
-    PlayerPrefs::DeleteKey(key);
-    for (int i = 0; i < kept; ++i) {
+    if (KeptPayments::Count(productId) <= 0) return;
+    for (const KeptPayments::Payment& kept : KeptPayments::Take(productId)) {
         Debug::Log("QBIAPButton: delivering a kept payment for " + productId);
         InvokeAll(onPurchaseSuccess);
-        ReportToAnalytics(); // its receipt is gone: the attribution SDK does not hear of it
+        // The price it was paid at, not this button's label, which may still be loading.
+        ReportToAnalytics(kept.price.empty() ? _productPrice : kept.price,
+                          kept.currency.empty() ? std::string(kUsd) : kept.currency);
+        // Only a payment of this run still has its receipt; an earlier run's is not kept anywhere.
+        if (kept.record) ReportToAttribution(*kept.record);
     }
     PlayerPrefs::Save(); // the grant and the end of the kept count together
 }
@@ -116,16 +118,20 @@ void QBIAPButton::OnPurchaseSuccess(const PurchaseEventArgs& args) {
 }
 
 void QBIAPButton::ReportPurchase(const PurchaseEventArgs& args) const {
-    if (AttributionSdkInitializer* attribution = AttributionSdkInitializer::initializer())
-        attribution->OnProcessPurchase(args);
-    ReportToAnalytics();
+    ReportToAttribution(args);
+    ReportToAnalytics(_productPrice, kUsd);
 }
 
-void QBIAPButton::ReportToAnalytics() const {
+void QBIAPButton::ReportToAttribution(const PurchaseEventArgs& args) {
+    if (AttributionSdkInitializer* attribution = AttributionSdkInitializer::initializer())
+        attribution->OnProcessPurchase(args);
+}
+
+void QBIAPButton::ReportToAnalytics(const std::string& price, const std::string& currency) const {
     if (QBAnalysisManager* analytics = QBAnalysisManager::Instance()) analytics->CustomEvent(productId + "_Success");
     try {
-        Services::Get<AnalyticsBackend>().LogEvent(
-            "IAP_Purchase", {{"item_id", productId}, {"price", _productPrice}, {"currency", std::string("USD")}});
+        Services::Get<AnalyticsBackend>().LogEvent("IAP_Purchase",
+                                                   {{"item_id", productId}, {"price", price}, {"currency", currency}});
     } catch (const std::exception& e) {
         Debug::LogError(e.what());
     }

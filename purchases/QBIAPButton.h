@@ -36,7 +36,7 @@ public:
 
     // A consumable paid for while no button waited for it: delivered by a shown button of the
     // product, or kept (across runs) until one shows.
-    static void KeepUndelivered(const std::string& productId);
+    static void KeepUndelivered(const PurchaseEventArgs& args);
     // Some button of the product is waiting for its purchase's result.
     static bool AnyWaiting(const std::string& productId);
 
@@ -49,9 +49,11 @@ private:
     void OnPurchaseFail(const std::string& error);
     void RemovePurchaseHandlers();
     void ReportPurchase(const PurchaseEventArgs& args) const;
-    void ReportToAnalytics() const;
+    static void ReportToAttribution(const PurchaseEventArgs& args);
+    void ReportToAnalytics(const std::string& price, const std::string& currency) const;
     void DeliverKept();
-    static std::string UndeliveredKey(const std::string& productId) { return "IAP_Undelivered_" + productId; }
+
+    static constexpr const char* kUsd = "USD"; // the currency of the purchase event
 
     static inline std::vector<const QBIAPButton*> waiting_;
     static inline std::vector<QBIAPButton*> shown_; // enabled and active

@@ -168,7 +168,7 @@ PurchaseProcessingResult StorePurchaser::ProcessPurchase(const PurchaseEventArgs
     const bool waited = QBIAPButton::AnyWaiting(product.id);
     if (!product.id.empty())
         if (QBIAPListener* hub = _qBIAPListener.get()) hub->purchaseSuccessfull(args);
-    if (!waited && IsConsumable(product.id)) QBIAPButton::KeepUndelivered(product.id);
+    if (!waited && IsConsumable(product.id)) QBIAPButton::KeepUndelivered(args);
     // Complete lets the store forget the payment: what it granted must be on disk first, or a
     // crash before the frame's commit would lose what the player paid for.
     PlayerPrefs::Save();

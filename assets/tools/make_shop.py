@@ -36,16 +36,21 @@ def store_object():
     return obj("IAP", components=[
         {"type": "QBIAPListener"},
         {"type": "StorePurchaser", "_qBIAPListener": "IAP", "IAP_SKUS_Consumables": packs,
-         "IAP_SKUS_NonConsumables": [remove_ads]},
-        # Owned products delivered again at start-up remove adverts before any screen exists.
-        {"type": "QBIAPRestore"}])
+         "IAP_SKUS_NonConsumables": [remove_ads]}])
+
+
+def splash_restore():
+    """Owned products delivered again at start-up remove adverts before the menu exists. It is
+    the splash's own (the store object survives every load): one restore a screen, as the shop has."""
+    return obj("IAPRestore", components=[{"type": "QBIAPRestore"}])
 
 
 def add_splash_store():
     path = os.path.join(ASSETS, "Scenes", "Splash.json")
     with open(path) as f:
         scene = json.load(f)
-    scene["objects"] = [o for o in scene["objects"] if o.get("name") != "IAP"] + [store_object()]
+    scene["objects"] = [o for o in scene["objects"] if o.get("name") not in ("IAP", "IAPRestore")] + [
+        store_object(), splash_restore()]
     with open(path, "w") as f:
         json.dump(scene, f, indent=2)
         f.write("\n")

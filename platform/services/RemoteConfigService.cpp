@@ -43,4 +43,10 @@ void RemoteConfigService::ActivateAndReport() {
     });
 }
 
+std::vector<std::string> RemoteConfigService::ListedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : GetAll()) keys.push_back(key);
+    return keys;
+}
+
 } // namespace wt

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ConfigInfo.h"
 #include "ConfigValue.h"
@@ -47,6 +48,8 @@ public:
     virtual ConfigInfo info() const = 0;
     // Every activated value by key.
     virtual std::map<std::string, ConfigValue> GetAll() const = 0;
+    // The activated keys in the order the service lists them (a phone SDK keeps its server's order).
+    virtual std::vector<std::string> ListedKeys() const;
     // The activated value, or a Static one when the key is unknown.
     virtual ConfigValue GetValue(std::string_view key) const = 0;
 };

@@ -207,11 +207,22 @@ void SandboxAdMediation::HideAdView(AdFormat format, const std::string&) {
 
 void SandboxAdMediation::RefreshView(AdFormat format) {
     if (format != AdFormat::Banner && format != AdFormat::MRec) return;
-    const FormatState& s = states_[format];
-    if (s.visible && s.loaded)
+    FormatState& s = states_[format];
+    const bool onScreen = s.visible && s.loaded;
+    if (onScreen)
         screen_.ShowView(format, s.position, bannerWidth_, format == AdFormat::Banner ? bannerBackground_ : Color(0, 0, 0, 0));
     else
         screen_.HideView(format);
+    // A view is paid for each time it comes on screen, as the SDK books a banner's impression.
+    if (onScreen && !s.onScreen) {
+        ++s.shows;
+        std::weak_ptr<SandboxAdMediation> weak = weak_from_this();
+        MainThreadQueue::Current().Post(0, [weak, format] {
+            if (auto self = weak.lock())
+                self->Events(format).OnAdRevenuePaidEvent.Invoke(self->states_[format].adUnitId, self->InfoOf(format));
+        });
+    }
+    s.onScreen = onScreen;
 }
 
 std::string SandboxAdMediation::DebuggerText() const {

@@ -45,10 +45,11 @@ public:
         bool showing = false;
         bool created = false; // banner and MREC views
         bool visible = false;
+        bool onScreen = false; // a view: visible with a loaded advert
         AdViewPosition position = AdViewPosition::BottomCenter;
         std::string placement;
         int loads = 0;
-        int shows = 0;
+        int shows = 0; // a view: the times it came on screen
         int rewards = 0; // reward callbacks sent
         std::uint64_t generation = 0; // answers of an older load or show are dropped
     };

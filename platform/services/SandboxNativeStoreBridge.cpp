@@ -1,12 +1,18 @@
 #include "SandboxNativeStoreBridge.h"
 
 #include "MainThreadQueue.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 
 namespace wt {
 
 std::shared_ptr<NativeStoreBridge> NativeStoreBridge::CreateDefault() {
     return std::make_shared<SandboxNativeStoreBridge>(std::make_shared<SandboxStore>(SandboxStore::Options{}));
+}
+
+StoreAccount& SandboxNativeStoreBridge::testAccount() const {
+    if (!account_) account_ = std::make_unique<StoreAccount>(Application::persistentDataPath() / "store-test.json");
+    return *account_;
 }
 
 template <class F>
@@ -38,7 +44,7 @@ void SandboxNativeStoreBridge::restorePurchase() {
     calls_.push_back("restorePurchase");
     if (!sdkReady_) return;
     nlohmann::json ids = nlohmann::json::array();
-    for (const StoreAccount::Entry& e : store_->account().entries(StoreAccount::List::Owned)) ids.push_back(e.productId);
+    for (const StoreAccount::Entry& e : testAccount().entries(StoreAccount::List::Owned)) ids.push_back(e.productId);
     std::string result = nlohmann::json{{"status", 1}, {"count", ids.size()}, {"productIds", ids}}.dump();
     Answer([result](NativeStoreReceiver& r) { r.purchaseRestored(result); });
 }
@@ -48,8 +54,8 @@ void SandboxNativeStoreBridge::purchaseProduct(const std::string& productId) {
     if (!sdkReady_) return Answer([](NativeStoreReceiver& r) { r.purchaseFailed("PurchasingUnavailable"); });
     const SandboxStore::CatalogueProduct* listed = store_->Listed(productId);
     if (!listed) return Answer([](NativeStoreReceiver& r) { r.purchaseFailed("ProductUnavailable"); });
-    StoreAccount::Entry entry{productId, store_->account().NewTransactionId()};
-    if (listed->type == ProductType::NonConsumable) store_->account().Add(StoreAccount::List::Owned, entry);
+    StoreAccount::Entry entry{productId, testAccount().NewTransactionId()};
+    if (listed->type == ProductType::NonConsumable) testAccount().Add(StoreAccount::List::Owned, entry);
     PurchaseEventArgs args = store_->Receipted(*listed, entry.transactionId);
     Answer([args](NativeStoreReceiver& r) { r.purchaseSuccessfull(args); });
 }
@@ -63,7 +69,7 @@ void SandboxNativeStoreBridge::getProductPrice(const std::string& productId) {
 }
 
 nlohmann::json SandboxNativeStoreBridge::StateJson() const {
-    return {{"created", created_}, {"sdkReady", sdkReady_}, {"calls", calls_}};
+    return {{"created", created_}, {"sdkReady", sdkReady_}, {"calls", calls_}, {"account", testAccount().ToJson()}};
 }
 
 } // namespace wt

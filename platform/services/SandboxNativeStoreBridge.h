@@ -11,10 +11,11 @@
 
 namespace wt {
 
-// The native store plugin in its test mode, over the same catalogue and account as the
-// store sandbox: prices of listed products, purchases that succeed for listed products
-// (a non-consumable joins the account), and the account's non-consumables as the restore
-// result. Every call is recorded; answers arrive in a later frame.
+// The native store plugin in its test mode, over the store sandbox's catalogue with a test
+// account of its own (the ad test console's, kept apart from the player's, so buying remove-ads
+// there removes no adverts of the player): prices of listed products, purchases that succeed
+// for listed products (a non-consumable joins the test account), and the test account's
+// non-consumables as the restore result. Every call is recorded; answers arrive in a later frame.
 class SandboxNativeStoreBridge : public NativeStoreBridge,
                                  public std::enable_shared_from_this<SandboxNativeStoreBridge> {
 public:
@@ -24,6 +25,8 @@ public:
     explicit SandboxNativeStoreBridge(std::shared_ptr<SandboxStore> store) : store_(std::move(store)) {}
 
     const std::vector<std::string>& calls() const { return calls_; }
+    // In the data directory's "store-test.json".
+    StoreAccount& testAccount() const;
     nlohmann::json StateJson() const;
 
     bool setContextAndActivity(const std::string& className, std::weak_ptr<NativeStoreReceiver> activity) override;
@@ -37,6 +40,7 @@ private:
     void Answer(F answer);
 
     std::shared_ptr<SandboxStore> store_;
+    mutable std::unique_ptr<StoreAccount> account_; // made on first use, in the running game's data folder
     std::weak_ptr<NativeStoreReceiver> receiver_;
     bool created_ = false;
     bool sdkReady_ = false;

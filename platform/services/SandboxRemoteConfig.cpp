@@ -1,5 +1,6 @@
 #include "SandboxRemoteConfig.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -46,7 +47,8 @@ SandboxRemoteConfig::Outcome SandboxRemoteConfig::OutcomeFromName(const std::str
     if (name == "success") return Outcome::Success;
     if (name == "failure") return Outcome::Failure;
     if (name == "pending") return Outcome::Pending;
-    throw std::invalid_argument("outcome must be \"success\", \"failure\" or \"pending\"");
+    if (name == "canceled") return Outcome::Canceled;
+    throw std::invalid_argument("outcome must be \"success\", \"failure\", \"pending\" or \"canceled\"");
 }
 
 FetchFailureReason SandboxRemoteConfig::ReasonFromName(const std::string& name) {
@@ -112,6 +114,7 @@ void SandboxRemoteConfig::AnswerFetch(ServiceTask& task, double cacheExpirationS
         info_.lastFetchFailureReason = FetchFailureReason::Invalid;
         info_.fetchTime = ServiceClock::Now();
         fetched_ = options_.values;
+        fetchedOrder_ = order_;
         hasFetched_ = true;
         fetchedIsNew_ = true;
         task.Complete();
@@ -131,6 +134,12 @@ void SandboxRemoteConfig::AnswerFetch(ServiceTask& task, double cacheExpirationS
         info_.lastFetchStatus = LastFetchStatus::Pending;
         task.Complete();
         return;
+    case Outcome::Canceled:
+        // Called off before the server answered (the app went away): a failure without a reason.
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Invalid;
+        task.Cancel();
+        return;
     }
 }
 
@@ -138,10 +147,30 @@ std::shared_ptr<ServiceTask> SandboxRemoteConfig::ActivateAsync() {
     auto task = std::make_shared<ServiceTask>();
     // The switch reads run right after the request, before its report: activation
     // takes effect now, as on the phones, and only the report comes later.
-    if (fetchedIsNew_) active_ = fetched_;
+    if (fetchedIsNew_) {
+        active_ = fetched_;
+        activeOrder_ = fetchedOrder_;
+    }
     fetchedIsNew_ = false;
     MainThreadQueue::Current().Post(0, [task] { task->Complete(); });
     return task;
+}
+
+void SandboxRemoteConfig::SetListedServerValues(const std::vector<std::pair<std::string, std::string>>& values) {
+    options_.values.clear();
+    order_.clear();
+    for (const auto& [key, text] : values) {
+        if (options_.values.insert_or_assign(key, text).second) order_.push_back(key);
+    }
+}
+
+std::vector<std::string> SandboxRemoteConfig::ListedKeys() const {
+    std::vector<std::string> keys;
+    for (const std::string& key : activeOrder_)
+        if (active_.contains(key)) keys.push_back(key);
+    for (const auto& [key, text] : active_)
+        if (std::find(activeOrder_.begin(), activeOrder_.end(), key) == activeOrder_.end()) keys.push_back(key);
+    return keys;
 }
 
 std::map<std::string, ConfigValue> SandboxRemoteConfig::GetAll() const {

@@ -16,7 +16,7 @@ namespace wt {
 // a fetch is in flight reaches that fetch. Owned by a shared_ptr (its answers hold it).
 class SandboxRemoteConfig : public RemoteConfigService, public std::enable_shared_from_this<SandboxRemoteConfig> {
 public:
-    enum class Outcome { Success, Failure, Pending };
+    enum class Outcome { Success, Failure, Pending, Canceled };
 
     struct Options {
         std::map<std::string, std::string> values; // the server's values
@@ -30,7 +30,7 @@ public:
     SandboxRemoteConfig() : SandboxRemoteConfig(Options{}) {}
 
     // From the settings file's "remoteConfig" object:
-    //   {"values": {key: value}, "latencySeconds": s, "outcome": "success|failure|pending",
+    //   {"values": {key: value}, "latencySeconds": s, "outcome": "success|failure|pending|canceled",
     //    "reason": "throttled|error", "throttleSeconds": s}
     // Throws std::invalid_argument naming the bad key.
     static Options OptionsFromJson(const nlohmann::json& settings);
@@ -39,7 +39,13 @@ public:
     static Outcome OutcomeFromName(const std::string& name);
     static FetchFailureReason ReasonFromName(const std::string& name);
 
-    void SetServerValues(std::map<std::string, std::string> values) { options_.values = std::move(values); }
+    // The server's values, listed in key order.
+    void SetServerValues(std::map<std::string, std::string> values) {
+        options_.values = std::move(values);
+        order_.clear();
+    }
+    // The server's values, listed in the order given.
+    void SetListedServerValues(const std::vector<std::pair<std::string, std::string>>& values);
     void SetOutcome(Outcome outcome, FetchFailureReason reason);
     void SetLatency(double seconds);
     const Options& options() const { return options_; }
@@ -48,6 +54,7 @@ public:
     std::shared_ptr<ServiceTask> ActivateAsync() override;
     ConfigInfo info() const override { return info_; }
     std::map<std::string, ConfigValue> GetAll() const override;
+    std::vector<std::string> ListedKeys() const override;
     ConfigValue GetValue(std::string_view key) const override;
 
 private:
@@ -57,9 +64,12 @@ private:
     Options options_;
     ConfigInfo info_;
     bool hasFetched_ = false;
+    std::vector<std::string> order_; // the server's listing order; keys not in it follow in key order
     std::map<std::string, std::string> fetched_;
+    std::vector<std::string> fetchedOrder_;
     bool fetchedIsNew_ = false;
     std::map<std::string, std::string> active_;
+    std::vector<std::string> activeOrder_;
 };
 
 } // namespace wt

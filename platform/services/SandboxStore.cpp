@@ -92,7 +92,10 @@ void SandboxStore::FinishInitialize(const ConfigurationBuilder& builder) {
     std::shared_ptr<StoreListener> listener = Listener();
     if (!listener) return;
     if (options_.initializationFailure) {
-        listener->OnInitializeFailed(*options_.initializationFailure);
+        if (options_.initializationMessage.empty())
+            listener->OnInitializeFailed(*options_.initializationFailure);
+        else
+            listener->OnInitializeFailed(*options_.initializationFailure, options_.initializationMessage);
         return;
     }
     products_.clear();

@@ -42,6 +42,8 @@ public:
         std::string platform = "Android";
         double latencySeconds = 0.1;
         std::optional<InitializationFailureReason> initializationFailure;
+        // With a failure: the store's message, reported through the two-argument failure.
+        std::string initializationMessage;
         std::vector<CatalogueProduct> catalogue;
         // The signature of every receipt, as the app's signing key makes it; empty: a random one each.
         std::string receiptSignature;
@@ -54,6 +56,7 @@ public:
 
     // The driver's knobs (all or nothing; throws std::invalid_argument):
     //   "initialization": "success" or a failure reason, for the next Initialize;
+    //   "initializationMessage": the store's text with that failure ("" for none);
     //   "purchase": "success", "pending" or a failure reason, for the next confirmed purchase;
     //   "owned": [product ids], the account's non-consumables; "pending": "complete" or "fail";
     //   "answer": "confirm" or "cancel", for the open purchase panel.

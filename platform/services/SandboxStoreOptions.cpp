@@ -74,6 +74,7 @@ void SandboxStore::ApplyJson(const json& knobs) {
     if (!knobs.is_object()) throw std::invalid_argument("store knobs must be an object");
     // Every knob is checked before any takes effect.
     std::optional<std::optional<InitializationFailureReason>> init;
+    std::optional<std::string> initMessage;
     std::optional<std::pair<Outcome, PurchaseFailureReason>> purchase;
     std::optional<std::vector<std::string>> owned;
     std::optional<bool> completePending, confirm;
@@ -82,6 +83,8 @@ void SandboxStore::ApplyJson(const json& knobs) {
         if (!value.is_string() && key != "owned") throw std::invalid_argument("\"" + key + "\" must be a name");
         if (key == "initialization") {
             init = InitializationFromName(value.get<std::string>());
+        } else if (key == "initializationMessage") {
+            initMessage = value.get<std::string>();
         } else if (key == "purchase") {
             const std::string name = value.get<std::string>();
             if (name == "success" || name == "pending")
@@ -109,6 +112,7 @@ void SandboxStore::ApplyJson(const json& knobs) {
     }
     if (confirm && openPurchase_.empty()) throw std::invalid_argument("no purchase dialog is open");
     if (init) options_.initializationFailure = *init;
+    if (initMessage) options_.initializationMessage = *initMessage;
     if (purchase) std::tie(nextOutcome_, nextFailure_) = *purchase;
     if (owned) account().SetOwned(*owned);
     if (completePending) ResolvePending(*completePending);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "services/MachineDeviceQueries.h"
+#include "services/SandboxNetworkReachability.h"
 
 namespace wt {
 namespace {
@@ -86,10 +87,27 @@ TEST_F(AdConstantsTest, DeviceQueries) {
         p.internetReachability = c.network;
         p.installedPackages = std::vector<std::string>{};
         device->SetProfile(p);
+        StepSeconds(SandboxNetworkReachability::kDeviceReadSeconds + 0.05); // the device is asked again
         EXPECT_EQ(AdConstants::isInternetReachable(), c.reachable);
         EXPECT_EQ(AdConstants::GetInternetStatus(), c.reachable);
         EXPECT_FALSE(AdConstants::checkPackageAppIsPresent("com.example.other")) << "the profile's empty list";
     }
+}
+
+// The ad switches and the connectivity check read one reachability, the one the driver's "network" sets.
+TEST_F(AdConstantsTest, ReachabilityIsTheNetworkTheDeviceIsOn) {
+    auto device = std::make_shared<MachineDeviceQueries>();
+    Services::Install<DeviceQueries>(device);
+    DeviceProfile online;
+    online.internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    device->SetProfile(online);
+    auto network = SandboxNetworkReachability::Installed();
+    EXPECT_TRUE(AdConstants::isInternetReachable());
+    network->Set(NetworkReachability::NotReachable);
+    EXPECT_FALSE(AdConstants::isInternetReachable());
+    EXPECT_EQ(Services::Get<NetworkReachabilityService>().internetReachability(), NetworkReachability::NotReachable);
+    network->Set(std::nullopt);
+    EXPECT_TRUE(AdConstants::isInternetReachable());
 }
 
 TEST_F(AdConstantsTest, EnableGCSwitchesAutomaticCollectionBackOn) {

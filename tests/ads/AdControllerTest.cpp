@@ -414,6 +414,39 @@ TEST_F(AdControllerTest, ResumeAfterAnInterstitialSkipsOneAppOpen) {
     EXPECT_EQ(trace, (std::vector<std::string>{"AfterInterstial"}));
 }
 
+// The driver's view of the controller: each format's own showing flag, a view's loaded and
+// on-screen flags apart, and set-up as the controller did it.
+TEST_F(AdControllerTest, ItsStateTellsWhatIsSetUpAndOnScreen) {
+    Start();
+    auto showing = [&](const char* f) { return ads->StateJson()[f]["showing"].get<bool>(); };
+    nlohmann::json s = ads->StateJson();
+    for (const char* f : {"interstitial", "rewarded", "banner", "mrec", "appopen"}) EXPECT_TRUE(s[f]["setUp"]) << f;
+    EXPECT_FALSE(showing("banner"));
+    ads->ShowBannerAd(AdController::BannerAdTypes::BANNER);
+    EXPECT_TRUE(showing("banner"));
+    EXPECT_FALSE(ads->StateJson()["banner"]["loaded"].get<bool>()); // asked on screen, still loading
+    StepSeconds(1);
+    EXPECT_TRUE(ads->StateJson()["banner"]["loaded"].get<bool>());
+    ads->ShowAd(AdType::INTERSTITIAL, "Inter_start");
+    Step(2);
+    EXPECT_TRUE(showing("interstitial"));
+    EXPECT_FALSE(showing("rewarded"));
+    EXPECT_FALSE(showing("banner")); // hidden under the advert
+    sdk->Close(AdFormat::Interstitial);
+    Step(2);
+    EXPECT_FALSE(showing("interstitial"));
+    EXPECT_TRUE(showing("banner"));
+    engine().application().SetPaused(true);
+    engine().application().SetPaused(false);
+    Step(2);
+    ASSERT_TRUE(sdk->state(AdFormat::AppOpen).showing);
+    EXPECT_TRUE(showing("appopen"));
+    EXPECT_FALSE(showing("interstitial"));
+    sdk->Close(AdFormat::AppOpen);
+    Step(2);
+    EXPECT_FALSE(showing("appopen"));
+}
+
 TEST_F(AdControllerTest, ResumeWithTheRemoteSwitchOffDoesNothing) {
     Start(false);
     engine().application().SetPaused(true);

@@ -44,7 +44,8 @@ TEST_F(GarbageMemoryManagerTest, ForcesACollectionOnlyAboveTheHighWaterMark) {
 
 TEST_F(GarbageMemoryManagerTest, StepsIncrementallyAfterEightMegabytesOfNewGarbage) {
     auto* manager = MakeObjectWith<GarbageMemoryManager>("Memory");
-    GarbageCollector::Current().SetIncrementalTimeSliceNanoseconds(0); // one item per step
+    // A 2 ms slice: a step's budget is 2 ns, one item; the whole slice would free everything.
+    GarbageCollector::Current().SetIncrementalTimeSliceNanoseconds(2000000);
     Garbage(4u << 20);
     Step();
     EXPECT_EQ(heap().usedBytes(), 0u) << "a step at creation: nextCollectAt is 0";

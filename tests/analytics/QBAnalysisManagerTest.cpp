@@ -162,7 +162,7 @@ TEST_F(QBAnalysisManagerTest, AFetchThatFailsOrIsPendingKeepsTheDefaults) {
 
 TEST_F(QBAnalysisManagerTest, AnEntryMatchesEveryKeyItsNameContainsAndTheLastListedWins) {
     struct Case {
-        std::map<std::string, std::string> values; // the service lists them in key order
+        std::vector<std::pair<std::string, std::string>> values; // in the order the service lists them
         std::string expected;
         int announced;
     };
@@ -170,13 +170,14 @@ TEST_F(QBAnalysisManagerTest, AnEntryMatchesEveryKeyItsNameContainsAndTheLastLis
     const Case cases[] = {
         {{{"Low", "[3]"}}, "[3]", 1},
         {{{"Low", "[3]"}, {"LowEndDevices", "[full]"}}, "[full]", 2},
+        {{{"LowEndDevices", "[full]"}, {"Low", "[3]"}}, "[3]", 2}, // the shorter key listed after the full one
         {{{"LowEndDevices", "[full]"}, {"ow", "[2]"}}, "[2]", 2},
         {{{"low", "[x]"}, {"LowEndDevicesX", "[x]"}}, fallback, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         FreshStart();
-        remote->SetServerValues(c.values);
+        remote->SetListedServerValues(c.values);
         QBAnalysisManager* m = StartManager();
         EXPECT_EQ(m->remote_LowEndDevices->DefaultValue_Json, c.expected);
         EXPECT_EQ(LinesContaining("Low End Devices Ads Settings Fetched Sucessfully Data: "), c.announced);

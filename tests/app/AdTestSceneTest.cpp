@@ -50,6 +50,52 @@ TEST_F(AdTestSceneTest, TheHiddenSettingsControlOpensItAndItsButtonShowsAnInters
     EXPECT_EQ(a[15]["name"], "Menu");
 }
 
+// The controls no game screen carries: the menu's hidden ad inspector, and on the test screen
+// the placement service's inspector and top-centre banner, a timer-advert loop and a connectivity retry.
+TEST_F(AdTestSceneTest, EveryBoundControlOfThePlacementsHasItsControl) {
+    const std::string tools = "AdTest/AdTestCanvas/PlacementTools/";
+    std::vector<json> script = {
+        Advance(3),
+        Click("Menu/MenuCanvas/MainMenu/Settings"),
+        Advance(0.2),
+        Click("Menu/MenuCanvas/Settings/AdInspector"),
+        Advance(0.1),
+        Cmd("find", {{"path", "DontDestroyOnLoad/MediationDebugger"}}), // 5
+        Click("DontDestroyOnLoad/MediationDebugger/Panel/Close"),
+        Click("Menu/MenuCanvas/Settings/AdTest"),
+        Advance(0.5),
+        Click(tools + "OpenAdInspector"),
+        Advance(0.1),
+        Cmd("find", {{"path", "DontDestroyOnLoad/MediationDebugger"}}), // 11
+        Click("DontDestroyOnLoad/MediationDebugger/Panel/Close"),
+        Click(tools + "InitializeBannerAdsTopCenter"),
+        Advance(1),
+        Click(tools + "ShowBannerTop"),
+        Click(tools + "HideBannerTop"),
+        Click(tools + "UnRegisterBannerEvents"),
+        Cmd("network", {{"reachability", "none"}}),
+        Click(tools + "Retry_Btn_Clicked"),
+        Cmd("alerts"), // 20
+        Cmd("alert.dismiss"),
+        Cmd("network", {{"reachability", "lan"}}),
+        Cmd("alert.dismiss"),
+        Click(tools + "StartTimerAd"),
+        Advance(0.5),
+    };
+    ProgramRun run = RunDriven(dir_, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json>& a = run.answers;
+    ASSERT_EQ(a.size(), script.size() + 1) << run.out;
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]["ok"], true) << i << ": " << a[i].dump();
+    EXPECT_TRUE(a[5]["exists"].get<bool>());
+    EXPECT_TRUE(a[11]["exists"].get<bool>());
+    EXPECT_FALSE(a[20]["alerts"].empty());
+    for (const char* line : {"-------- Initializing Banner ad --------", "-------- Banner ad loaded --------",
+                             "-------- Showing Banner ad --------", "-------- Hiding Banner ad --------",
+                             "No internet connection"})
+        EXPECT_TRUE(run.Logged(line)) << line;
+}
+
 TEST_F(AdTestSceneTest, StartsStraightInTheSceneWithTheServicesUp) {
     ProgramRun run = RunDriven(dir_,
                                {Cmd("scene"), Advance(4),

@@ -88,6 +88,17 @@ TEST_F(ProgramTest, EndOfInputEndsTheRunCleanly) {
     EXPECT_TRUE(fs::exists(dir_ / "data/prefs.db"));
 }
 
+// The memory manager comes up with the services of the first scene and runs from then on.
+TEST_F(ProgramTest, TheMemoryManagerStandsWithTheServicesAndRuns) {
+    const std::string path = "DontDestroyOnLoad/AdController/MemoryManager";
+    ProgramRun run = RunDriven(dir_, {Advance(3), Cmd("get", {{"path", path},
+                                                             {"component", "GarbageMemoryManager"},
+                                                             {"field", "lastFrameMemory"}})});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(run.answers.at(1)["ok"].get<bool>()) << run.answers.at(1);
+    EXPECT_GT(run.answers[1]["value"].get<long long>(), 0);
+}
+
 double PeakMb(const ProgramRun& run) {
     const std::string key = "peak_rss_mb: ";
     const std::size_t at = run.err.find(key);

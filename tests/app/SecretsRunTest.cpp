@@ -89,7 +89,6 @@ std::vector<json> Reports() {
         for (const std::string& field : names) commands.push_back(Get(ads, component, field));
     for (const char* field : {"_qBIAPListener", "IAP_SKUS_Consumables", "IAP_SKUS_NonConsumables", "_currentProductID"})
         commands.push_back(Get(iap, "StorePurchaser", field));
-    for (const char* field : {"onRestoreSuccess", "onRestoreFail"}) commands.push_back(Get(iap, "QBIAPRestore", field));
     commands.push_back(Get(ads + "/SessionAnalytics", "QBSessionAnalyticsManager", "currentMinutes"));
     return commands;
 }

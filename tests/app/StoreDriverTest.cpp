@@ -59,6 +59,12 @@ TEST_F(StoreDriverTest, RemoveAdsBoughtInTheShopStaysBoughtAcrossRestartsAndRein
     EXPECT_FALSE(a[11]["sdk"]["banner"]["visible"].get<bool>()) << "the banner hides at once";
     EXPECT_EQ(a[12]["text"], "Thank you!");
     EXPECT_TRUE(buy.Logged(std::string("ProcessPurchase: PASS. Product: '") + kRemoveAds + "'"));
+    // One restore component on the screen: the purchase is restored, logged and removes adverts once.
+    const std::string log = Read("data/wildtrail.log");
+    const std::string restored = std::string("QBIAPRestore: callRestoreSuccess() Product ID: ") + kRemoveAds;
+    int restores = 0;
+    for (std::size_t at = 0; (at = log.find(restored, at)) != std::string::npos; ++at) ++restores;
+    EXPECT_EQ(restores, 1);
 
     ProgramRun restart = RunDriven(dir_, {Advance(30), AdsKey(), Cmd("ads.state")});
     std::vector<json> r = Ok(restart, 4);
@@ -95,6 +101,38 @@ TEST_F(StoreDriverTest, ACoinPackPaidAfterARestartIsDeliveredWhenTheShopShows) {
     EXPECT_EQ(a[6]["value"], 1000);
     EXPECT_EQ(a[11]["value"], 1000);
     EXPECT_TRUE(later.Logged("QBIAPButton: delivering a kept payment for com.example.wildtrail.coins1000"));
+}
+
+// The purchase event and the attribution SDK of a kept payment: its own price and currency,
+// also before the shop's labels have loaded, and its receipt to the attribution SDK once.
+TEST_F(StoreDriverTest, AKeptPaymentIsReportedAtItsPriceAndAttributedOnce) {
+    const std::string shop = "Menu/MenuCanvas/MainMenu/Shop";
+    const auto buy = [](const char* pack, const char* outcome) {
+        return std::vector<json>{Cmd("store.set", {{"purchase", outcome}}), Click("Menu/MenuCanvas/Shop/" + std::string(pack)),
+                                 Cmd("advance", {{"frames", 2}}), Cmd("store.set", {{"answer", "confirm"}}), Advance(1)};
+    };
+    std::vector<json> script = {Advance(3), Click(shop)};
+    for (const json& c : buy("Coins1000", "pending")) script.push_back(c);
+    // Another pack's failure: the first pack's button gives up waiting, so its payment is kept.
+    for (const json& c : buy("Coins5000", "PaymentDeclined")) script.push_back(c);
+    script.push_back(Cmd("store.set", {{"pending", "complete"}}));
+    script.push_back(Advance(1));
+    script.push_back(Cmd("events", {{"since", 0}}));
+    ProgramRun run = RunDriven(dir_, script);
+    const std::vector<json> a = Ok(run, script.size() + 1);
+    ASSERT_EQ(a.size(), script.size() + 1);
+    const std::size_t events = script.size() - 1;
+    std::vector<json> purchases;
+    int attributed = 0;
+    for (const json& e : a[events]["events"]) {
+        if (e["name"] == "IAP_Purchase") purchases.push_back(e["parameters"]);
+        if (e["service"] == "attribution" && e["name"] == "transaction") ++attributed;
+    }
+    ASSERT_EQ(purchases.size(), 1u) << a[events];
+    EXPECT_EQ(purchases[0], json::parse(R"([["item_id", "com.example.wildtrail.coins1000"], ["price", "$0.99"],
+                                            ["currency", "USD"]])"));
+    EXPECT_EQ(attributed, 1);
+    EXPECT_TRUE(run.Logged("QBIAPButton: delivering a kept payment for com.example.wildtrail.coins1000"));
 }
 
 TEST_F(StoreDriverTest, TheDriverSteersTheStoresAnswersAndRefusesUnknownKnobs) {

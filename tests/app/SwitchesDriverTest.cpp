@@ -115,6 +115,8 @@ TEST_F(SwitchesDriverTest, BadSteeringIsRefused) {
     const std::vector<json> bad = {
         {{"cmd", "remote.set"}},
         {{"cmd", "remote.set"}, {"values", json::array({1})}},
+        {{"cmd", "remote.set"}, {"values", {{"Low", 1}}}, {"order", {"LowEndDevices"}}},
+        {{"cmd", "remote.set"}, {"values", {{"Low", 1}}}, {"order", "Low"}},
         {{"cmd", "remote.outcome"}, {"outcome", "maybe"}},
         {{"cmd", "remote.outcome"}, {"outcome", "failure"}, {"reason", "sunspots"}},
         {{"cmd", "device.set"}, {"profile", {{"systemMemorySize", "lots"}}}},

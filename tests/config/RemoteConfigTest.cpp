@@ -99,6 +99,8 @@ TEST_F(RemoteConfigTest, FailedOrPendingFetchesLeaveEverySwitchAsItWas) {
          "Fetch failed for unknown reason"},
         {SandboxRemoteConfig::Outcome::Pending, FetchFailureReason::Error, "Fetch completed successfully!",
          "Latest Fetch call still pending."},
+        // Called off: a failure with no reason the record names, so no second line.
+        {SandboxRemoteConfig::Outcome::Canceled, FetchFailureReason::Error, "Fetch canceled.", "Fetch canceled."},
     };
     for (const auto& c : cases) {
         ClearLog();
@@ -109,6 +111,10 @@ TEST_F(RemoteConfigTest, FailedOrPendingFetchesLeaveEverySwitchAsItWas) {
         EXPECT_TRUE(LogContains(c.taskLine)) << c.statusLine;
         EXPECT_TRUE(LogContains(c.statusLine)) << c.statusLine;
         EXPECT_FALSE(LogContains("RemoteRC_")) << c.statusLine;
+        if (c.outcome == SandboxRemoteConfig::Outcome::Canceled) {
+            for (const char* other : {"Fetch failed", "Fetch throttled", "pending", "Fetch encountered"})
+                EXPECT_FALSE(LogContains(other)) << other;
+        }
         EXPECT_EQ(switches->SwitchValues(), before) << c.statusLine;
     }
     EXPECT_FALSE(LogContains("UTC)"));

@@ -153,7 +153,7 @@ TEST_F(RestoreTest, TheNativeBridgeAnswersThroughTheHubAndRestoresOnlyOnAndroid)
     std::vector<std::string> results;
     QBIAPListener::purchaseRestore.Add(&results, std::function<void(const IAPRestoreIDs&)>(
                                                      [&](const IAPRestoreIDs& r) { results.push_back(r.ToString()); }));
-    store->ApplyJson({{"owned", {kRemoveAds}}});
+    bridge->testAccount().SetOwned({kRemoveAds}); // the plugin restores its own test account's products
     QBIAPAndroid& bridgeClient = QBIAPAndroid::getInstance();
     ASSERT_TRUE(bridgeClient.qbiap);
     bridgeClient.restorePurchases();

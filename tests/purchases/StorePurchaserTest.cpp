@@ -31,6 +31,14 @@ TEST_F(StorePurchaserTest, TheCatalogueIsRegisteredOnceAndTheStoreStartsInALater
     EXPECT_EQ(StorePurchaser::Instance(), p);
 }
 
+TEST_F(StorePurchaserTest, AFailedStartWithTheStoresMessageTakesTheTwoArgumentReport) {
+    store->ApplyJson({{"initialization", "AppNotKnown"}, {"initializationMessage", "Unavailable in this region"}});
+    StorePurchaser* p = StartedStore();
+    EXPECT_TRUE(LogContains("On Initialized Failed"));
+    EXPECT_FALSE(LogContains("OnInitializeFailed InitializationFailureReason:"));
+    EXPECT_FALSE(p->IsInitialized());
+}
+
 TEST_F(StorePurchaserTest, AFailedStartIsLoggedWithItsReasonAndLeavesEveryOperationRefused) {
     store->ApplyJson({{"initialization", "PurchasingUnavailable"}});
     StorePurchaser* p = StartedStore();

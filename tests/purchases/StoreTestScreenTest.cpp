@@ -50,6 +50,8 @@ TEST_F(StoreTestScreenTest, PricesPurchasesAndRestoresGoThroughTheBridgeAndShowT
     s->restoreItems();
     Step(2);
     EXPECT_EQ(Message(s), std::string("status: 1 count: 1 productIds:  [0] ") + kRemoveAds + " : ");
+    // The console's purchases go to its test account: the player's account owns nothing.
+    EXPECT_TRUE(store->account().entries(StoreAccount::List::Owned).empty());
 }
 
 TEST_F(StoreTestScreenTest, SampleItemsBeyondTheFourDoNothing) {

@@ -131,6 +131,32 @@ TEST_F(SandboxAdMediationTest, WaitsForThePlayerWhenNoCloseTime) {
     EXPECT_FALSE(sdk->Close(AdFormat::Interstitial));
 }
 
+// Banners and MRECs pay for every time they come on screen, what the tester set.
+TEST_F(SandboxAdMediationTest, ViewsPayRevenueEachTimeTheyComeOnScreen) {
+    auto sdk = Initialised(*this);
+    StepSeconds(0.5);
+    Recorder banner, mrec;
+    banner.Attach(*sdk, AdFormat::Banner);
+    mrec.Attach(*sdk, AdFormat::MRec);
+    sdk->options(AdFormat::Banner).revenue = 0.002;
+    sdk->options(AdFormat::MRec).revenue = 0.004;
+    for (AdFormat f : {AdFormat::Banner, AdFormat::MRec}) sdk->CreateAdView(f, "v", AdViewPosition::BottomCenter);
+    sdk->ShowAdView(AdFormat::Banner, "v");
+    sdk->ShowAdView(AdFormat::MRec, "v");
+    StepSeconds(1);
+    sdk->ShowAdView(AdFormat::Banner, "v"); // already on screen: no second impression
+    StepSeconds(0.1);
+    sdk->HideAdView(AdFormat::MRec, "v");
+    StepSeconds(0.1);
+    sdk->ShowAdView(AdFormat::MRec, "v");
+    StepSeconds(1);
+    EXPECT_EQ(banner.events, (std::vector<std::string>{"loaded", "revenue BANNER 0.00"}));
+    // Shown again, it shows the advert it has while the next one loads.
+    EXPECT_EQ(mrec.events, (std::vector<std::string>{"loaded", "revenue MREC 0.00", "revenue MREC 0.00", "loaded"}));
+    EXPECT_EQ(sdk->state(AdFormat::Banner).shows, 1);
+    EXPECT_EQ(sdk->state(AdFormat::MRec).shows, 2);
+}
+
 TEST_F(SandboxAdMediationTest, DisplayFailures) {
     struct Case {
         bool load;

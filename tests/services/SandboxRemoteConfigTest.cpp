@@ -66,6 +66,8 @@ TEST_F(SandboxRemoteConfigTest, OutcomesAsTheServiceReportsThem) {
          LastFetchStatus::Failure},
         {SandboxRemoteConfig::Outcome::Pending, FetchFailureReason::Error, ServiceTask::Status::Completed,
          LastFetchStatus::Pending},
+        {SandboxRemoteConfig::Outcome::Canceled, FetchFailureReason::Invalid, ServiceTask::Status::Canceled,
+         LastFetchStatus::Failure},
     };
     for (const auto& c : cases) {
         auto remote = Make({{"Banner", "true"}}, 0);
