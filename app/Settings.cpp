@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/JsonNesting.h"
+
 namespace wt {
 namespace {
 
@@ -29,6 +31,9 @@ Settings Settings::Load(const std::filesystem::path& file) {
     std::stringstream read;
     read << in.rdbuf();
     const std::string text = read.str();
+    if (JsonNesting::DeeperThan(text, JsonNesting::kOutsideInputDepth))
+        throw std::runtime_error("settings file '" + file.string() + "' is refused: " +
+                                 JsonNesting::Refusal(JsonNesting::kOutsideInputDepth));
     try {
         s.values_ = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/JsonNesting.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Registry.h"
 #include "engine/RefResolver.h"
@@ -79,6 +80,8 @@ Component& Driver::ComponentOn(GameObject& object, const std::string& type) {
 }
 
 std::string Driver::Handle(std::string_view line) {
+    if (JsonNesting::DeeperThan(line, JsonNesting::kOutsideInputDepth))
+        return Refusal("bad JSON: " + JsonNesting::Refusal(JsonNesting::kOutsideInputDepth));
     json command;
     try {
         command = json::parse(line);

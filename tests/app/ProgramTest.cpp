@@ -9,6 +9,7 @@
 
 #include "ProgramFixture.h"
 #include "ProgramRun.h"
+#include "../engine/NestedJson.h"
 
 namespace wt::testing {
 namespace {
@@ -50,6 +51,13 @@ TEST_F(ProgramTest, BadOptionsAndSettingsEndWithStatusOne) {
         EXPECT_EQ(bad.status, 1) << text;
         EXPECT_NE(bad.err.find("not valid JSON"), std::string::npos) << bad.err;
     }
+    // Nested deep enough to overflow a recursive copy: refused with a message, not a crash.
+    for (const std::string& text : {"{\"a\": " + NestedArrays(200000) + "}", NestedObjects(100000)}) {
+        std::ofstream(dir_ / "deep.json") << text;
+        ProgramRun deep = RunProgram(dir_, "--headless --driver --settings '" + (dir_ / "deep.json").string() + "'");
+        EXPECT_EQ(deep.status, 1);
+        EXPECT_NE(deep.err.find("nests deeper than 64 levels"), std::string::npos) << deep.err;
+    }
     EXPECT_NE(RunProgram(dir_, "--frobnicate").status, 0);
     EXPECT_EQ(RunProgram(dir_, "--driver").status, 1); // the driver needs headless
 }
@@ -73,6 +81,17 @@ TEST_F(ProgramTest, EndOfInputEndsTheRunCleanly) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "standard output is the protocol alone";
     EXPECT_EQ(r.answers[0]["frame"], 10);
     EXPECT_TRUE(fs::exists(dir_ / "data/prefs.db"));
+}
+
+TEST_F(ProgramTest, ARemoteValueNestedTooDeepIsRefusedAndTheDriverGoesOn) {
+    ProgramRun run = RunProgram(dir_, "--headless --driver",
+                                R"({"cmd":"remote.set","values":{"Device_Settings":)" + NestedObjects(70000) +
+                                    "}}\n" + CommandLines({Cmd("scene")}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.answers.size(), 2u) << run.out;
+    EXPECT_EQ(run.answers[0]["ok"], false);
+    EXPECT_NE(run.answers[0]["error"].get<std::string>().find("nests deeper"), std::string::npos) << run.answers[0];
+    EXPECT_EQ(run.answers[1]["ok"], true);
 }
 
 } // namespace

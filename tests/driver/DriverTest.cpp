@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/Registry.h"
 #include "engine/SceneManager.h"
+#include "../engine/NestedJson.h"
 
 namespace wt {
 namespace {
@@ -160,6 +161,9 @@ TEST_F(DriverTest, BadCommandsGetErrorsAndPlayGoesOn) {
         R"({"cmd": "prefs.get", "key": "TotalCash", "type": "double"})",
         R"({"cmd": "tree", "path": "NoScene"})",
         R"({"cmd": "log", "since": -4})",
+        // Nested deep enough to overflow the stack of any recursive copy of the command.
+        R"({"cmd": "find", "path": )" + testing::NestedArrays(100000) + "}",
+        R"({"cmd": "find", "path": )" + testing::NestedObjects(70000) + "}",
     };
     for (const std::string& line : bad) {
         json r = json::parse(driver_->Handle(line));
