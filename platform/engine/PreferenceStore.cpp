@@ -5,6 +5,7 @@
 #include <climits>
 #include <system_error>
 
+#include "DamagedFile.h"
 #include "Debug.h"
 
 namespace wt {
@@ -29,20 +30,6 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 bool Exists(const fs::path& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
-}
-
-bool IsFree(const fs::path& base) {
-    if (Exists(base)) return false;
-    for (const char* companion : kCompanions)
-        if (Exists(WithSuffix(base, companion))) return false;
-    return true;
-}
-
-fs::path FirstFreeAside(const fs::path& path) {
-    for (int n = 1;; ++n) {
-        fs::path candidate = WithSuffix(path, ".damaged-" + std::to_string(n));
-        if (IsFree(candidate)) return candidate;
-    }
 }
 
 // Errors that say the file is in use or memory ran out, not that it is damaged.
@@ -318,7 +305,7 @@ void PreferenceStore::Close() {
 }
 
 bool PreferenceStore::MoveDamagedAside(const std::string& why) {
-    fs::path aside = FirstFreeAside(path_);
+    fs::path aside = DamagedFile::FreeName(path_, {"-wal", "-shm", "-journal"});
     std::error_code ec;
     fs::rename(path_, aside, ec);
     if (ec) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "PurchasesWorld.h"
 #include "services/StoreAccount.h"
@@ -89,14 +90,24 @@ TEST_F(StoreTestScreenTest, BadStoreSettingsAreRefusedWithTheKeyThatIsWrong) {
     EXPECT_EQ(store->StateJson()["nextPurchase"], "success");
 }
 
-TEST_F(StoreTestScreenTest, ADamagedAccountFileIsMovedAsideAndTheAccountStartsEmpty) {
-    std::ofstream(dataDir() / "store.json") << "{\"owned\": [";
-    StoreAccount account(dataDir() / "store.json");
-    EXPECT_TRUE(account.entries(StoreAccount::List::Owned).empty());
-    EXPECT_TRUE(std::filesystem::exists(dataDir() / "store.json.damaged"));
-    EXPECT_TRUE(LogContains("Store sandbox: the account file is damaged", LogType::Warning));
-    account.Add(StoreAccount::List::Owned, {kRemoveAds, account.NewTransactionId()});
-    EXPECT_TRUE(StoreAccount(dataDir() / "store.json").Holds(StoreAccount::List::Owned, kRemoveAds));
+TEST_F(StoreTestScreenTest, ADamagedAccountFileIsMovedAsideUnderItsOwnNumberAndTheAccountStartsEmpty) {
+    const std::filesystem::path file = dataDir() / "store.json";
+    // Cut short, then nested far deeper than any account: each gets its own numbered copy.
+    const std::string damaged[] = {"{\"owned\": [", std::string(200000, '[') + std::string(200000, ']')};
+    for (std::size_t n = 0; n < std::size(damaged); ++n) {
+        std::ofstream(file) << damaged[n];
+        StoreAccount account(file);
+        EXPECT_TRUE(account.entries(StoreAccount::List::Owned).empty());
+        EXPECT_TRUE(LogContains("Store sandbox: the account file is damaged", LogType::Warning));
+        account.Add(StoreAccount::List::Owned, {kRemoveAds, account.NewTransactionId()});
+        EXPECT_TRUE(StoreAccount(file).Holds(StoreAccount::List::Owned, kRemoveAds));
+    }
+    for (std::size_t n = 0; n < std::size(damaged); ++n) {
+        std::ifstream in(dataDir() / ("store.json.damaged-" + std::to_string(n + 1)));
+        std::stringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), damaged[n]) << "copy " << n + 1;
+    }
 }
 
 } // namespace
