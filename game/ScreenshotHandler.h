@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,16 @@ class ScreenshotHandler : public Component {
 public:
     static inline Ref<ScreenshotHandler> Instance;
     static constexpr double kPanelDelay = 2, kScreenPhotoHold = 8;
+    // Photo files bigger than this, or pictures wider or taller, are no photo of the game.
+    static constexpr std::uintmax_t kMaxPhotoFileBytes = 16u << 20;
+    static constexpr int kMaxPhotoSide = 4096;
+    // The album's first pictures, those a memories slideshow shows; later ones are not kept
+    // beyond the latest, so a long session's album stays the same size.
+    static constexpr std::size_t kShownPhotos = 16;
 
     Ref<Image> displayImage;
-    // Sprite names, in album order: those read at start-up, then this run's photos.
+    // Sprite names, in album order: those read at start-up, then this run's photos; at most
+    // kShownPhotos of them, and the latest photo after them.
     std::vector<std::string> allScreenShots;
     Ref<GameObject> uiPanel;
     Ref<AudioSource> cameraClick;
@@ -47,6 +56,9 @@ private:
     Sequence CaptureScreenshot();
     // Writes the photo as the next number; false (logged) when the file cannot be written.
     bool SavePhoto(const RgbImage& photo, std::filesystem::path& path);
+    // The PNG bytes of a photo file; nothing, with why, for a file too big or not a photo.
+    static std::optional<std::vector<std::uint8_t>> ReadPhotoFile(const std::filesystem::path& path,
+                                                                 std::string& error);
     bool AddToAlbum(const std::filesystem::path& path);
     void ShowLatest();
 
