@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "ChildProcess.h"
 #include "ProgramFixture.h"
 #include "ProgramRun.h"
 #include "../engine/NestedJson.h"
@@ -60,6 +64,43 @@ TEST_F(ProgramTest, BadOptionsAndSettingsEndWithStatusOne) {
     }
     EXPECT_NE(RunProgram(dir_, "--frobnicate").status, 0);
     EXPECT_EQ(RunProgram(dir_, "--driver").status, 1); // the driver needs headless
+}
+
+TEST_F(ProgramTest, OptionsOutOfRangeAreRefusedNamingTheRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--data-dir ''", "--data-dir: expected a folder"},
+        {"--seed -1", "--seed: expected a whole number from 0 to 18446744073709551615"},
+        {"--seed 18446744073709551616", "--seed: expected a whole number from 0 to 18446744073709551615"},
+        {"--autoplay --stories 0", "--stories: expected a whole number from 1 to 1000000"},
+    };
+    for (const auto& [options, message] : cases) {
+        ProgramRun run = RunProgram(dir_, std::string("--headless --driver ") + options);
+        EXPECT_NE(run.status, 0) << options;
+        EXPECT_NE(run.err.find(message), std::string::npos) << options << ": " << run.err;
+    }
+    EXPECT_EQ(RunProgram(dir_, "--headless --driver --seed 18446744073709551615").status, 0);
+}
+
+TEST_F(ProgramTest, ASecondGameOnTheSameDataDirectoryIsRefusedNamingTheFirst) {
+    const std::string data = (dir_ / "data").string();
+    auto first = std::make_unique<ChildProcess>(std::vector<std::string>{WILDTRAIL_BIN, "--headless", "--driver", "--data-dir", data});
+    ASSERT_NE(first->Ask(R"({"cmd":"prefs.set","key":"TotalCash","type":"int","value":30})").find("\"ok\":true"),
+              std::string::npos);
+    ProgramRun second = RunProgram(dir_, "--headless --driver",
+                                   R"({"cmd":"prefs.set","key":"TotalCash","type":"int","value":15})" "\n");
+    EXPECT_EQ(second.status, 3);
+    EXPECT_NE(second.err.find("'" + data + "' is in use by another wildtrail (process " + std::to_string(first->pid()) +
+                              ")"),
+              std::string::npos)
+        << second.err;
+    EXPECT_TRUE(second.answers.empty()) << "the second game never ran";
+    // The lock goes with its holder, however it ends.
+    first->Kill();
+    first.reset();
+    ProgramRun third = RunProgram(dir_, "--headless --driver", R"({"cmd":"prefs.get","key":"TotalCash","type":"int"})" "\n");
+    EXPECT_EQ(third.status, 0) << third.err;
+    ASSERT_EQ(third.answers.size(), 1u);
+    EXPECT_EQ(third.answers[0]["value"], 30);
 }
 
 TEST_F(ProgramTest, ContentErrorInTheFirstSceneEndsWithStatusOne) {
