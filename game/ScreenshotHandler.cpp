@@ -78,26 +78,11 @@ void ScreenshotHandler::LoadAllScreenShots() {
     }
 }
 
-std::optional<std::vector<std::uint8_t>> ScreenshotHandler::ReadPhotoFile(const std::filesystem::path& path,
-                                                                        std::string& error) {
-    std::optional<std::vector<std::uint8_t>> png = Png::ReadBytes(path, &error, kMaxPhotoFileBytes);
-    if (!png) return std::nullopt;
-    // The header is looked at before the decoder sizes its picture from it.
-    const std::optional<Png::Size> size = Png::HeaderSize(png->data(), png->size(), &error);
-    if (!size) return std::nullopt;
-    if (size->width > kMaxPhotoSide || size->height > kMaxPhotoSide) {
-        error = "a picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
-                " is bigger than any photo of the game (" + std::to_string(kMaxPhotoSide) + " a side)";
-        return std::nullopt;
-    }
-    return png;
-}
-
 bool ScreenshotHandler::AddToAlbum(const std::filesystem::path& path) {
     std::string error;
     std::string sprite = SpriteName(gAlbumPictures + 1);
     // The file's own bytes: the album holds its photos as PNG, decoded only while shown.
-    std::optional<std::vector<std::uint8_t>> png = ReadPhotoFile(path, error);
+    std::optional<std::vector<std::uint8_t>> png = Png::ReadWithin(path, kMaxPhotoFileBytes, kMaxPhotoSide, &error);
     if (!png || !Sprites::AddPng(sprite, std::move(*png), &error)) {
         // One damaged photo must not cost the player the rest of the album.
         Debug::LogWarning("Screenshot skipped: " + path.string() + ": " + error);

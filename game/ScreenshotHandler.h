@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,9 +55,6 @@ private:
     Sequence CaptureScreenshot();
     // Writes the photo as the next number; false (logged) when the file cannot be written.
     bool SavePhoto(const RgbImage& photo, std::filesystem::path& path);
-    // The PNG bytes of a photo file; nothing, with why, for a file too big or not a photo.
-    static std::optional<std::vector<std::uint8_t>> ReadPhotoFile(const std::filesystem::path& path,
-                                                                 std::string& error);
     bool AddToAlbum(const std::filesystem::path& path);
     void ShowLatest();
 

@@ -103,6 +103,21 @@ std::optional<Png::Size> Png::HeaderSize(const std::uint8_t* data, std::size_t s
     return Size{static_cast<int>(width), static_cast<int>(height)};
 }
 
+std::optional<std::vector<std::uint8_t>> Png::ReadWithin(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                                         int maxSide, std::string* error) {
+    std::optional<std::vector<std::uint8_t>> png = ReadBytes(path, error, maxBytes);
+    if (!png) return std::nullopt;
+    // The header is looked at before a decoder sizes its picture from it.
+    const std::optional<Size> size = HeaderSize(png->data(), png->size(), error);
+    if (!size) return std::nullopt;
+    if (size->width > maxSide || size->height > maxSide) {
+        SetError(error, "a picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
+                            " is bigger than any photo of the game (" + std::to_string(maxSide) + " a side)");
+        return std::nullopt;
+    }
+    return png;
+}
+
 std::optional<RgbImage> Png::Read(const std::filesystem::path& path, std::string* error) {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(path, error);
     if (!bytes) return std::nullopt;

@@ -31,6 +31,11 @@ public:
     // The picture size a PNG's header claims, read without decoding; nothing (with the reason)
     // for bytes that do not start as a PNG.
     static std::optional<Size> HeaderSize(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+    // A PNG file's bytes, not decoded, when the file holds at most maxBytes and its header a
+    // picture of at most maxSide a side; nothing with the reason otherwise.
+    static std::optional<std::vector<std::uint8_t>> ReadWithin(const std::filesystem::path& path,
+                                                               std::uintmax_t maxBytes, int maxSide,
+                                                               std::string* error = nullptr);
 
     static std::vector<std::uint8_t> Encode(const RgbImage& image);
     // Any PNG colour type comes back as RGB; pictures of absurd size are refused.
