@@ -136,18 +136,24 @@ TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
     std::mt19937 random(20261230);
     // Up to about one level's play before the report, then a kill a moment into the next frames.
     std::uniform_int_distribution<int> framesBefore(1, 9000), delayMicros(0, 20000), packFrames(0, 4), die(0, 2);
-    int levelsAtKills = 0, lost = 0, packsPaid = 0, packKills = 0;
+    // Packs are counted by the balance's rise over a pack's round and over the last look at the
+    // shop, when no level is played: a level's coins never blur the count.
+    int levelsAtKills = 0, lost = 0, packsPaid = 0, packKills = 0, packsGranted = 0, oddRises = 0;
     for (int kill = 0; kill < kills; ++kill) {
+        const int cashBefore = Committed().at("TotalCash");
         wt::ChildProcess game(Args(kill + 1));
         ASSERT_TRUE(game.started());
         if (kill == 0) BuyRemoveAds(game);
-        if (kill > 0 && die(random) == 0 && Buy(game, "Coins20000")) {
-            // Killed with the pack paid and its grant in flight: the next start must deliver it, once.
-            ++packsPaid;
+        if (kill > 0 && die(random) == 0) {
+            // Killed with the pack paid and its grant in flight: it is granted once, now or later.
+            packsPaid += Buy(game, "Coins20000");
             ++packKills;
             game.Send(json{{"cmd", "advance"}, {"frames", packFrames(random)}}.dump());
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
             game.Kill();
+            const int rise = Committed().at("TotalCash") - cashBefore;
+            oddRises += rise % kPackCoins != 0;
+            packsGranted += rise / kPackCoins;
             continue;
         }
         game.Ask(json{{"cmd", "advance"}, {"frames", framesBefore(random)}}.dump());
@@ -187,6 +193,7 @@ TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
     EXPECT_EQ(Committed().at("UnlockLevel0"), kLevels - 1);
     EXPECT_EQ(Committed().at("ADS_KEY"), 0);
     // A pack paid for while no button waited is kept for its button: the player opens the shop.
+    const int cashBeforeShop = Committed().at("TotalCash");
     {
         wt::ChildProcess shop({WILDTRAIL_BIN, "--headless", "--driver", "--data-dir", (dir_ / "data").string()});
         bool opened = false;
@@ -200,12 +207,16 @@ TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
         shop.Ask(R"({"cmd":"quit"})");
         shop.Wait();
     }
-    const int packsGranted = Committed().at("TotalCash") / kPackCoins;
+    const int shopRise = Committed().at("TotalCash") - cashBeforeShop;
+    oddRises += shopRise % kPackCoins != 0;
+    packsGranted += shopRise / kPackCoins;
     EXPECT_EQ(packsGranted, packsPaid) << "coin packs granted against packs paid for";
+    EXPECT_EQ(oddRises, 0) << "the balance rose by other than whole packs while no level was played";
     std::printf("kills: %d (%d with a coin pack in flight), levels completed when the kills ended: %d\n"
-                "damaged stores: %d, lost progress: %d, coin packs paid: %d, granted: %d, doubled: %d, missing: %d\n",
+                "damaged stores: %d, lost progress: %d, coin packs paid: %d, granted: %d, doubled: %d, missing: %d, "
+                "odd rises: %d\n",
                 kills, packKills, levelsAtKills, damaged, lost, packsPaid, packsGranted,
-                std::max(0, packsGranted - packsPaid), std::max(0, packsPaid - packsGranted));
+                std::max(0, packsGranted - packsPaid), std::max(0, packsPaid - packsGranted), oddRises);
 }
 
 } // namespace
