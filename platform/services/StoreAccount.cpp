@@ -27,6 +27,14 @@ StoreAccount::StoreAccount(std::filesystem::path file) : file_(std::move(file)) 
 
 void StoreAccount::Read() {
     std::ifstream in(file_);
+    std::error_code ec;
+    if (!in && (std::filesystem::exists(file_, ec) || ec)) {
+        // There but unreadable now (no permission, an I/O error): it must not be replaced by an
+        // empty account. This run's changes stay in memory.
+        unreadable_ = true;
+        Debug::LogError("Store sandbox: the account file " + file_.string() +
+                        " cannot be read now; it is left as it is and this run's purchases are kept in memory only");
+    }
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
@@ -46,13 +54,13 @@ void StoreAccount::Read() {
     for (auto& list : lists_) list.clear();
     nextTransaction_ = 1;
     std::filesystem::path aside = DamagedFile::FreeName(file_);
-    std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
     Debug::LogWarning("Store sandbox: the account file is damaged (" + why + "); moved aside to " +
                       aside.filename().string());
 }
 
 void StoreAccount::Write() const {
+    if (unreadable_) return;
     std::filesystem::path temp = file_;
     temp += ".tmp";
     {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "AsNobody.h"
 #include "engine/Debug.h"
 
 namespace wt {
@@ -352,15 +353,7 @@ struct Unusable {
 
 void Directly(const std::function<void()>& open) { open(); }
 
-// Root reads every file whatever its mode: the store is opened as nobody instead.
-void AsNobody(const std::function<void()>& open) {
-    if (geteuid() != 0) return open();
-    ASSERT_EQ(setegid(65534), 0);
-    ASSERT_EQ(seteuid(65534), 0);
-    open();
-    ASSERT_EQ(seteuid(0), 0);
-    ASSERT_EQ(setegid(0), 0);
-}
+void AsNobody(const std::function<void()>& open) { testing::AsNobody(open); }
 
 bool Unreadable(const fs::path& dir) {
     fs::permissions(dir / "prefs.db", fs::perms::none);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "AsNobody.h"
 #include "PurchasesWorld.h"
 #include "services/StoreAccount.h"
 
@@ -108,6 +109,28 @@ TEST_F(StoreTestScreenTest, ADamagedAccountFileIsMovedAsideUnderItsOwnNumberAndT
         kept << in.rdbuf();
         EXPECT_EQ(kept.str(), damaged[n]) << "copy " << n + 1;
     }
+}
+
+TEST_F(StoreTestScreenTest, AnAccountFileThatCannotBeReadNowIsNeverReplaced) {
+    const std::filesystem::path file = dataDir() / "store.json";
+    StoreAccount(file).Add(StoreAccount::List::Owned, {kRemoveAds, "GPA.3300-00000001"});
+    std::stringstream before;
+    before << std::ifstream(file).rdbuf();
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    // Only the file is out of reach: its folder would let a new account replace it.
+    for (const auto& dir : {dataDir().parent_path(), dataDir()}) std::filesystem::permissions(dir, std::filesystem::perms::all);
+    testing::AsNobody([&] {
+        StoreAccount account(file);
+        EXPECT_TRUE(account.entries(StoreAccount::List::Owned).empty());
+        account.Add(StoreAccount::List::Unconfirmed, {kCoins1, account.NewTransactionId()});
+    });
+    EXPECT_TRUE(LogContains("Store sandbox: the account file " + file.string() + " cannot be read now", LogType::Error));
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "store.json.damaged-1"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::stringstream after;
+    after << std::ifstream(file).rdbuf();
+    EXPECT_EQ(after.str(), before.str());
+    EXPECT_TRUE(StoreAccount(file).Holds(StoreAccount::List::Owned, kRemoveAds));
 }
 
 } // namespace
