@@ -25,7 +25,9 @@ LogState& State() {
     return state;
 }
 
-constexpr std::size_t kHistoryLimit = 100000;
+// The lines the driver's "log" can still read back: several whole stories, and no more, so
+// a long session's memory stays flat.
+constexpr std::size_t kHistoryLimit = 5000;
 
 // The log file is turned over at this size, the older ones kept as "<path>.1" and "<path>.2".
 constexpr long kRotateBytes = 1 << 20;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Debug.h"
 
@@ -47,6 +48,17 @@ TEST_F(LogFileTest, TheLogTurnsOverAtOneMegabyteKeepingTwoOldFiles) {
     std::string last, read;
     while (std::getline(newest, read)) last = read;
     EXPECT_EQ(last, line + std::to_string(5 * 1024 - 1)) << "the newest lines are in the log itself";
+}
+
+TEST_F(LogFileTest, TheDriversHistoryKeepsTheLatestLinesAndItsMarksGoOn) {
+    const std::uint64_t start = Debug::Mark();
+    for (int k = 0; k < 6000; ++k) Debug::Log("line " + std::to_string(k));
+    std::uint64_t next = 0;
+    const std::vector<std::string> kept = Debug::Since(start, &next);
+    EXPECT_EQ(next, start + 6000);
+    ASSERT_EQ(kept.size(), 5000u);
+    EXPECT_EQ(kept.back(), "line 5999");
+    EXPECT_EQ(Debug::Since(next - 1, &next), std::vector<std::string>{"line 5999"});
 }
 
 } // namespace
