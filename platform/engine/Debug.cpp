@@ -27,7 +27,7 @@ LogState& State() {
 
 // The lines the driver's "log" can still read back: several whole stories, and no more, so
 // a long session's memory stays flat.
-constexpr std::size_t kHistoryLimit = 5000;
+constexpr std::size_t kHistoryLimit = 2000;
 
 // The log file is turned over at this size, the older ones kept as "<path>.1" and "<path>.2".
 constexpr long kRotateBytes = 1 << 20;

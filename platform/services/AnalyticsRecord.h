@@ -27,7 +27,7 @@ public:
     };
 
     static constexpr const char* kFileName = "analytics.jsonl";
-    static constexpr std::size_t kKept = 2000;
+    static constexpr std::size_t kKept = 300;
 
     static std::shared_ptr<AnalyticsRecord> CreateDefault();
     // The record the services share: the installed one, or a new one installed now.

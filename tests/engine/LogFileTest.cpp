@@ -52,13 +52,13 @@ TEST_F(LogFileTest, TheLogTurnsOverAtOneMegabyteKeepingTwoOldFiles) {
 
 TEST_F(LogFileTest, TheDriversHistoryKeepsTheLatestLinesAndItsMarksGoOn) {
     const std::uint64_t start = Debug::Mark();
-    for (int k = 0; k < 6000; ++k) Debug::Log("line " + std::to_string(k));
+    for (int k = 0; k < 3000; ++k) Debug::Log("line " + std::to_string(k));
     std::uint64_t next = 0;
     const std::vector<std::string> kept = Debug::Since(start, &next);
-    EXPECT_EQ(next, start + 6000);
-    ASSERT_EQ(kept.size(), 5000u);
-    EXPECT_EQ(kept.back(), "line 5999");
-    EXPECT_EQ(Debug::Since(next - 1, &next), std::vector<std::string>{"line 5999"});
+    EXPECT_EQ(next, start + 3000);
+    ASSERT_EQ(kept.size(), 2000u);
+    EXPECT_EQ(kept.back(), "line 2999");
+    EXPECT_EQ(Debug::Since(next - 1, &next), std::vector<std::string>{"line 2999"});
 }
 
 } // namespace
