@@ -15,21 +15,32 @@ void FrameLogicTimes::BeginFrame() {
 
 void FrameLogicTimes::EndFrame() {
     const auto spent = (std::chrono::steady_clock::now() - start_) - (DrawClock::total() - drawnBefore_);
-    micros_.push_back(std::chrono::duration<float, std::micro>(spent).count());
+    const double micros = std::max(0.0, std::chrono::duration<double, std::micro>(spent).count());
+    if (counts_.empty()) counts_.assign(kSteps, 0);
+    ++frames_;
+    longestMicros_ = std::max(longestMicros_, micros);
+    const auto step = static_cast<std::size_t>(micros / kStepMicros);
+    if (step < kSteps)
+        ++counts_[step];
+    else
+        ++beyond_;
 }
 
 double FrameLogicTimes::PercentileMicros(double share) const {
-    if (micros_.empty()) return 0;
-    std::vector<float> sorted = micros_;
+    if (frames_ == 0) return 0;
     // Nearest rank: the smallest time that covers the share of frames.
-    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
-    const std::size_t index = std::clamp<std::size_t>(rank, 1, sorted.size()) - 1;
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(index), sorted.end());
-    return sorted[index];
+    const auto rank = std::clamp<std::uint64_t>(
+        static_cast<std::uint64_t>(std::ceil(share * static_cast<double>(frames_))), 1, frames_);
+    std::uint64_t covered = 0;
+    for (std::size_t step = 0; step < kSteps; ++step) {
+        covered += counts_[step];
+        if (covered >= rank) return std::min(longestMicros_, (static_cast<double>(step) + 1) * kStepMicros);
+    }
+    return longestMicros_; // among the frames beyond the steps: the longest bounds them
 }
 
 void FrameLogicTimes::Print(std::ostream& out) const {
-    if (micros_.empty()) return; // a window's or the driver's frames are not timed
+    if (frames_ == 0) return; // a window's or the driver's frames are not timed
     out << std::fixed << std::setprecision(1) << "frame_logic_us_median: " << PercentileMicros(0.5) << "\n"
         << "frame_logic_us_p99: " << PercentileMicros(0.99) << "\n";
     out.unsetf(std::ios::fixed);

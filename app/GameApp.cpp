@@ -59,6 +59,16 @@ volatile std::sig_atomic_t gStop = 0;
 void OnSignal(int) { gStop = 1; }
 
 constexpr double kFrameTime = 1.0 / 60.0;
+constexpr int kMaxStories = 1000000;
+
+// Decimal digits only: a sign or anything past 64 bits is no seed.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return seed;
+}
 
 int Fail(const std::string& message) {
     std::cerr << "wildtrail: " << message << "\n";
@@ -90,25 +100,35 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
     cli.set_version_flag("--version", std::string("wildtrail ") + WT_VERSION);
     cli.add_flag("--headless", out.headless, "No window; fixed frame time, as fast as the machine allows");
     cli.add_flag("--driver", out.driver, "Serve the automation protocol on standard input (with --headless)");
-    cli.add_option("--data-dir", out.dataDir, "Where progress, photos and logs are kept");
+    cli.add_option("--data-dir", out.dataDir, "Where progress, photos and logs are kept")->check([](const std::string& dir) {
+        return dir.empty() ? "expected a folder; leave the option out for the default folder" : "";
+    });
     cli.add_option("--settings", out.settingsFile, "Build settings file (JSON)")->check(CLI::ExistingFile);
-    std::uint64_t seed = 0;
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random stream");
-        cli.add_flag("--autoplay", out.autoplay, "The autopilot plays the levels as a player would");
+    std::string seed;
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random stream")->check([](const std::string& text) {
+        return ParseSeed(text) ? "" : "expected a whole number from 0 to 18446744073709551615";
+    });
+    cli.add_flag("--autoplay", out.autoplay, "The autopilot plays the levels as a player would");
     cli.add_option("--levels", out.levels, "Levels the autopilot plays, N or A-B (0-4)")->check(
         [](const std::string& text) { return Autopilot::ParseLevels(text) ? "" : "expected N or A-B within 0-4"; });
     cli.add_option("--stories", out.stories, "How many times the autopilot plays its levels, back in the menu each time")
-        ->check(CLI::PositiveNumber);
+        ->check([](const std::string& text) {
+            int n = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+            return ec == std::errc() && end == text.data() + text.size() && n >= 1 && n <= kMaxStories
+                       ? ""
+                       : "expected a whole number from 1 to " + std::to_string(kMaxStories);
+        });
     cli.add_option("--scene", out.scene, "Start in this scene of the build list (e.g. AdTest) instead of the menu")
         ->excludes("--autoplay");
     std::string size;
     auto* sizeOption = cli.add_option("--size", size, "The window's size, and the view's headless, as WxH (1280x720)");
-        try {
+    try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (*seedOption) out.seed = seed;
+    if (*seedOption) out.seed = ParseSeed(seed);
     if (*sizeOption && !ParseSize(size, out.width, out.height)) {
         std::cerr << "wildtrail: --size expects WIDTHxHEIGHT in pixels, each from 64 to 8192 (e.g. 1280x720), not '"
                   << size << "'\n";
@@ -209,12 +229,21 @@ void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Insta
 
 } // namespace
 
-std::optional<std::filesystem::path> GameApp::PrepareDataDir() const {
+std::optional<std::filesystem::path> GameApp::PrepareDataDir(int& status) {
+    status = 1;
     std::filesystem::path dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         Fail("cannot create the data directory '" + dataDir.string() + "': " + ec.message());
+        return std::nullopt;
+    }
+    std::string refusal;
+    bool heldElsewhere = false;
+    lock_ = DataDirLock::Take(dataDir, refusal, heldElsewhere);
+    if (!lock_) {
+        if (heldElsewhere) status = kDataDirInUse;
+        Fail(refusal);
         return std::nullopt;
     }
     Debug::OpenFile((dataDir / "wildtrail.log").string());
@@ -228,8 +257,9 @@ int GameApp::Run() {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    std::optional<std::filesystem::path> dataDir = PrepareDataDir();
-    if (!dataDir) return 1;
+    int status = 0;
+    std::optional<std::filesystem::path> dataDir = PrepareDataDir(status);
+    if (!dataDir) return status;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

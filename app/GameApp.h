@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "DataDirLock.h"
+
 namespace wt {
 
 // The wildtrail program: options, settings, the engine and its frame loop.
@@ -33,16 +35,22 @@ public:
     static void RegisterAllTypes();
 
     explicit GameApp(Options options) : options_(std::move(options)) {}
-    // 0 when the game ended normally, 1 with a message on stderr for a content or settings error.
+    // Exit status when another game holds the data directory.
+    static constexpr int kDataDirInUse = 3;
+
+    // 0 when the game ended normally, 1 with a message on stderr for a content or settings error,
+    // kDataDirInUse when another game runs on the same data directory.
     int Run();
 
 private:
     // --settings, else the shipped default settings.
     std::filesystem::path SettingsFile() const;
-    // The data folder, created, with the log file opened in it; empty (message printed) when it cannot be made.
-    std::optional<std::filesystem::path> PrepareDataDir() const;
+    // The data folder, created and locked, with the log file opened in it; empty (message
+    // printed, the exit status in status) when it cannot be made or another game holds it.
+    std::optional<std::filesystem::path> PrepareDataDir(int& status);
 
     Options options_;
+    std::optional<DataDirLock> lock_;
 };
 
 } // namespace wt

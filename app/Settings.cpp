@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/JsonNesting.h"
+
 namespace wt {
 namespace {
 
@@ -28,17 +30,22 @@ Settings Settings::Load(const std::filesystem::path& file) {
     if (!in) throw std::runtime_error("settings file '" + file.string() + "' cannot be read");
     std::stringstream read;
     read << in.rdbuf();
-    const std::string text = read.str();
+    return FromText(read.view(), file.string());
+}
+
+Settings Settings::FromText(std::string_view text, const std::string& name) {
+    Settings s;
+    if (JsonNesting::DeeperThan(text, JsonNesting::kOutsideInputDepth))
+        throw std::runtime_error("settings file '" + name + "' is refused: " +
+                                 JsonNesting::Refusal(JsonNesting::kOutsideInputDepth));
     try {
         s.values_ = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error("settings file '" + file.string() + "' is not valid JSON at " +
-                                 Position(text, e.byte));
+        throw std::runtime_error("settings file '" + name + "' is not valid JSON at " + Position(text, e.byte));
     } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("settings file '" + file.string() + "' is not valid JSON: it holds a number too big");
+        throw std::runtime_error("settings file '" + name + "' is not valid JSON: it holds a number too big");
     }
-    if (!s.values_.is_object())
-        throw std::runtime_error("settings file '" + file.string() + "' must hold a JSON object");
+    if (!s.values_.is_object()) throw std::runtime_error("settings file '" + name + "' must hold a JSON object");
     return s;
 }
 

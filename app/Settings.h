@@ -16,6 +16,8 @@ public:
     Settings() = default;
     // Throws std::runtime_error with a clear message for a missing or bad file.
     static Settings Load(const std::filesystem::path& file);
+    // The same for the file's text; name is the file as the messages call it.
+    static Settings FromText(std::string_view text, const std::string& name);
 
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     const nlohmann::json& values() const { return values_; }

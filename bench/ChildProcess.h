@@ -19,6 +19,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     // Sends one line without waiting for an answer.
     void Send(const std::string& line);
     // Sends one line and reads one answer line (empty at the end of output).

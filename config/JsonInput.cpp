@@ -3,40 +3,16 @@
 #include <cctype>
 
 #include "engine/Debug.h"
+#include "engine/JsonNesting.h"
 
 namespace wt {
 namespace {
 constexpr std::size_t kQuoteLimit = 64;
 }
 
-bool JsonInput::NestsDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 std::optional<nlohmann::json> JsonInput::Read(std::string_view text, std::string& refusal) {
-    if (NestsDeeperThan(text, kMaxDepth)) {
-        refusal = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
+    if (JsonNesting::DeeperThan(text, kMaxDepth)) {
+        refusal = JsonNesting::Refusal(kMaxDepth);
         return std::nullopt;
     }
     nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);

@@ -23,7 +23,6 @@ public:
     static std::string Quote(std::string_view text);
 
 private:
-    static bool NestsDeeperThan(std::string_view text, int limit);
     // Nothing, with why in refusal, for text that is not JSON or nests too deep.
     static std::optional<nlohmann::json> Read(std::string_view text, std::string& refusal);
 };

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonNesting.h"
 #include "services/ConfigValue.h"
 #include "services/RemoteValueError.h"
 #include "services/SandboxRemoteConfig.h"
@@ -40,6 +41,8 @@ void ReadEveryWay(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     ReadEveryWay(text);
+    // Both ways in (the settings file, the driver) refuse deeper text before parsing it.
+    if (wt::JsonNesting::DeeperThan(text, wt::JsonNesting::kOutsideInputDepth)) return 0;
     const nlohmann::json payload = nlohmann::json::parse(text, nullptr, false);
     if (payload.is_discarded()) return 0;
     try {

@@ -1,7 +1,9 @@
 // The settings file as the program reads it at start: any bytes, taken as the JSON object
 // whose blocks ("remoteConfig", "deviceProfile", "installedPackages", "analytics",
 // "adMediation", "alerts", "nativeAds", "review", "store") choose the sandboxes' behaviour.
-// A bad file is refused with std::invalid_argument; any other exception is a finding.
+// The program's own reader refuses text that is no JSON object or nests too deep
+// (std::runtime_error); the services refuse a bad block with std::invalid_argument; any
+// other exception is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Settings.h"
 #include "engine/Debug.h"
 #include "services/ServiceSetup.h"
 
@@ -37,11 +40,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const nlohmann::json settings = nlohmann::json::parse(text, nullptr, false);
-    // The program refuses anything but a JSON object before the services see it.
-    if (settings.is_discarded() || !settings.is_object()) return 0;
+    wt::Settings settings;
     try {
-        if (!Usable(wt::ServiceSetup::Read(settings))) std::abort();
+        settings = wt::Settings::FromText(text, "fuzz.json");
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+    if (!settings.values().is_object()) std::abort();
+    try {
+        if (!Usable(wt::ServiceSetup::Read(settings.values()))) std::abort();
     } catch (const std::invalid_argument&) {
     }
     return 0;

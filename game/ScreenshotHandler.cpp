@@ -73,6 +73,7 @@ void ScreenshotHandler::LoadAllScreenShots() {
     // Listing order on purpose: the album keeps the order the directory gives.
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (ec) break;
+        if (allScreenShots.size() >= kShownPhotos) break;
         if (IsPhotoFile(it->path()) && it->is_regular_file(ec)) AddToAlbum(it->path());
     }
 }
@@ -80,15 +81,21 @@ void ScreenshotHandler::LoadAllScreenShots() {
 bool ScreenshotHandler::AddToAlbum(const std::filesystem::path& path) {
     std::string error;
     std::string sprite = SpriteName(gAlbumPictures + 1);
-    // The file's own bytes: the album holds every photo of the run, decoded only while shown.
-    std::optional<std::vector<std::uint8_t>> png = Png::ReadBytes(path, &error);
+    // The file's own bytes: the album holds its photos as PNG, decoded only while shown.
+    std::optional<std::vector<std::uint8_t>> png = Png::ReadWithin(path, kMaxPhotoFileBytes, kMaxPhotoSide, &error);
     if (!png || !Sprites::AddPng(sprite, std::move(*png), &error)) {
         // One damaged photo must not cost the player the rest of the album.
         Debug::LogWarning("Screenshot skipped: " + path.string() + ": " + error);
         return false;
     }
     ++gAlbumPictures;
-    allScreenShots.push_back(std::move(sprite));
+    // Past the pictures a slideshow can show, only the latest stays, for the display image.
+    if (allScreenShots.size() > kShownPhotos) {
+        Sprites::Remove(allScreenShots.back());
+        allScreenShots.back() = std::move(sprite);
+    } else {
+        allScreenShots.push_back(std::move(sprite));
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,9 +21,16 @@ class ScreenshotHandler : public Component {
 public:
     static inline Ref<ScreenshotHandler> Instance;
     static constexpr double kPanelDelay = 2, kScreenPhotoHold = 8;
+    // Photo files bigger than this, or pictures wider or taller, are no photo of the game.
+    static constexpr std::uintmax_t kMaxPhotoFileBytes = 16u << 20;
+    static constexpr int kMaxPhotoSide = 4096;
+    // The album's first pictures, those a memories slideshow shows; later ones are not kept
+    // beyond the latest, so a long session's album stays the same size.
+    static constexpr std::size_t kShownPhotos = 16;
 
     Ref<Image> displayImage;
-    // Sprite names, in album order: those read at start-up, then this run's photos.
+    // Sprite names, in album order: those read at start-up, then this run's photos; at most
+    // kShownPhotos of them, and the latest photo after them.
     std::vector<std::string> allScreenShots;
     Ref<GameObject> uiPanel;
     Ref<AudioSource> cameraClick;

@@ -1,6 +1,9 @@
 #include "Driver.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "DriverError.h"
 #include "engine/Application.h"
@@ -11,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/JsonNesting.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Registry.h"
 #include "engine/RefResolver.h"
@@ -22,8 +26,8 @@ namespace {
 
 using nlohmann::json;
 
-// Enough for a whole story at 60 Hz many times over, small enough to answer.
-constexpr double kMaxAdvanceFrames = 1e8;
+// Ten minutes of game at 60 Hz: a whole level and more, answered within seconds.
+constexpr double kMaxAdvanceFrames = 36000;
 
 std::vector<std::string> ComponentNames(const GameObject& o) {
     std::vector<std::string> names;
@@ -79,6 +83,8 @@ Component& Driver::ComponentOn(GameObject& object, const std::string& type) {
 }
 
 std::string Driver::Handle(std::string_view line) {
+    if (JsonNesting::DeeperThan(line, JsonNesting::kOutsideInputDepth))
+        return Refusal("bad JSON: " + JsonNesting::Refusal(JsonNesting::kOutsideInputDepth));
     json command;
     try {
         command = json::parse(line);
@@ -101,9 +107,32 @@ std::string Driver::Handle(std::string_view line) {
     }
 }
 
+bool Driver::ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') return true;
+        // The rest of a line too long is read and dropped, never held.
+        if (line.size() < kMaxLineBytes)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+    in.setstate(std::ios::eofbit);
+    return any;
+}
+
 void Driver::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quitting_ && std::getline(in, line)) {
+    bool tooLong = false;
+    while (!quitting_ && ReadLine(in, line, tooLong)) {
+        if (tooLong) {
+            out << Refusal("a command line holds at most " + std::to_string(kMaxLineBytes) + " bytes") << std::endl;
+            continue;
+        }
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         out << Handle(line) << '\n';
         out.flush();
@@ -153,7 +182,9 @@ json Driver::Advance(const json& c) {
     } else {
         throw DriverError("advance needs \"frames\" or \"seconds\"");
     }
-    if (frames > kMaxAdvanceFrames) throw DriverError("too many frames in one advance");
+    if (frames > kMaxAdvanceFrames)
+        throw DriverError("too many frames in one advance: at most " + std::to_string(long(kMaxAdvanceFrames)) +
+                          "; advance again for more");
     for (long long i = 0; i < static_cast<long long>(frames); ++i) {
         engine_.Step();
         if (engine_.application().quitRequested()) break;
@@ -240,16 +271,26 @@ json Driver::PrefsSet(const json& c) {
     std::string type = StringArg(c, "type");
     const json& v = Arg(c, "value");
     PreferenceStore& prefs = engine_.prefs();
-    if (type == "int" && v.is_number_integer())
+    if (type == "int" && v.is_number_integer()) {
+        // Stored as a 32-bit whole number: a bigger one would come back wrapped.
+        const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= std::uint64_t(INT_MAX)
+                                                 : v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+        if (!fits) throw DriverError("an int \"value\" must lie within " + std::to_string(INT_MIN) + " to " +
+                                     std::to_string(INT_MAX));
         prefs.SetInt(key, v.get<int>());
-    else if (type == "float" && v.is_number())
-        prefs.SetFloat(key, v.get<float>());
-    else if (type == "string" && v.is_string())
+    } else if (type == "float" && v.is_number()) {
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > FLT_MAX)
+            throw DriverError("a float \"value\" must be a finite number within +-" + std::to_string(FLT_MAX));
+        prefs.SetFloat(key, static_cast<float>(d));
+    } else if (type == "string" && v.is_string()) {
         prefs.SetString(key, v.get<std::string>());
-    else
+    } else {
         throw DriverError("\"value\" does not fit type '" + type + "' (int, float or string)");
+    }
     // The driver's writes land like a frame's: committed before the answer.
-    prefs.Commit();
+    if (!prefs.Commit() || prefs.inMemoryOnly())
+        throw DriverError("not committed: the value is kept in memory only (" + prefs.problem() + ")");
     return json::object();
 }
 

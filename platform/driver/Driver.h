@@ -30,6 +30,9 @@ public:
     void Run(std::istream& in, std::ostream& out);
     bool quitting() const { return quitting_; }
 
+    // Longer lines are refused unread: a command needs far less.
+    static constexpr std::size_t kMaxLineBytes = 16u << 20;
+
     // Argument helpers for command handlers.
     static const nlohmann::json& Arg(const nlohmann::json& command, const char* name);
     static std::string StringArg(const nlohmann::json& command, const char* name);
@@ -37,6 +40,8 @@ public:
     static Component& ComponentOn(GameObject& object, const std::string& type);
 
 private:
+    // False at the end of input; a line beyond kMaxLineBytes comes back empty with tooLong set.
+    static bool ReadLine(std::istream& in, std::string& line, bool& tooLong);
     void AddEngineCommands();
     nlohmann::json Advance(const nlohmann::json& c);
     nlohmann::json Find(const nlohmann::json& c);

@@ -5,6 +5,7 @@
 
 #include "Component.h"
 #include "ContentError.h"
+#include "JsonNesting.h"
 #include "FieldCodec.h"
 #include "GameObject.h"
 #include "Registry.h"
@@ -84,8 +85,10 @@ nlohmann::json ContentLoader::ReadFile(const std::string& path) const {
     if (!in) throw ContentError(path + ": no such content file (" + file.string() + ")");
     std::stringstream text;
     text << in.rdbuf();
+    if (JsonNesting::DeeperThan(text.view(), JsonNesting::kContentDepth))
+        throw ContentError(path + ": not valid JSON: " + JsonNesting::Refusal(JsonNesting::kContentDepth));
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(text.view());
     } catch (const nlohmann::json::exception& e) { // a syntax error, or a number too big for a double
         throw ContentError(path + ": not valid JSON: " + e.what());
     }

@@ -11,6 +11,8 @@ struct LogState {
     bool enabled = true;
     bool toStderr = true;
     std::FILE* file = nullptr;
+    std::string path;
+    long fileBytes = 0;
     std::vector<std::string> secrets;
     std::map<int, Debug::Listener> listeners;
     int nextListener = 1;
@@ -23,7 +25,29 @@ LogState& State() {
     return state;
 }
 
-constexpr std::size_t kHistoryLimit = 100000;
+// The lines the driver's "log" can still read back: several whole stories, and no more, so
+// a long session's memory stays flat.
+constexpr std::size_t kHistoryLimit = 2000;
+
+// The log file is turned over at this size, the older ones kept as "<path>.1" and "<path>.2".
+constexpr long kRotateBytes = 1 << 20;
+constexpr int kKeptOldLogs = 2;
+
+std::string OldLog(const std::string& path, int n) { return path + "." + std::to_string(n); }
+
+// Opens the log for appending, turning it over first when it has grown to the bound.
+void OpenLog(LogState& s) {
+    s.file = std::fopen(s.path.c_str(), "a");
+    if (!s.file) return;
+    s.fileBytes = std::ftell(s.file);
+    if (s.fileBytes < kRotateBytes) return;
+    std::fclose(s.file);
+    std::remove(OldLog(s.path, kKeptOldLogs).c_str());
+    for (int n = kKeptOldLogs - 1; n >= 1; --n) std::rename(OldLog(s.path, n).c_str(), OldLog(s.path, n + 1).c_str());
+    std::rename(s.path.c_str(), OldLog(s.path, 1).c_str());
+    s.file = std::fopen(s.path.c_str(), "a");
+    s.fileBytes = 0;
+}
 
 const char* Prefix(LogType type) {
     switch (type) {
@@ -48,6 +72,11 @@ void Debug::Write(LogType type, std::string_view message) {
     if (s.file) {
         std::fprintf(s.file, "%s\n", decorated.c_str());
         std::fflush(s.file);
+        s.fileBytes += static_cast<long>(decorated.size()) + 1;
+        if (s.fileBytes >= kRotateBytes) {
+            std::fclose(s.file);
+            OpenLog(s);
+        }
     }
     s.history.push_back(decorated);
     if (s.history.size() > kHistoryLimit) {
@@ -67,8 +96,9 @@ bool Debug::OpenFile(const std::string& path) {
     LogState& s = State();
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
+    s.path = path;
     if (path.empty()) return true;
-    s.file = std::fopen(path.c_str(), "a");
+    OpenLog(s);
     return s.file != nullptr;
 }
 

@@ -28,7 +28,8 @@ public:
     static bool IsEnabled();
 
     static void SetStderr(bool on);
-    // Appends to the given file; an empty path closes the file sink.
+    // Appends to the given file; an empty path closes the file sink. At 1 MB the file is
+    // turned over: it becomes "<path>.1", the old ".1" becomes ".2", and an older one goes.
     static bool OpenFile(const std::string& path);
 
     // Every later line has each occurrence of the secret replaced by "***".

@@ -112,6 +112,7 @@ private:
     SequenceScheduler scheduler_;
     HeapCollector heap_;
     std::unique_ptr<PreferenceStore> prefs_;
+    int backedUpAt_ = 0; // scene activations when the preferences were last copied
     std::unique_ptr<Input> input_;
     std::unique_ptr<Application> application_;
     std::unique_ptr<SceneManager> scenes_;

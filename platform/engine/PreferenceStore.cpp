@@ -5,6 +5,7 @@
 #include <climits>
 #include <system_error>
 
+#include "DamagedFile.h"
 #include "Debug.h"
 
 namespace wt {
@@ -31,24 +32,48 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-bool IsFree(const fs::path& base) {
-    if (Exists(base)) return false;
-    for (const char* companion : kCompanions)
-        if (Exists(WithSuffix(base, companion))) return false;
-    return true;
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    int bytes = sqlite3_column_bytes(statement, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)) : std::string();
 }
 
-fs::path FirstFreeAside(const fs::path& path) {
-    for (int n = 1;; ++n) {
-        fs::path candidate = WithSuffix(path, ".damaged-" + std::to_string(n));
-        if (IsFree(candidate)) return candidate;
-    }
-}
-
-// Errors that say the file is in use or memory ran out, not that it is damaged.
-bool IsTransient(int rc) {
+// The only errors that say the file itself is damaged; any other (no permission, an I/O
+// error, a full disk, a lock) says it cannot be used now, and it must then stay as it is.
+bool SaysDamaged(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A file name as an SQLite URI path: the characters a URI gives a meaning escaped.
+std::string UriPath(const fs::path& path) {
+    std::string out = "file:";
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* const kHex = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            out += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// An open database passes SQLite's quick check.
+bool PassesQuickCheck(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW && ColumnText(check, 0) == "ok";
+    sqlite3_finalize(check);
+    return ok;
+}
+
+void RemoveWithCompanions(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    for (const char* companion : kCompanions) fs::remove(WithSuffix(path, companion), ec);
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -64,11 +89,6 @@ void BindValue(sqlite3_stmt* statement, int index, const std::variant<int, float
         BindText(statement, index, std::get<std::string>(value));
 }
 
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const unsigned char* text = sqlite3_column_text(statement, column);
-    int bytes = sqlite3_column_bytes(statement, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)) : std::string();
-}
 
 } // namespace
 
@@ -77,7 +97,17 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(p
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
     std::string why;
     Outcome outcome = Open(why);
-    if (outcome == Outcome::Damaged && MoveDamagedAside(why)) outcome = Open(why);
+    fs::path aside;
+    if (outcome == Outcome::Damaged && MoveDamagedAside(why, aside)) {
+        std::string restore;
+        const bool restored = RestoreBackup(restore);
+        const std::string damage = why;
+        outcome = Open(why);
+        Debug::LogWarning("PreferenceStore: damaged preferences " + path_.string() + " moved to " + aside.string() +
+                          " (" + damage + "); " +
+                          (restored ? "restored from its last good copy " + backupPath().string()
+                                    : restore + ", starting with defaults"));
+    }
     if (outcome != Outcome::Ok) FallBackToMemory(why);
 }
 
@@ -145,11 +175,17 @@ bool PreferenceStore::Commit() {
     if (WriteTransaction()) {
         dirty_.clear();
         cleared_ = false;
+        if (!problem_.empty()) Debug::Log("PreferenceStore: saving to " + path_.string() + " again");
+        problem_.clear();
         return true;
     }
     std::string error = LastError();
     if (!sqlite3_get_autocommit(db_)) Run(rollback_);
-    Debug::LogError("PreferenceStore: could not save " + path_.string() + ": " + error);
+    // A full disk fails every frame that writes: said once, until a commit succeeds again.
+    if (problem_ != error)
+        Debug::LogError("PreferenceStore: could not save " + path_.string() + ": " + error +
+                        "; changes are kept in memory until a commit succeeds");
+    problem_ = error;
     return false;
 }
 
@@ -195,16 +231,17 @@ PreferenceStore::Outcome PreferenceStore::Open(std::string& why) {
     // A failed open must leave a damaged file and its WAL as they were, for moving them aside.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
     Outcome outcome = Outcome::Damaged;
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK) {
         outcome = Configure(why);
-    else
+    } else {
         why = "open: " + LastError();
+        outcome = FromError();
+    }
     if (outcome == Outcome::Ok) {
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
         return outcome;
     }
-    if (outcome == Outcome::Damaged && (IsTransient(sqlite3_errcode(db_)) || !Exists(path_)))
-        outcome = Outcome::Failed;
+    if (!Exists(path_)) outcome = Outcome::Failed;
     Close();
     values_.clear();
     dirty_.clear();
@@ -217,22 +254,29 @@ PreferenceStore::Outcome PreferenceStore::Configure(std::string& why) {
     const char* pragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
     if (sqlite3_exec(db_, pragmas, nullptr, nullptr, nullptr) != SQLITE_OK) {
         why = "setup: " + LastError();
-        return Outcome::Damaged;
+        return FromError();
     }
-    bool ok = CheckIntegrity(why) && CreateTable(why) && HasExpectedShape(why) && PrepareStatements(why) &&
-              LoadAll(why);
-    return ok ? Outcome::Ok : Outcome::Damaged;
+    if (Outcome o = CheckIntegrity(why); o != Outcome::Ok) return o;
+    if (!CreateTable(why)) return FromError();
+    if (Outcome o = HasExpectedShape(why); o != Outcome::Ok) return o;
+    if (!PrepareStatements(why) || !LoadAll(why)) return FromError();
+    return Outcome::Ok;
 }
 
-bool PreferenceStore::CheckIntegrity(std::string& why) {
+PreferenceStore::Outcome PreferenceStore::FromError() const { return FromCode(db_ ? sqlite3_errcode(db_) : SQLITE_OK); }
+
+PreferenceStore::Outcome PreferenceStore::FromCode(int rc) { return SaysDamaged(rc) ? Outcome::Damaged : Outcome::Failed; }
+
+PreferenceStore::Outcome PreferenceStore::CheckIntegrity(std::string& why) {
     sqlite3_stmt* check = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(check);
     std::string result = rc == SQLITE_ROW ? ColumnText(check, 0) : LastError();
     sqlite3_finalize(check);
-    if (rc == SQLITE_ROW && result == "ok") return true;
+    if (rc == SQLITE_ROW && result == "ok") return Outcome::Ok;
     why = "integrity check: " + result;
-    return false;
+    // Any row but "ok" reports damage; an error is judged by its code.
+    return rc == SQLITE_ROW ? Outcome::Damaged : FromCode(rc);
 }
 
 bool PreferenceStore::CreateTable(std::string& why) {
@@ -242,20 +286,27 @@ bool PreferenceStore::CreateTable(std::string& why) {
     return false;
 }
 
-bool PreferenceStore::HasExpectedShape(std::string& why) {
+PreferenceStore::Outcome PreferenceStore::HasExpectedShape(std::string& why) {
     static const char* const kColumns[] = {"key", "type", "value"};
     sqlite3_stmt* info = nullptr;
-    bool ok = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr) == SQLITE_OK;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr);
+    bool shaped = true;
     int count = 0;
-    while (ok && sqlite3_step(info) == SQLITE_ROW) {
+    while (rc == SQLITE_OK && (rc = sqlite3_step(info)) == SQLITE_ROW) {
         bool primary = sqlite3_column_int(info, 5) != 0;
-        ok = count < 3 && ColumnText(info, 1) == kColumns[count] && primary == (count == 0);
+        shaped = shaped && count < 3 && ColumnText(info, 1) == kColumns[count] && primary == (count == 0);
         ++count;
+        rc = SQLITE_OK;
     }
-    ok = ok && count == 3;
     sqlite3_finalize(info);
-    if (!ok) why = "table prefs has an unexpected shape";
-    return ok;
+    if (rc != SQLITE_DONE) {
+        why = "table info: " + LastError();
+        return FromCode(rc);
+    }
+    if (shaped && count == 3) return Outcome::Ok;
+    // A table of another shape is a file this store never wrote.
+    why = "table prefs has an unexpected shape";
+    return Outcome::Damaged;
 }
 
 bool PreferenceStore::PrepareStatements(std::string& why) {
@@ -317,27 +368,98 @@ void PreferenceStore::Close() {
     db_ = nullptr;
 }
 
-bool PreferenceStore::MoveDamagedAside(const std::string& why) {
-    fs::path aside = FirstFreeAside(path_);
+bool PreferenceStore::MoveDamagedAside(const std::string& why, fs::path& aside) {
+    aside = DamagedFile::FreeName(path_, {"-wal", "-shm", "-journal"});
     std::error_code ec;
     fs::rename(path_, aside, ec);
     if (ec) {
-        Debug::LogError("PreferenceStore: could not move damaged " + path_.string() + " to " + aside.string() +
-                        ": " + ec.message());
+        Debug::LogError("PreferenceStore: could not move damaged " + path_.string() + " (" + why + ") to " +
+                        aside.string() + ": " + ec.message());
         return false;
     }
     for (const char* companion : kCompanions) {
         fs::path from = WithSuffix(path_, companion);
         if (Exists(from)) fs::rename(from, WithSuffix(aside, companion), ec);
     }
-    Debug::LogWarning("PreferenceStore: damaged preferences " + path_.string() + " moved to " + aside.string() +
-                      " (" + why + "); starting with defaults");
+    return true;
+}
+
+fs::path PreferenceStore::backupPath() const { return WithSuffix(path_, ".backup"); }
+
+bool PreferenceStore::RestoreBackup(std::string& why) {
+    const fs::path backup = backupPath();
+    why = "no last good copy";
+    if (!Exists(backup)) return false;
+    sqlite3* copy = nullptr;
+    sqlite3_open_v2(UriPath(backup).c_str(), &copy, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const bool sound = copy && PassesQuickCheck(copy);
+    sqlite3_close_v2(copy);
+    why = "the last good copy " + backup.string() + " is damaged too";
+    if (!sound) return false;
+    // Copied under another name first: a crash mid-copy must not leave half a store behind.
+    const fs::path temp = WithSuffix(path_, ".restoring");
+    std::error_code ec;
+    fs::copy_file(backup, temp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(temp, path_, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        why = "the last good copy " + backup.string() + " could not be copied: " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceStore::SaveBackup() {
+    if (!db_ || !problem_.empty()) return false;
+    const fs::path backup = backupPath();
+    const fs::path temp = WithSuffix(backup, ".tmp");
+    RemoveWithCompanions(temp);
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(UriPath(temp).c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* step = sqlite3_backup_init(copy, "main", db_, "main");
+        rc = step ? sqlite3_backup_step(step, -1) : sqlite3_errcode(copy);
+        sqlite3_backup_finish(step);
+        if (rc == SQLITE_DONE) rc = PassesQuickCheck(copy) ? SQLITE_OK : SQLITE_CORRUPT;
+        // The copy is a single file that opens read-only anywhere, WAL or not.
+        if (rc == SQLITE_OK) rc = sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    std::string error = copy ? sqlite3_errmsg(copy) : "out of memory";
+    sqlite3_close_v2(copy);
+    std::error_code ec;
+    if (rc == SQLITE_OK) fs::rename(temp, backup, ec);
+    if (rc != SQLITE_OK || ec) {
+        RemoveWithCompanions(temp);
+        Debug::LogError("PreferenceStore: could not copy " + path_.string() + " to " + backup.string() + ": " +
+                        (ec ? ec.message() : error));
+        return false;
+    }
     return true;
 }
 
 void PreferenceStore::FallBackToMemory(const std::string& why) {
-    Debug::LogError("PreferenceStore: cannot use " + path_.string() + " (" + why +
-                    "); preferences are kept in memory only");
+    problem_ = why;
+    // What the file holds still shows, though nothing of this run can be saved to it.
+    const bool read = Exists(path_) && (ReadOnlyInto(UriPath(path_) + "?mode=ro") ||
+                                        ReadOnlyInto(UriPath(path_) + "?immutable=1"));
+    Debug::LogError("PreferenceStore: cannot use " + path_.string() + " now (" + why +
+                    "); the file is left as it is and preferences are kept in memory only, " +
+                    (read ? "starting from what it holds" : "starting with defaults"));
+}
+
+bool PreferenceStore::ReadOnlyInto(const std::string& uri) {
+    values_.clear();
+    dirty_.clear();
+    sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::string why;
+    const bool read = db_ && PassesQuickCheck(db_) && LoadAll(why);
+    Close();
+    if (!read) {
+        values_.clear();
+        dirty_.clear();
+    }
+    return read;
 }
 
 } // namespace wt

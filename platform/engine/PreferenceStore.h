@@ -18,11 +18,14 @@ namespace wt {
 // in one transaction, so a crash leaves either the old or the new frame's values.
 class PreferenceStore {
 public:
-    // Opens (creating if needed) the SQLite database at path. A damaged/unreadable database file
-    // is moved aside to "<path>.damaged-N" (first free N starting at 1; also move its -wal/-shm
-    // companions), logged with Debug::LogWarning with a line naming both paths, and a fresh
-    // database is created, so play goes on with defaults. If even that fails, the store works
-    // in memory only (logged with LogError) and never crashes.
+    // Opens (creating if needed) the SQLite database at path. Only a damaged database (it opens
+    // and fails its integrity check, or is no database at all) is moved aside to
+    // "<path>.damaged-N" (first free N from 1, with its -wal/-shm companions), logged with a
+    // warning naming both paths; it is then replaced by the last good copy ("<path>.backup")
+    // when that is sound, else by a fresh database with defaults. A file that cannot be used
+    // now (no permission, an I/O error, a full disk) is left untouched: the store works in
+    // memory only, from what it can still read of it, logged with LogError, and the next
+    // start on a healthy disk reads it again. Never crashes.
     explicit PreferenceStore(std::filesystem::path path);
     ~PreferenceStore();   // commits pending changes
 
@@ -45,6 +48,15 @@ public:
     bool Commit();
     bool HasPendingChanges() const;
     const std::filesystem::path& path() const;
+    // True while changes cannot reach the disk (the file could not be opened, or the last
+    // commit failed); problem() says why.
+    bool inMemoryOnly() const { return !db_ || !problem_.empty(); }
+    const std::string& problem() const { return problem_; }
+    // Copies the database, as of its last commit, to "<path>.backup" through SQLite's online
+    // backup, whole or not at all. False (logged) when there is nothing sound to copy or the
+    // copy failed; the earlier copy then stays.
+    bool SaveBackup();
+    std::filesystem::path backupPath() const;
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -55,15 +67,22 @@ private:
 
     Outcome Open(std::string& why);
     Outcome Configure(std::string& why);
-    bool CheckIntegrity(std::string& why);
+    Outcome CheckIntegrity(std::string& why);
     bool CreateTable(std::string& why);
-    bool HasExpectedShape(std::string& why);
+    Outcome HasExpectedShape(std::string& why);
     bool PrepareStatements(std::string& why);
     bool LoadAll(std::string& why);
     void LoadRow(sqlite3_stmt* row);
     void Close();
-    bool MoveDamagedAside(const std::string& why);
+    // Damaged when the error says the file is; Failed (cannot be used now) for any other.
+    Outcome FromError() const;
+    static Outcome FromCode(int rc);
+    // False (logged) when the file could not be moved; aside is where it went.
+    bool MoveDamagedAside(const std::string& why, std::filesystem::path& aside);
+    // Puts the last good copy in place of the moved file; false, with why, when there is none sound.
+    bool RestoreBackup(std::string& why);
     void FallBackToMemory(const std::string& why);
+    bool ReadOnlyInto(const std::string& uri);
 
     bool WriteTransaction();
     bool WriteKey(const std::string& key);
@@ -82,6 +101,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;   // changed or deleted since the last commit
     bool cleared_ = false;                        // DeleteAll() since the last commit
+    std::string problem_;                         // why changes stay in memory; empty while they are saved
 };
 
 } // namespace wt

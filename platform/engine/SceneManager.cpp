@@ -128,6 +128,7 @@ void SceneManager::Activate(AsyncOperation& op) {
     DestroyRoots(engine_, *active_);
     // The old scene object goes only now: destroyed roots pointed at it until here.
     active_ = std::make_unique<Scene>(op.sceneName, BuildIndexOf(op.sceneName));
+    ++activations_;
     for (auto& root : built) active_->AddRoot(root);
 }
 

@@ -45,6 +45,8 @@ public:
     std::shared_ptr<AsyncOperation> RequestAsync(std::string_view name);
     void MoveToSurvivors(GameObject& object);
     const std::string& lastError() const { return lastError_; }
+    // Scenes made active so far: a load is the game's quiet moment.
+    int activations() const { return activations_; }
 
     void EndFrame();
     void UnloadAll();
@@ -61,6 +63,7 @@ private:
     std::string pendingLoad_;
     std::string lastError_;
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
+    int activations_ = 0;
 };
 
 } // namespace wt

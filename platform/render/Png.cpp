@@ -83,13 +83,56 @@ bool Png::Write(const std::filesystem::path& path, const RgbImage& image, std::s
     return true;
 }
 
+std::optional<Png::Size> Png::HeaderSize(const std::uint8_t* data, std::size_t size, std::string* error) {
+    // The signature, then the IHDR chunk: length, type, width and height (big-endian).
+    constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + 4 + 4;
+    if (size < kHeaderBytes || png_sig_cmp(data, 0, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0) {
+        SetError(error, "not a PNG");
+        return std::nullopt;
+    }
+    auto word = [data](std::size_t at) {
+        return std::uint32_t(data[at]) << 24 | std::uint32_t(data[at + 1]) << 16 | std::uint32_t(data[at + 2]) << 8 |
+               std::uint32_t(data[at + 3]);
+    };
+    const std::uint32_t width = word(16), height = word(20);
+    // PNG itself allows no side above 2^31 - 1.
+    if (width > 0x7fffffffu || height > 0x7fffffffu) {
+        SetError(error, "not a PNG: its header claims " + std::to_string(width) + "x" + std::to_string(height));
+        return std::nullopt;
+    }
+    return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<std::vector<std::uint8_t>> Png::ReadWithin(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                                         int maxSide, std::string* error) {
+    std::optional<std::vector<std::uint8_t>> png = ReadBytes(path, error, maxBytes);
+    if (!png) return std::nullopt;
+    // The header is looked at before a decoder sizes its picture from it.
+    const std::optional<Size> size = HeaderSize(png->data(), png->size(), error);
+    if (!size) return std::nullopt;
+    if (size->width > maxSide || size->height > maxSide) {
+        SetError(error, "a picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
+                            " is bigger than any photo of the game (" + std::to_string(maxSide) + " a side)");
+        return std::nullopt;
+    }
+    return png;
+}
+
 std::optional<RgbImage> Png::Read(const std::filesystem::path& path, std::string* error) {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(path, error);
     if (!bytes) return std::nullopt;
     return Decode(bytes->data(), bytes->size(), error);
 }
 
-std::optional<std::vector<std::uint8_t>> Png::ReadBytes(const std::filesystem::path& path, std::string* error) {
+std::optional<std::vector<std::uint8_t>> Png::ReadBytes(const std::filesystem::path& path, std::string* error,
+                                                        std::uintmax_t maxBytes) {
+    std::error_code ec;
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
+    if (!ec && fileSize > maxBytes) {
+        SetError(error, "the file holds " + std::to_string(fileSize) + " bytes, more than " +
+                            std::to_string(maxBytes));
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         SetError(error, std::strerror(errno));

@@ -19,16 +19,21 @@ std::shared_ptr<AnalyticsRecord> AnalyticsRecord::Shared() {
 }
 
 void AnalyticsRecord::Append(std::string service, std::string name, nlohmann::json parameters) {
-    Entry entry{entries_.size(), ServiceClock::Format(ServiceClock::Now()), std::move(service), std::move(name),
+    Entry entry{count(), ServiceClock::Format(ServiceClock::Now()), std::move(service), std::move(name),
                 std::move(parameters)};
     WriteLine(entry);
     entries_.push_back(std::move(entry));
+    if (entries_.size() > kKept) {
+        entries_.pop_front();
+        ++firstSeq_;
+    }
 }
 
 std::vector<AnalyticsRecord::Entry> AnalyticsRecord::Since(std::uint64_t mark, std::uint64_t* next) const {
-    if (next) *next = entries_.size();
-    if (mark >= entries_.size()) return {};
-    return {entries_.begin() + static_cast<std::ptrdiff_t>(mark), entries_.end()};
+    if (next) *next = count();
+    if (mark >= count()) return {};
+    const std::uint64_t from = mark < firstSeq_ ? 0 : mark - firstSeq_;
+    return {entries_.begin() + static_cast<std::ptrdiff_t>(from), entries_.end()};
 }
 
 nlohmann::json AnalyticsRecord::ToJson(const Entry& e) {

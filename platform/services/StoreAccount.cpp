@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/DamagedFile.h"
 #include "engine/Debug.h"
+#include "engine/JsonNesting.h"
 
 namespace wt {
 namespace {
@@ -25,25 +27,40 @@ StoreAccount::StoreAccount(std::filesystem::path file) : file_(std::move(file)) 
 
 void StoreAccount::Read() {
     std::ifstream in(file_);
+    std::error_code ec;
+    if (!in && (std::filesystem::exists(file_, ec) || ec)) {
+        // There but unreadable now (no permission, an I/O error): it must not be replaced by an
+        // empty account. This run's changes stay in memory.
+        unreadable_ = true;
+        Debug::LogError("Store sandbox: the account file " + file_.string() +
+                        " cannot be read now; it is left as it is and this run's purchases are kept in memory only");
+    }
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        json j = json::parse(text.str());
-        for (int k = 0; k < 3; ++k) lists_[k] = EntriesFrom({{"entries", j.at(kListKeys[k])}});
-        nextTransaction_ = j.at("nextTransaction").get<long long>();
-    } catch (const json::exception&) {
-        for (auto& list : lists_) list.clear();
-        nextTransaction_ = 1;
-        std::filesystem::path aside = file_;
-        aside += ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
-        Debug::LogWarning("Store sandbox: the account file is damaged; moved aside to " + aside.filename().string());
+    std::string why;
+    if (JsonNesting::DeeperThan(text.view(), JsonNesting::kOutsideInputDepth)) {
+        why = JsonNesting::Refusal(JsonNesting::kOutsideInputDepth);
+    } else {
+        try {
+            json j = json::parse(text.view());
+            for (int k = 0; k < 3; ++k) lists_[k] = EntriesFrom({{"entries", j.at(kListKeys[k])}});
+            nextTransaction_ = j.at("nextTransaction").get<long long>();
+            return;
+        } catch (const json::exception&) {
+            why = "not an account";
+        }
     }
+    for (auto& list : lists_) list.clear();
+    nextTransaction_ = 1;
+    std::filesystem::path aside = DamagedFile::FreeName(file_);
+    std::filesystem::rename(file_, aside, ec);
+    Debug::LogWarning("Store sandbox: the account file is damaged (" + why + "); moved aside to " +
+                      aside.filename().string());
 }
 
 void StoreAccount::Write() const {
+    if (unreadable_) return;
     std::filesystem::path temp = file_;
     temp += ".tmp";
     {

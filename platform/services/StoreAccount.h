@@ -21,6 +21,7 @@ public:
     };
 
     // Reads the file; a damaged one is moved aside with a warning and the account starts empty.
+    // One that is there but cannot be read now is left untouched: the account then lives in memory.
     explicit StoreAccount(std::filesystem::path file);
 
     const std::filesystem::path& file() const { return file_; }
@@ -44,6 +45,7 @@ private:
     std::filesystem::path file_;
     std::vector<Entry> lists_[3];
     long long nextTransaction_ = 1;
+    bool unreadable_ = false; // the file could not be read: never written over
 };
 
 } // namespace wt

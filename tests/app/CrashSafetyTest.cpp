@@ -1,6 +1,8 @@
 // The autopilot's story is killed again and again at random frames, as a phone ends an
 // app; every restart goes on from the same data folder. What the game had committed
 // before a kill is still in the database after it, and the story completes in the end.
+// Coin packs are bought now and then and the game killed while their grant is on its way:
+// each pack paid for is granted exactly once. WT_KILLS sets the number of kills (scripts/kill).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -8,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -25,8 +29,14 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr int kKills = 50;
 constexpr int kLevels = 5;
+// Far more than the levels of a story pay: the balance counts the packs granted.
+constexpr int kPackCoins = 20000;
+
+int Kills() {
+    const char* text = std::getenv("WT_KILLS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 50;
+}
 // Progress that must never go back: levels, coins, owned jeeps rise; the bought remove-ads
 // takes ADS_KEY from 1 down to 0.
 struct Progress {
@@ -71,17 +81,22 @@ protected:
         return values;
     }
 
-    // Remove-ads bought in the shop and confirmed while the autopilot is still in the menu.
-    static void BuyRemoveAds(wt::ChildProcess& game) {
-        const json buy = {{"cmd", "call"},
-                          {"path", "Menu/MenuCanvas/Shop/RemoveAds"},
-                          {"component", "QBIAPButton"},
-                          {"method", "purchaseProduct"}};
+    // A product bought in the shop while the autopilot is still in the menu: true once the
+    // store has taken the payment, its delivery to the game then a frame away.
+    static bool Buy(wt::ChildProcess& game, const std::string& button) {
+        const json buy = {{"cmd", "call"}, {"path", "Menu/MenuCanvas/Shop/" + button},
+                          {"component", "QBIAPButton"}, {"method", "purchaseProduct"}};
+        bool ok = true;
         for (const json& command : {json{{"cmd", "advance"}, {"seconds", 2}}, buy,
                                     json{{"cmd", "advance"}, {"frames", 2}},
-                                    json{{"cmd", "store.set"}, {"answer", "confirm"}},
-                                    json{{"cmd", "advance"}, {"frames", 3}}})
-            EXPECT_TRUE(json::parse(game.Ask(command.dump()), nullptr, false).value("ok", false)) << command;
+                                    json{{"cmd", "store.set"}, {"answer", "confirm"}}})
+            ok = ok && json::parse(game.Ask(command.dump()), nullptr, false).value("ok", false);
+        return ok;
+    }
+
+    static void BuyRemoveAds(wt::ChildProcess& game) {
+        EXPECT_TRUE(Buy(game, "RemoveAds"));
+        EXPECT_TRUE(json::parse(game.Ask(R"({"cmd":"advance","frames":3})"), nullptr, false).value("ok", false));
     }
 
     // The database as it lies on disk: checked whole, then the progress read from it.
@@ -117,17 +132,33 @@ protected:
 };
 
 TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
+    const int kills = Kills();
     std::mt19937 random(20261230);
     // Up to about one level's play before the report, then a kill a moment into the next frames.
-    std::uniform_int_distribution<int> framesBefore(1, 9000), delayMicros(0, 20000);
-    int levelsAtKills = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    std::uniform_int_distribution<int> framesBefore(1, 9000), delayMicros(0, 20000), packFrames(0, 4), die(0, 2);
+    // Packs are counted by the balance's rise over a pack's round and over the last look at the
+    // shop, when no level is played: a level's coins never blur the count.
+    int levelsAtKills = 0, lost = 0, packsPaid = 0, packKills = 0, packsGranted = 0, oddRises = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const int cashBefore = Committed().at("TotalCash");
         wt::ChildProcess game(Args(kill + 1));
         ASSERT_TRUE(game.started());
         if (kill == 0) BuyRemoveAds(game);
+        if (kill > 0 && die(random) == 0) {
+            // Killed with the pack paid and its grant in flight: it is granted once, now or later.
+            packsPaid += Buy(game, "Coins20000");
+            ++packKills;
+            game.Send(json{{"cmd", "advance"}, {"frames", packFrames(random)}}.dump());
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+            game.Kill();
+            const int rise = Committed().at("TotalCash") - cashBefore;
+            oddRises += rise % kPackCoins != 0;
+            packsGranted += rise / kPackCoins;
+            continue;
+        }
         game.Ask(json{{"cmd", "advance"}, {"frames", framesBefore(random)}}.dump());
         const std::map<std::string, int> reported = Reported(game);
-        game.Send(json{{"cmd", "advance"}, {"frames", 100000}}.dump());
+        game.Send(json{{"cmd", "advance"}, {"frames", 36000}}.dump());
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         game.Kill();
 
@@ -138,16 +169,21 @@ TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
         for (const Progress& p : kProgress) {
             const int was = reported.at(p.key), is = committed.at(p.key);
             if (was == kUnknown) continue;
-            EXPECT_TRUE(p.rises ? is >= was : is <= was)
-                << p.key << " went from " << was << " to " << is << " by kill " << kill + 1;
+            const bool kept = p.rises ? is >= was : is <= was;
+            lost += !kept;
+            EXPECT_TRUE(kept) << p.key << " went from " << was << " to " << is << " by kill " << kill + 1;
         }
         levelsAtKills = committed.at("UnlockLevel0");
     }
-    for (const auto& entry : fs::directory_iterator(dir_ / "data"))
-        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+    int damaged = 0;
+    for (const auto& entry : fs::directory_iterator(dir_ / "data")) {
+        const bool isDamaged = entry.path().filename().string().find("damaged") != std::string::npos;
+        damaged += isDamaged;
+        EXPECT_FALSE(isDamaged) << entry.path();
+    }
 
     // Left alone at last, the story completes from wherever the kills left it.
-    wt::ChildProcess game(Args(kKills + 1));
+    wt::ChildProcess game(Args(kills + 1));
     while (!game.Ask(json{{"cmd", "advance"}, {"seconds", 60}}.dump()).empty()) {
     }
     // The autopilot exits 0 only once it has played every level it was given, the last one included.
@@ -156,7 +192,31 @@ TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(Committed().at("UnlockLevel0"), kLevels - 1);
     EXPECT_EQ(Committed().at("ADS_KEY"), 0);
-    std::printf("kills: %d, levels completed when the kills ended: %d\n", kKills, levelsAtKills);
+    // A pack paid for while no button waited is kept for its button: the player opens the shop.
+    const int cashBeforeShop = Committed().at("TotalCash");
+    {
+        wt::ChildProcess shop({WILDTRAIL_BIN, "--headless", "--driver", "--data-dir", (dir_ / "data").string()});
+        bool opened = false;
+        for (int second = 0; second < 30 && !opened; ++second) {
+            shop.Ask(R"({"cmd":"advance","seconds":1})");
+            opened = json::parse(shop.Ask(R"({"cmd":"click","path":"Menu/MenuCanvas/MainMenu/Shop"})"), nullptr, false)
+                         .value("ok", false);
+        }
+        EXPECT_TRUE(opened) << "the shop could not be opened";
+        shop.Ask(R"({"cmd":"advance","seconds":2})");
+        shop.Ask(R"({"cmd":"quit"})");
+        shop.Wait();
+    }
+    const int shopRise = Committed().at("TotalCash") - cashBeforeShop;
+    oddRises += shopRise % kPackCoins != 0;
+    packsGranted += shopRise / kPackCoins;
+    EXPECT_EQ(packsGranted, packsPaid) << "coin packs granted against packs paid for";
+    EXPECT_EQ(oddRises, 0) << "the balance rose by other than whole packs while no level was played";
+    std::printf("kills: %d (%d with a coin pack in flight), levels completed when the kills ended: %d\n"
+                "damaged stores: %d, lost progress: %d, coin packs paid: %d, granted: %d, doubled: %d, missing: %d, "
+                "odd rises: %d\n",
+                kills, packKills, levelsAtKills, damaged, lost, packsPaid, packsGranted,
+                std::max(0, packsGranted - packsPaid), std::max(0, packsPaid - packsGranted), oddRises);
 }
 
 } // namespace

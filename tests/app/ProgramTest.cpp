@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "ChildProcess.h"
 #include "ProgramFixture.h"
 #include "ProgramRun.h"
+#include "../engine/NestedJson.h"
 
 namespace wt::testing {
 namespace {
@@ -50,6 +55,13 @@ TEST_F(ProgramTest, BadOptionsAndSettingsEndWithStatusOne) {
         EXPECT_EQ(bad.status, 1) << text;
         EXPECT_NE(bad.err.find("not valid JSON"), std::string::npos) << bad.err;
     }
+    // Nested deep enough to overflow a recursive copy: refused with a message, not a crash.
+    for (const std::string& text : {"{\"a\": " + NestedArrays(200000) + "}", NestedObjects(100000)}) {
+        std::ofstream(dir_ / "deep.json") << text;
+        ProgramRun deep = RunProgram(dir_, "--headless --driver --settings '" + (dir_ / "deep.json").string() + "'");
+        EXPECT_EQ(deep.status, 1);
+        EXPECT_NE(deep.err.find("nests deeper than 64 levels"), std::string::npos) << deep.err;
+    }
     EXPECT_NE(RunProgram(dir_, "--frobnicate").status, 0);
     EXPECT_EQ(RunProgram(dir_, "--driver").status, 1); // the driver needs headless
     for (const char* size : {"abc", "1280x", "x720", "10x10", "1280x720x2", "-1280x720", "99999x720"}) {
@@ -65,6 +77,43 @@ TEST_F(ProgramTest, SizeSetsTheViewThatLayoutsAndScreenshotsUse) {
     ASSERT_EQ(r.answers.size(), 1u);
     EXPECT_EQ(r.answers[0]["width"], 720);
     EXPECT_EQ(r.answers[0]["height"], 1280);
+}
+
+TEST_F(ProgramTest, OptionsOutOfRangeAreRefusedNamingTheRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--data-dir ''", "--data-dir: expected a folder"},
+        {"--seed -1", "--seed: expected a whole number from 0 to 18446744073709551615"},
+        {"--seed 18446744073709551616", "--seed: expected a whole number from 0 to 18446744073709551615"},
+        {"--autoplay --stories 0", "--stories: expected a whole number from 1 to 1000000"},
+    };
+    for (const auto& [options, message] : cases) {
+        ProgramRun run = RunProgram(dir_, std::string("--headless --driver ") + options);
+        EXPECT_NE(run.status, 0) << options;
+        EXPECT_NE(run.err.find(message), std::string::npos) << options << ": " << run.err;
+    }
+    EXPECT_EQ(RunProgram(dir_, "--headless --driver --seed 18446744073709551615").status, 0);
+}
+
+TEST_F(ProgramTest, ASecondGameOnTheSameDataDirectoryIsRefusedNamingTheFirst) {
+    const std::string data = (dir_ / "data").string();
+    auto first = std::make_unique<ChildProcess>(std::vector<std::string>{WILDTRAIL_BIN, "--headless", "--driver", "--data-dir", data});
+    ASSERT_NE(first->Ask(R"({"cmd":"prefs.set","key":"TotalCash","type":"int","value":30})").find("\"ok\":true"),
+              std::string::npos);
+    ProgramRun second = RunProgram(dir_, "--headless --driver",
+                                   R"({"cmd":"prefs.set","key":"TotalCash","type":"int","value":15})" "\n");
+    EXPECT_EQ(second.status, 3);
+    EXPECT_NE(second.err.find("'" + data + "' is in use by another wildtrail (process " + std::to_string(first->pid()) +
+                              ")"),
+              std::string::npos)
+        << second.err;
+    EXPECT_TRUE(second.answers.empty()) << "the second game never ran";
+    // The lock goes with its holder, however it ends.
+    first->Kill();
+    first.reset();
+    ProgramRun third = RunProgram(dir_, "--headless --driver", R"({"cmd":"prefs.get","key":"TotalCash","type":"int"})" "\n");
+    EXPECT_EQ(third.status, 0) << third.err;
+    ASSERT_EQ(third.answers.size(), 1u);
+    EXPECT_EQ(third.answers[0]["value"], 30);
 }
 
 TEST_F(ProgramTest, ContentErrorInTheFirstSceneEndsWithStatusOne) {
@@ -114,6 +163,16 @@ TEST_F(ProgramTest, ThePeakMemoryOfARunThatQuitsAtOnceCountsTheStartUpOfEveryThr
     ASSERT_EQ(shot.status, 0) << shot.err;
     ASSERT_GT(PeakMb(shot), 0) << shot.err;
     EXPECT_GT(PeakMb(quick), 0.5 * PeakMb(shot)) << quick.err << shot.err;
+
+TEST_F(ProgramTest, ARemoteValueNestedTooDeepIsRefusedAndTheDriverGoesOn) {
+    ProgramRun run = RunProgram(dir_, "--headless --driver",
+                                R"({"cmd":"remote.set","values":{"Device_Settings":)" + NestedObjects(70000) +
+                                    "}}\n" + CommandLines({Cmd("scene")}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.answers.size(), 2u) << run.out;
+    EXPECT_EQ(run.answers[0]["ok"], false);
+    EXPECT_NE(run.answers[0]["error"].get<std::string>().find("nests deeper"), std::string::npos) << run.answers[0];
+    EXPECT_EQ(run.answers[1]["ok"], true);
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/Input.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Registry.h"
 #include "engine/SceneManager.h"
+#include "../engine/NestedJson.h"
 
 namespace wt {
 namespace {
@@ -160,6 +162,16 @@ TEST_F(DriverTest, BadCommandsGetErrorsAndPlayGoesOn) {
         R"({"cmd": "prefs.get", "key": "TotalCash", "type": "double"})",
         R"({"cmd": "tree", "path": "NoScene"})",
         R"({"cmd": "log", "since": -4})",
+        // Beyond what the store keeps: a wrapped int or an infinite float must not be stored.
+        R"({"cmd": "prefs.set", "key": "TotalCash", "type": "int", "value": 99999999999})",
+        R"({"cmd": "prefs.set", "key": "TotalCash", "type": "int", "value": -2147483649})",
+        R"({"cmd": "prefs.set", "key": "TotalCash", "type": "float", "value": 1e300})",
+        // Past the bound of one advance: refused at once, not served for minutes.
+        R"({"cmd": "advance", "frames": 100000000})",
+        R"({"cmd": "advance", "seconds": 1000000})",
+        // Nested deep enough to overflow the stack of any recursive copy of the command.
+        R"({"cmd": "find", "path": )" + testing::NestedArrays(100000) + "}",
+        R"({"cmd": "find", "path": )" + testing::NestedObjects(70000) + "}",
     };
     for (const std::string& line : bad) {
         json r = json::parse(driver_->Handle(line));
@@ -167,7 +179,40 @@ TEST_F(DriverTest, BadCommandsGetErrorsAndPlayGoesOn) {
         EXPECT_TRUE(r["error"].is_string()) << line;
     }
     EXPECT_EQ(Score().count, 0);
+    EXPECT_FALSE(engine_->prefs().HasKey("TotalCash"));
+    EXPECT_EQ(engine_->time().frameCount, 0u);
     EXPECT_EQ(Send({{"cmd", "advance"}, {"frames", 1}})["ok"], true);
+    // The widest values that fit are stored as they are.
+    EXPECT_EQ(Send({{"cmd", "prefs.set"}, {"key", "TotalCash"}, {"type", "int"}, {"value", 2147483647}})["ok"], true);
+    EXPECT_EQ(engine_->prefs().GetInt("TotalCash"), 2147483647);
+}
+
+TEST_F(DriverTest, PrefsSetAnswersOkOnlyOnceTheValueIsCommitted) {
+    driver_.reset();
+    engine_.reset();
+    std::ofstream(root_ / "blocked") << "a file where the data folder would be";
+    engine_ = std::make_unique<Engine>(Engine::Options{root_ / "blocked" / "data", root_ / "assets", 1.0 / 60.0, true});
+    driver_ = std::make_unique<Driver>(*engine_);
+    json r = Send({{"cmd", "prefs.set"}, {"key", "TotalCash"}, {"type", "int"}, {"value", 5}});
+    EXPECT_EQ(r["ok"], false);
+    EXPECT_NE(r["error"].get<std::string>().find("not committed: the value is kept in memory only"), std::string::npos)
+        << r;
+    EXPECT_EQ(Send({{"cmd", "prefs.get"}, {"key", "TotalCash"}, {"type", "int"}})["value"], 5);
+    // The same value again changes nothing, and is still not on disk.
+    EXPECT_EQ(Send({{"cmd", "prefs.set"}, {"key", "TotalCash"}, {"type", "int"}, {"value", 5}})["ok"], false);
+}
+
+TEST_F(DriverTest, ALineBeyondTheBoundIsRefusedUnreadAndServingGoesOn) {
+    std::istringstream in(R"({"cmd":"find","path":")" + std::string(Driver::kMaxLineBytes, 'x') + "\"}\n" +
+                          R"({"cmd":"advance","frames":1})" + "\n");
+    std::ostringstream out;
+    driver_->Run(in, out);
+    std::istringstream answers(out.str());
+    std::string tooLong, next;
+    ASSERT_TRUE(std::getline(answers, tooLong));
+    ASSERT_TRUE(std::getline(answers, next));
+    EXPECT_EQ(json::parse(tooLong)["error"], "a command line holds at most 16777216 bytes");
+    EXPECT_EQ(json::parse(next)["frame"], 1);
 }
 
 TEST_F(DriverTest, RunServesUntilQuitAndKeysReachInput) {

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "NestedJson.h"
 
 namespace wt {
 namespace {
@@ -255,6 +256,9 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
          {"Scene 'Broken'", "Props/Bad: object 'Bad/Wheel'", "unknown component 'NoSuchThing'"}},
         {"not JSON", "{\"objects\": [", {"Scenes/Broken", "not valid JSON"}},
         {"a number too big for a double", R"({"objects": [], "x": 1e99999})", {"Scenes/Broken", "not valid JSON"}},
+        {"nested far deeper than any scene",
+         R"({"objects": [], "x": )" + testing::NestedArrays(200000) + "}",
+         {"Scenes/Broken", "not valid JSON", "nests deeper than"}},
         {"a name that is no text", R"({"objects": [{"name": "A", "children": [{"name": 25.5}]}]})",
          {"Scenes/Broken: object 'A/?'", "a name must be a text"}},
         {"no objects list", R"({"things": []})", {"Scenes/Broken", "\"objects\""}},

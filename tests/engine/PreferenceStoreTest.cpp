@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "AsNobody.h"
 #include "engine/Debug.h"
 
 namespace wt {
@@ -327,6 +333,133 @@ TEST_F(PreferenceStoreTest, UnusableLocationKeepsPreferencesInMemory) {
         EXPECT_EQ(prefs.path(), impossible);
     }
     EXPECT_FALSE(fs::exists(impossible));
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A way a sound file becomes unusable for a while, and the way back.
+struct Unusable {
+    const char* name;
+    // False (the test is skipped) when this machine cannot make the file unusable.
+    bool (*make)(const fs::path& dir);
+    void (*mend)(const fs::path& dir);
+    void (*around)(const std::function<void()>& open);
+};
+
+void Directly(const std::function<void()>& open) { open(); }
+
+void AsNobody(const std::function<void()>& open) { testing::AsNobody(open); }
+
+bool Unreadable(const fs::path& dir) {
+    fs::permissions(dir / "prefs.db", fs::perms::none);
+    return true;
+}
+void Readable(const fs::path& dir) { fs::permissions(dir / "prefs.db", fs::perms::owner_read | fs::perms::owner_write); }
+
+// A tiny file system filled to the last byte.
+bool Full(const fs::path& dir) {
+    std::ofstream filler(dir / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+    return true;
+}
+void Freed(const fs::path& dir) { fs::remove(dir / "filler"); }
+
+class UnusablePreferenceStoreTest : public PreferenceStoreTest, public ::testing::WithParamInterface<Unusable> {
+protected:
+    void TearDown() override {
+        if (mounted_) umount(disk_.c_str());
+        PreferenceStoreTest::TearDown();
+    }
+    // The data folder: a small file system of its own when the case fills it.
+    fs::path Folder() {
+        disk_ = dir_ / "disk";
+        fs::create_directories(disk_);
+        fs::permissions(dir_, fs::perms::all);
+        fs::permissions(disk_, fs::perms::all);
+        if (std::string(GetParam().name) == "DiskFull") {
+            if (geteuid() != 0) return {};
+            mounted_ = mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=256k") == 0;
+            if (!mounted_) return {};
+        }
+        return disk_;
+    }
+    fs::path disk_;
+    bool mounted_ = false;
+};
+
+void PrintTo(const Unusable& unusable, std::ostream* out) { *out << unusable.name; }
+
+TEST_P(UnusablePreferenceStoreTest, ASoundFileThatCannotBeUsedNowIsLeftAsItIsAndReadAgainLater) {
+    const fs::path folder = Folder();
+    if (folder.empty()) GTEST_SKIP() << "a small file system of its own needs root";
+    const fs::path db = folder / "prefs.db";
+    {
+        PreferenceStore prefs(db);
+        prefs.SetInt("TotalCash", 4200);
+    }
+    const std::string before = ReadAll(db);
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(GetParam().make(folder));
+    logs_.clear();
+    GetParam().around([&] {
+        PreferenceStore prefs(db);
+        EXPECT_TRUE(prefs.inMemoryOnly());
+        prefs.SetInt("TotalCash", 1);
+        EXPECT_FALSE(prefs.Commit());
+    });
+    ASSERT_EQ(Logged(LogType::Error).size(), 1u);
+    EXPECT_NE(Logged(LogType::Error)[0].find("cannot use " + db.string() + " now"), std::string::npos)
+        << Logged(LogType::Error)[0];
+    EXPECT_TRUE(Logged(LogType::Warning).empty()) << Logged(LogType::Warning)[0];
+    EXPECT_FALSE(fs::exists(fs::path(db) += ".damaged-1")) << "a sound file is never moved aside";
+    GetParam().mend(folder);
+    EXPECT_EQ(ReadAll(db), before);
+    PreferenceStore healthy(db);
+    EXPECT_FALSE(healthy.inMemoryOnly());
+    EXPECT_EQ(healthy.GetInt("TotalCash"), 4200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unusable, UnusablePreferenceStoreTest,
+                         ::testing::Values(Unusable{"NoPermission", Unreadable, Readable, AsNobody},
+                                           Unusable{"DiskFull", Full, Freed, Directly}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, ADamagedStoreIsRestoredFromItsLastGoodCopy) {
+    {
+        PreferenceStore prefs(db_);
+        prefs.SetInt("TotalCash", 700);
+        ASSERT_TRUE(prefs.Commit());
+        ASSERT_TRUE(prefs.SaveBackup());
+        prefs.SetInt("TotalCash", 900); // after the copy: lost with the damage
+    }
+    WriteGarbage(db_);
+    logs_.clear();
+    {
+        PreferenceStore prefs(db_);
+        EXPECT_EQ(prefs.GetInt("TotalCash"), 700);
+        ASSERT_EQ(Logged(LogType::Warning).size(), 1u);
+        EXPECT_NE(Logged(LogType::Warning)[0].find("restored from its last good copy " + prefs.backupPath().string()),
+                  std::string::npos)
+            << Logged(LogType::Warning)[0];
+        EXPECT_TRUE(fs::exists(fs::path(db_) += ".damaged-1"));
+        prefs.SetInt("TotalCash", 800);
+    }
+    EXPECT_EQ(PreferenceStore(db_).GetInt("TotalCash"), 800) << "the restored store is the store again";
+    // A damaged copy restores nothing: defaults, and the reason.
+    WriteGarbage(db_);
+    WriteFile(fs::path(db_) += ".backup", "not a database either");
+    logs_.clear();
+    PreferenceStore prefs(db_);
+    EXPECT_FALSE(prefs.HasKey("TotalCash"));
+    ASSERT_EQ(Logged(LogType::Warning).size(), 1u);
+    EXPECT_NE(Logged(LogType::Warning)[0].find("is damaged too, starting with defaults"), std::string::npos)
+        << Logged(LogType::Warning)[0];
 }
 
 } // namespace

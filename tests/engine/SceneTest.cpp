@@ -6,6 +6,8 @@
 #include "Probe.h"
 #include "TestWorld.h"
 #include "engine/AsyncOperation.h"
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Ref.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
@@ -86,6 +88,15 @@ TEST_F(SceneTest, ABlockingLoadTakesEffectAtTheEndOfTheFrame) {
     Probe::ClearTrace();
     Step();
     EXPECT_EQ(Probe::trace(), (Lines{"Menu.Start", "Menu.Update", "Menu.LateUpdate"}));
+}
+
+TEST_F(SceneTest, EachLoadCopiesTheProgressSavedBeforeItAsTheLastGoodCopy) {
+    engine().prefs().SetInt("TotalCash", 50);
+    Step(); // committed, no load: the copy made at the first load does not hold it yet
+    EXPECT_EQ(PreferenceStore(engine().prefs().backupPath()).GetInt("TotalCash"), 0);
+    SceneManager::LoadScene("Menu");
+    Step();
+    EXPECT_EQ(PreferenceStore(engine().prefs().backupPath()).GetInt("TotalCash"), 50);
 }
 
 TEST_F(SceneTest, ObjectsSpawnedWhileTheOldSceneUnloadsGoWithIt) {

@@ -136,6 +136,45 @@ TEST_F(AlbumTest, ANewPhotoFlashesAndShowsSmallForItsSecondsEvenWhilePaused) {
     StepSeconds(0.6);
     EXPECT_FALSE(photo->activeSelf());
     Time::SetTimeScale(1);
+
+TEST_F(AlbumTest, FilesTooBigForAPhotoAreSkippedUnreadAndTheRestOfTheAlbumLoads) {
+    WritePhoto("Screenshot_1.png", 5, 10);
+    // A sparse file far beyond memory: read whole, it ended the game at start.
+    std::ofstream(dataDir() / "Screenshot_2.png") << "\x89PNG";
+    std::filesystem::resize_file(dataDir() / "Screenshot_2.png", std::uintmax_t(64) << 30);
+    // A small file whose header claims a picture the decoder would need 800 MB for.
+    RgbImage wide(16384, 1);
+    std::vector<std::uint8_t> png = Png::Encode(wide);
+    for (int k = 0; k < 4; ++k) png[20 + k] = k == 3 ? 0 : k == 2 ? 0x40 : 0; // height 16384
+    std::ofstream(dataDir() / "Screenshot_3.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    auto* album = StartAlbum();
+    ASSERT_EQ(album->allScreenShots.size(), 1u);
+    EXPECT_EQ(WidthOf(album->allScreenShots[0]), 5);
+    EXPECT_TRUE(LogContains("Screenshot skipped: " + (dataDir() / "Screenshot_2.png").string() +
+                                ": the file holds 68719476736 bytes, more than 16777216",
+                            LogType::Warning));
+    EXPECT_TRUE(LogContains("Screenshot skipped: " + (dataDir() / "Screenshot_3.png").string() +
+                                ": a picture of 16384x16384 is bigger than any photo of the game",
+                            LogType::Warning));
+}
+
+TEST_F(AlbumTest, ALongSessionKeepsTheSlideshowsPhotosAndTheLatestOnly) {
+    auto* album = StartAlbum();
+    album->displayImage = MakeObjectWith<Image>("Shown");
+    const std::size_t kept = ScreenshotHandler::kShownPhotos;
+    for (std::size_t k = 0; k < kept + 30; ++k) album->CaptureScreenshot_Camera();
+    ASSERT_EQ(album->allScreenShots.size(), kept + 1);
+    for (const std::string& sprite : album->allScreenShots) EXPECT_TRUE(Sprites::Find(sprite)) << sprite;
+    EXPECT_EQ(album->displayImage->sprite, album->allScreenShots.back()) << "the photo just taken is shown";
+    // The photos that were latest before it are gone from memory, their files stay.
+    EXPECT_FALSE(Sprites::Find("Album/" + std::to_string(std::stoul(album->allScreenShots.back().substr(6)) - 1)));
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / ("Screenshot_" + std::to_string(kept + 30) + ".png")));
+    // The next run reads no more than a slideshow shows.
+    ScreenshotHandler::Instance = nullptr;
+    auto* next = MakeObjectWith<ScreenshotHandler>("Next");
+    Step();
+    EXPECT_EQ(next->allScreenShots.size(), kept);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "AsNobody.h"
 #include "PurchasesWorld.h"
 #include "services/StoreAccount.h"
 
@@ -91,14 +93,46 @@ TEST_F(StoreTestScreenTest, BadStoreSettingsAreRefusedWithTheKeyThatIsWrong) {
     EXPECT_EQ(store->StateJson()["nextPurchase"], "success");
 }
 
-TEST_F(StoreTestScreenTest, ADamagedAccountFileIsMovedAsideAndTheAccountStartsEmpty) {
-    std::ofstream(dataDir() / "store.json") << "{\"owned\": [";
-    StoreAccount account(dataDir() / "store.json");
-    EXPECT_TRUE(account.entries(StoreAccount::List::Owned).empty());
-    EXPECT_TRUE(std::filesystem::exists(dataDir() / "store.json.damaged"));
-    EXPECT_TRUE(LogContains("Store sandbox: the account file is damaged", LogType::Warning));
-    account.Add(StoreAccount::List::Owned, {kRemoveAds, account.NewTransactionId()});
-    EXPECT_TRUE(StoreAccount(dataDir() / "store.json").Holds(StoreAccount::List::Owned, kRemoveAds));
+TEST_F(StoreTestScreenTest, ADamagedAccountFileIsMovedAsideUnderItsOwnNumberAndTheAccountStartsEmpty) {
+    const std::filesystem::path file = dataDir() / "store.json";
+    // Cut short, then nested far deeper than any account: each gets its own numbered copy.
+    const std::string damaged[] = {"{\"owned\": [", std::string(200000, '[') + std::string(200000, ']')};
+    for (std::size_t n = 0; n < std::size(damaged); ++n) {
+        std::ofstream(file) << damaged[n];
+        StoreAccount account(file);
+        EXPECT_TRUE(account.entries(StoreAccount::List::Owned).empty());
+        EXPECT_TRUE(LogContains("Store sandbox: the account file is damaged", LogType::Warning));
+        account.Add(StoreAccount::List::Owned, {kRemoveAds, account.NewTransactionId()});
+        EXPECT_TRUE(StoreAccount(file).Holds(StoreAccount::List::Owned, kRemoveAds));
+    }
+    for (std::size_t n = 0; n < std::size(damaged); ++n) {
+        std::ifstream in(dataDir() / ("store.json.damaged-" + std::to_string(n + 1)));
+        std::stringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), damaged[n]) << "copy " << n + 1;
+    }
+}
+
+TEST_F(StoreTestScreenTest, AnAccountFileThatCannotBeReadNowIsNeverReplaced) {
+    const std::filesystem::path file = dataDir() / "store.json";
+    StoreAccount(file).Add(StoreAccount::List::Owned, {kRemoveAds, "GPA.3300-00000001"});
+    std::stringstream before;
+    before << std::ifstream(file).rdbuf();
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    // Only the file is out of reach: its folder would let a new account replace it.
+    for (const auto& dir : {dataDir().parent_path(), dataDir()}) std::filesystem::permissions(dir, std::filesystem::perms::all);
+    testing::AsNobody([&] {
+        StoreAccount account(file);
+        EXPECT_TRUE(account.entries(StoreAccount::List::Owned).empty());
+        account.Add(StoreAccount::List::Unconfirmed, {kCoins1, account.NewTransactionId()});
+    });
+    EXPECT_TRUE(LogContains("Store sandbox: the account file " + file.string() + " cannot be read now", LogType::Error));
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "store.json.damaged-1"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::stringstream after;
+    after << std::ifstream(file).rdbuf();
+    EXPECT_EQ(after.str(), before.str());
+    EXPECT_TRUE(StoreAccount(file).Holds(StoreAccount::List::Owned, kRemoveAds));
 }
 
 } // namespace

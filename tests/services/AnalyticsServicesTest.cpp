@@ -59,6 +59,20 @@ TEST_F(AnalyticsServicesTest, EverySandboxAppendsToOneRecordInTheOrderOfTheCalls
     EXPECT_EQ(next, 3u);
 }
 
+TEST_F(AnalyticsServicesTest, ALongSessionKeepsTheLatestEntriesInMemoryAndEveryOneInTheFile) {
+    const std::size_t sent = AnalyticsRecord::kKept + 25;
+    for (std::size_t k = 0; k < sent; ++k) record->Append("analytics_backend", "E" + std::to_string(k), json::array());
+    std::uint64_t next = 0;
+    const auto kept = record->Since(0, &next);
+    EXPECT_EQ(next, sent);
+    EXPECT_EQ(record->count(), sent);
+    ASSERT_EQ(kept.size(), AnalyticsRecord::kKept);
+    EXPECT_EQ(kept.front().seq, 25u);
+    EXPECT_EQ(kept.front().name, "E25");
+    EXPECT_EQ(record->Since(sent - 1, &next).at(0).name, "E" + std::to_string(sent - 1));
+    EXPECT_EQ(FileLines().size(), sent);
+}
+
 TEST_F(AnalyticsServicesTest, AFileThatCannotBeWrittenIsReportedOnceAndTheRecordGoesOn) {
     std::filesystem::create_directories(dataDir() / AnalyticsRecord::kFileName); // a folder in its place
     record->Append("analytics_backend", "A", json::array());
