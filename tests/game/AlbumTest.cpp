@@ -136,6 +136,7 @@ TEST_F(AlbumTest, ANewPhotoFlashesAndShowsSmallForItsSecondsEvenWhilePaused) {
     StepSeconds(0.6);
     EXPECT_FALSE(photo->activeSelf());
     Time::SetTimeScale(1);
+}
 
 TEST_F(AlbumTest, FilesTooBigForAPhotoAreSkippedUnreadAndTheRestOfTheAlbumLoads) {
     WritePhoto("Screenshot_1.png", 5, 10);
