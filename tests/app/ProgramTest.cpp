@@ -163,6 +163,7 @@ TEST_F(ProgramTest, ThePeakMemoryOfARunThatQuitsAtOnceCountsTheStartUpOfEveryThr
     ASSERT_EQ(shot.status, 0) << shot.err;
     ASSERT_GT(PeakMb(shot), 0) << shot.err;
     EXPECT_GT(PeakMb(quick), 0.5 * PeakMb(shot)) << quick.err << shot.err;
+}
 
 TEST_F(ProgramTest, ARemoteValueNestedTooDeepIsRefusedAndTheDriverGoesOn) {
     ProgramRun run = RunProgram(dir_, "--headless --driver",
