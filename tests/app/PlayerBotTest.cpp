@@ -1,0 +1,196 @@
+// The player bot's senses and hands: what it reads off the screen, when it acts on
+// what it saw, and the keys it holds for what it decides.
+#include <gtest/gtest.h>
+
+#include "GlanceHistory.h"
+#include "PlayerDriving.h"
+#include "PlayerHands.h"
+#include "ScreenGlance.h"
+#include "engine/Input.h"
+#include "render/KeyboardDrive.h"
+
+namespace wt {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+ScreenGlance Driving(double time, float bearing, float distance, float speed) {
+    ScreenGlance g;
+    g.time = time;
+    g.hud = g.guide = true;
+    g.bearing = bearing;
+    g.distance = distance;
+    g.speed = speed;
+    return g;
+}
+
+TEST(ScreenGlanceTest, ReadsTheNumbersAndTheArrowAsAPlayerDoes) {
+    struct Case {
+        const char* text;
+        float number;
+    } numbers[] = {{"120 m", 120}, {"42", 42}, {" 7 km/h", 7}, {"-12", 12}, {"", -1}, {"m 40", -1}, {"--", -1}};
+    for (const Case& c : numbers) EXPECT_EQ(ScreenGlance::LeadingNumber(c.text), c.number) << c.text;
+    // The arrow turns clockwise (negative z) as the target lies to the right.
+    struct Turn {
+        float z, bearing;
+    } turns[] = {{0, 0}, {-30, 30}, {30, -30}, {330, 30}, {-330, -30}, {180, 180}, {-180, 180}, {90, -90}, {270, 90}};
+    for (const Turn& t : turns) EXPECT_FLOAT_EQ(ScreenGlance::BearingOfArrow(t.z), t.bearing) << t.z;
+}
+
+TEST(GlanceHistoryTest, RecallsTheLastGlanceAtOrBeforeATime) {
+    GlanceHistory history;
+    EXPECT_EQ(history.At(5), nullptr);
+    for (int frame = 0; frame <= 600; ++frame) history.Add(Driving(frame * kFrame, static_cast<float>(frame), 100, 30));
+    const double now = 600 * kFrame;
+    // A reaction time back: the glance of 15 frames ago, not a newer one, even with the clock's rounding.
+    ASSERT_NE(history.At(now - 0.25), nullptr);
+    EXPECT_EQ(history.At(now - 0.25)->bearing, 585);
+    EXPECT_EQ(history.At(now)->bearing, 600);
+    EXPECT_EQ(history.At(now - 0.26)->bearing, 584);
+    // Forgotten past the horizon, but the one at it is still there.
+    EXPECT_NE(history.At(now - GlanceHistory::kKeepSeconds), nullptr);
+    EXPECT_EQ(history.At(now - GlanceHistory::kKeepSeconds - 0.1), nullptr);
+    history.Clear();
+    EXPECT_EQ(history.At(now), nullptr);
+}
+
+// Feeds the same screen every frame from `from` to `to` and returns the keys of the last frame.
+PlayerDriving::Keys Watch(PlayerDriving& driving, GlanceHistory& history, double from, double to,
+                          const ScreenGlance& screen) {
+    PlayerDriving::Keys keys;
+    for (double t = from; t <= to + 1e-9; t += kFrame) {
+        ScreenGlance g = screen;
+        g.time = t;
+        history.Add(g);
+        keys = driving.Step(history, t);
+    }
+    return keys;
+}
+
+TEST(PlayerDrivingTest, ActsOnlyOnWhatItSawAReactionTimeAgo) {
+    PlayerDriving driving;
+    GlanceHistory history;
+    driving.Restart(0);
+    Watch(driving, history, 0, 2, Driving(0, 0, 100, 30));
+    // The arrow swings hard right at t = 2: the hands keep straight until 250 ms later.
+    bool steeredEarly = false;
+    double firstRight = -1;
+    for (double t = 2 + kFrame; t < 3; t += kFrame) {
+        history.Add(Driving(t, 60, 100, 30));
+        const int steer = driving.Step(history, t).steer;
+        if (steer != 0 && t < 2 + PlayerDriving::kReaction - 1e-9) steeredEarly = true;
+        if (steer > 0 && firstRight < 0) firstRight = t;
+    }
+    EXPECT_FALSE(steeredEarly);
+    EXPECT_NEAR(firstRight, 2 + PlayerDriving::kReaction, 2 * kFrame);
+}
+
+TEST(PlayerDrivingTest, SteersTowardTheArrowLongerForABiggerTurnAndSlowsForIt) {
+    struct Case {
+        float bearing;
+        int side;
+        double minShare, maxShare; // of the frames with the key down
+    } cases[] = {{0, 0, 0, 0}, {2, 0, 0, 0}, {-8, -1, 0.2, 0.45}, {12, 1, 0.35, 0.6}, {40, 1, 1, 1}, {-90, -1, 1, 1}};
+    for (const Case& c : cases) {
+        PlayerDriving driving;
+        GlanceHistory history;
+        driving.Restart(0);
+        int down = 0, frames = 0, wrongSide = 0;
+        for (double t = 0; t < 4; t += kFrame) {
+            history.Add(Driving(t, c.bearing, 100, 30));
+            const int steer = driving.Step(history, t).steer;
+            if (t < 1) continue;
+            ++frames;
+            down += steer != 0;
+            wrongSide += steer != 0 && steer != c.side;
+        }
+        const double share = double(down) / frames;
+        EXPECT_EQ(wrongSide, 0) << c.bearing;
+        EXPECT_GE(share, c.minShare) << c.bearing;
+        EXPECT_LE(share, c.maxShare) << c.bearing;
+    }
+    // At 30 km/h: the throttle on the straight, the brake before a hard turn.
+    PlayerDriving driving;
+    GlanceHistory history;
+    EXPECT_EQ(Watch(driving, history, 0, 1, Driving(0, 0, 100, 30)).pedal, 1);
+    EXPECT_EQ(Watch(driving, history, 1, 2, Driving(0, 70, 100, 30)).pedal, -1);
+}
+
+TEST(PlayerDrivingTest, AStalledClimbGetsFourByFourThenABackOutThenRedo) {
+    PlayerDriving driving;
+    GlanceHistory history;
+    driving.Restart(0);
+    ScreenGlance stalled = Driving(0, 20, 80, 0);
+    // Up held, the speedometer at 0: Tab once, not again while the change has yet to show.
+    int tabs = 0;
+    for (double t = 0; t < 4; t += kFrame) {
+        stalled.time = t;
+        history.Add(stalled);
+        tabs += driving.Step(history, t).shift4x;
+    }
+    EXPECT_EQ(tabs, 1);
+    // In 4x and still stuck: it backs out, wheel the other way, then drives on.
+    stalled.fourWheel = true;
+    PlayerDriving::Keys keys = Watch(driving, history, 4, 7.5, stalled);
+    bool backedOut = false;
+    for (double t = 7.5; t < 12; t += kFrame) {
+        stalled.time = t;
+        history.Add(stalled);
+        keys = driving.Step(history, t);
+        if (keys.pedal < 0) {
+            backedOut = true;
+            EXPECT_EQ(keys.steer, -1);
+        }
+    }
+    EXPECT_TRUE(backedOut);
+    // No metre nearer for long: REDO, once, then time for it to work.
+    int redos = 0;
+    for (double t = 12; t < PlayerDriving::kHopelessSeconds + 5; t += kFrame) {
+        stalled.time = t;
+        history.Add(stalled);
+        redos += driving.Step(history, t).redo;
+    }
+    EXPECT_EQ(redos, 1);
+}
+
+TEST(PlayerDrivingTest, KeepsItsHandsStillWhileTheHudIsAway) {
+    PlayerDriving driving;
+    GlanceHistory history;
+    driving.Restart(0);
+    ScreenGlance cutscene;
+    const PlayerDriving::Keys keys = Watch(driving, history, 0, PlayerDriving::kHopelessSeconds + 5, cutscene);
+    EXPECT_EQ(keys.steer, 0);
+    EXPECT_EQ(keys.pedal, 0);
+    EXPECT_FALSE(keys.redo);
+    EXPECT_FALSE(keys.shift4x);
+}
+
+TEST(PlayerHandsTest, KeysGoDownAndUpOnTheKeyboardsWay) {
+    Input input;
+    KeyboardDrive keyboard;
+    PlayerHands hands(input, keyboard);
+    hands.Hold("Up", true);
+    hands.Hold("Right", true);
+    hands.Tap("Return", 0);
+    input.BeginFrame();
+    EXPECT_TRUE(input.held("Up"));
+    EXPECT_TRUE(input.down("Return"));
+    EXPECT_EQ(keyboard.axes().vertical, 1);
+    EXPECT_EQ(keyboard.axes().horizontal, 1);
+    // A tap lasts its time, then goes up.
+    hands.Step(PlayerHands::kTapSeconds / 2);
+    input.BeginFrame();
+    EXPECT_TRUE(input.held("Return"));
+    hands.Step(PlayerHands::kTapSeconds);
+    input.BeginFrame();
+    EXPECT_TRUE(input.up("Return"));
+    hands.Hold("Right", false);
+    EXPECT_EQ(keyboard.axes().horizontal, 0);
+    hands.ReleaseAll();
+    input.BeginFrame();
+    EXPECT_FALSE(input.held("Up"));
+    EXPECT_EQ(keyboard.axes().vertical, 0);
+}
+
+} // namespace
+} // namespace wt
