@@ -6,7 +6,7 @@
 namespace wt {
 
 // The keyboard's share of the drive axes, in every control mode: arrows or WASD
-// steer and drive, Space brakes.
+// steer and drive, either Shift (or Space) brakes.
 class KeyboardDrive {
 public:
     struct Axes {

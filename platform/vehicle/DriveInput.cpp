@@ -7,8 +7,7 @@
 
 namespace wt {
 namespace {
-constexpr float kButtonSteerRate = 4.0f; // full lock in a quarter second
-constexpr float kTiltGain = 1.5f;        // a comfortable tilt reaches full lock
+constexpr float kTiltGain = 1.5f; // a comfortable tilt reaches full lock
 constexpr float kTiltDeadZone = 0.05f;
 constexpr float kStickDeadZone = 0.1f;
 
@@ -22,24 +21,54 @@ float Toward(float from, float to, float step) {
     if (to > from) return std::min(from + step, to);
     return std::max(from - step, to);
 }
+
+// Away from zero on the target's side: the value grows; anything else brings it back.
+bool Growing(float current, float target) {
+    return target != 0 && std::fabs(target) > std::fabs(current) && (current == 0 || (current > 0) == (target > 0));
+}
 } // namespace
 
-DriveInput DriveInput::Read(ControlMode mode, float lastSteer, float dt) {
-    DriveInput in;
-    in.throttle = std::clamp(Input::GetAxis("Vertical"), -1.0f, 1.0f);
-    in.handbrake = std::clamp(Input::GetAxis("Brake"), 0.0f, 1.0f);
-    float horizontal = std::clamp(Input::GetAxis("Horizontal"), -1.0f, 1.0f);
-    switch (mode) {
-    case ControlMode::Buttons: in.steer = Toward(lastSteer, horizontal, kButtonSteerRate * dt); break;
-    case ControlMode::Tilt:
-        in.steer = std::clamp(DeadZone(Input::GetAxis("Tilt"), kTiltDeadZone) * kTiltGain, -1.0f, 1.0f);
-        break;
-    case ControlMode::SteeringWheel: in.steer = horizontal; break;
-    case ControlMode::Joystick:
-        in.steer = DeadZone(horizontal, kStickDeadZone);
-        in.throttle = DeadZone(in.throttle, kStickDeadZone);
-        break;
+float DriveInput::RampSteer(float current, float target, float dt) {
+    if (!Growing(current, target)) {
+        // Returning stops at the centre; a turn the other way ramps in from there.
+        const float back = Toward(current, target * current > 0 ? target : 0, dt / kSteerReturnSeconds);
+        if (back != 0 || target == 0) return back;
+        current = 0;
     }
+    const float tap = std::copysign(std::min(kTapSteer, std::fabs(target)), target);
+    if (std::fabs(current) < kTapSteer) current = tap;
+    return Toward(current, target, dt * (1 - kTapSteer) / kSteerRampSeconds);
+}
+
+float DriveInput::EasePedal(float current, float target, float dt) {
+    const float seconds = Growing(current, target) ? kPedalSeconds : kPedalSeconds / 2;
+    return Toward(current, target, dt / seconds);
+}
+
+DriveInput DriveInput::Read(ControlMode mode, const DriveInput& last, float dt) {
+    DriveInput in;
+    float throttle = std::clamp(Input::GetAxis("Vertical"), -1.0f, 1.0f);
+    const float brake = std::clamp(Input::GetAxis("Brake"), 0.0f, 1.0f);
+    float horizontal = std::clamp(Input::GetAxis("Horizontal"), -1.0f, 1.0f);
+    // Analogue steering follows the hand, but no faster than the wheels swing back: a
+    // key pressed in these modes then turns in over a moment instead of at once.
+    const float swing = dt / kSteerReturnSeconds;
+    switch (mode) {
+        case ControlMode::Buttons: in.steer = RampSteer(last.steer, horizontal, dt); break;
+        case ControlMode::Tilt: {
+            // The keys still steer on top of the tilt.
+            const float tilt = DeadZone(Input::GetAxis("Tilt"), kTiltDeadZone) * kTiltGain;
+            in.steer = Toward(last.steer, std::clamp(tilt + horizontal, -1.0f, 1.0f), swing);
+            break;
+        }
+        case ControlMode::SteeringWheel: in.steer = Toward(last.steer, horizontal, swing); break;
+        case ControlMode::Joystick:
+            in.steer = Toward(last.steer, DeadZone(horizontal, kStickDeadZone), swing);
+            throttle = DeadZone(throttle, kStickDeadZone);
+            break;
+    }
+    in.throttle = EasePedal(last.throttle, throttle, dt);
+    in.handbrake = EasePedal(last.handbrake, brake, dt);
     return in;
 }
 

@@ -25,8 +25,8 @@ constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr float kMinRadius = 0.05f;
 constexpr float kBrakeNotReverse = 0.5f; // m/s forward: the pedal brakes above this, reverses below
 constexpr float kHoldSpeed = 0.5f;       // m/s: with no pedal pressed the vehicle is held below this
-constexpr float kSteerAtSpeed = 0.6f;    // share of the lock lost at 120 km/h
-constexpr float kSteerFadeKmh = 120;
+constexpr float kHalfLockKmh = 45;       // the lock narrows to half by this speed
+constexpr float kLeastLock = 0.15f;      // and never below this share of it
 } // namespace
 
 VehicleController::VehicleController() = default;
@@ -68,6 +68,11 @@ Rigidbody* VehicleController::rigidbody() const {
     return GetComponent<Rigidbody>();
 }
 
+float VehicleController::SteerShare(float kmh) {
+    const float r = kmh / kHalfLockKmh;
+    return std::max(kLeastLock, 1 / (1 + r * r));
+}
+
 float VehicleController::speed() const {
     Rigidbody* rb = rigidbody();
     if (!rb) return 0;
@@ -87,7 +92,7 @@ float VehicleController::WheelEngineForce(int wheel) const {
 
 void VehicleController::Stop() {
     if (Rigidbody* rb = rigidbody()) rb->ClearMotion();
-    steer_ = 0;
+    last_ = {};
     if (!vehicle_) return;
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
         btWheelInfo& info = vehicle_->getWheelInfo(i);
@@ -107,7 +112,7 @@ void VehicleController::Teleport(Vector3 position, Quaternion rotation) {
     Rigidbody* rb = rigidbody();
     if (!rb) return;
     rb->Teleport(position, rotation);
-    steer_ = 0;
+    last_ = {};
     if (!vehicle_) return;
     vehicle_->resetSuspension();
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
@@ -170,8 +175,8 @@ void VehicleController::FixedUpdate() {
     ApplyTuning();
     const float dt = Time::fixedDeltaTime();
     DriveInput input;
-    if (canControl) input = DriveInput::Read(ControlModeSelector::CurrentMode(), steer_, dt);
-    steer_ = input.steer;
+    if (canControl) input = DriveInput::Read(ControlModeSelector::CurrentMode(), last_, dt);
+    last_ = input;
     Drive(input, dt);
     vehicle_->updateVehicle(dt);
 }
@@ -269,7 +274,7 @@ void VehicleController::Drive(const DriveInput& input, float dt) {
     bool hold = false;
     std::vector<WheelCommand> commands = WheelCommands(input, forwardSpeed, dt, hold);
     float kmh = std::fabs(forwardSpeed) * kKmh;
-    float lock = maxSteerAngle * (1 - kSteerAtSpeed * std::min(kmh / kSteerFadeKmh, 1.0f));
+    float lock = maxSteerAngle * SteerShare(kmh);
     float steerRadians = input.steer * lock / kDegrees;
     if (hold) HoldOnSlope();
     for (int i = 0; i < static_cast<int>(commands.size()); ++i) {

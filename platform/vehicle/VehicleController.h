@@ -85,6 +85,9 @@ public:
     // moved, cached overlaps cleared, suspension reset.
     void Teleport(Vector3 position, Quaternion rotation);
 
+    // The share of maxSteerAngle the wheels turn to at this speed: quick hands at
+    // speed must not throw the vehicle into a spin.
+    static float SteerShare(float kmh);
     // km/h along the vehicle's forward axis; negative when rolling backwards.
     float speed() const;
     Rigidbody* rigidbody() const;
@@ -121,7 +124,7 @@ private:
     std::unique_ptr<btRaycastVehicle> vehicle_;
     Rigidbody* builtFor_ = nullptr;
     std::uint64_t builtWorld_ = 0; // serial of the world the wheel rays look into
-    float steer_ = 0;
+    DriveInput last_; // the previous step's, for the pedals' and buttons' easing
     bool resetPending_ = false;
     float resetCountdown_ = 0;
     bool warnedNoBody_ = false;
