@@ -37,6 +37,10 @@
 #include "Memories.h"
 #include "Level5End.h"
 #include "ScreenshotHandler.h"
+#include "GuideTarget.h"
+#include "CheckpointGuide.h"
+#include "Speedometer.h"
+#include "GatePassFeedback.h"
 #include "engine/Registry.h"
 #include "motion/MotionTypes.h"
 #include "vehicle/VehicleTypes.h"
@@ -83,6 +87,10 @@ void RegisterGameTypes() {
     Registry::Register<Memories>("Memories");
     Registry::Register<Level5End>("Level5End");
     Registry::Register<ScreenshotHandler>("ScreenshotHandler");
+    Registry::Register<GuideTarget>("GuideTarget");
+    Registry::Register<CheckpointGuide>("CheckpointGuide");
+    Registry::Register<Speedometer>("Speedometer");
+    Registry::Register<GatePassFeedback>("GatePassFeedback");
 }
 
 } // namespace wt

@@ -12,6 +12,7 @@ import math
 import os
 import random
 
+from guidance import add_guide_targets, guidance_hud
 from native_billboards import level_billboards
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -499,6 +500,7 @@ def level(n):
     sp, syaw = road.at(8)
     children.append(opening(n, road, root))
     children.extend(encounters(n, road, root, cp_s, gates, finish))
+    add_guide_targets(n, children, road.nearest)
     children.append(level_billboards(n, root, road.at, L, lambda x, z: ground_at(c, road, x, z)[0]))
     if n == 1:
         gorillas_that_die(next(o for o in children if o["name"] == "Scenery"), root)
@@ -980,6 +982,7 @@ def gameplay_scene(spawns):
                                                "alignment": 4},
                                               {"type": "HideObject", "timeToHide": 4}]),
     ])
+    hud["children"].extend(guidance_hud("UI/HudCanvas/HUD"))
     hud_canvas = obj("HudCanvas", components=[{"type": "Canvas", "sortingOrder": 0}, rect((0, 0), (1, 1), size=(0, 0))],
                      children=[
                          hud,

@@ -11,7 +11,7 @@ namespace wt {
 
 // Pictures that Image.sprite can name, added by code at run time (a photo just taken,
 // the album's pictures). An image whose sprite names none of them is drawn plain;
-// the renderer also knows "Circle" and "Ring". Pictures are kept as PNG: a store of
+// the renderer also knows "Circle", "Ring" and "Arrow". Pictures are kept as PNG: a store of
 // full-size photos costs a fraction of their pixels, which only a texture being made needs.
 class Sprites {
 public:

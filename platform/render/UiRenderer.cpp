@@ -99,11 +99,31 @@ void UiRenderer::DrawImage(const UiTree::Element& e, const PointerInput* pointer
         else if (pointer && pointer->IsPressed(*e.button))
             c = Scaled(c, 0.72f, 1);
     }
+    if (image.sprite == kArrowSprite) {
+        DrawArrow(e, c);
+        return;
+    }
     const Texture* texture = SpriteTexture(image.sprite);
     if (image.type == ImageType::Filled)
         batch_.Fan(ImageFill::Fan(e.rect, image.fillMethod, image.fillAmount), e.rect, c, texture);
     else
         batch_.Rect(e.rect, c, texture);
+}
+
+void UiRenderer::DrawArrow(const UiTree::Element& e, Color c) {
+    const float turn = e.object->transform().localEulerAngles().z * 3.14159265f / 180;
+    const float cs = std::cos(turn), sn = std::sin(turn);
+    const Vector2 centre = e.rect.center();
+    const float half = std::min(e.rect.width, e.rect.height) / 2;
+    // The outline first, a little larger, so the arrow reads over sand and sky alike.
+    for (const auto& [scale, colour] : {std::pair{half, Color{0, 0, 0, 0.55f * c.a}}, std::pair{half * 0.82f, c}}) {
+        auto at = [&](float x, float y) {
+            return Vector2{centre.x + (x * cs - y * sn) * scale, centre.y + (x * sn + y * cs) * scale};
+        };
+        batch_.Fan({at(0, 1), at(-0.85f, 0.02f), at(0.85f, 0.02f)}, e.rect, colour, nullptr);
+        batch_.Fan({at(-0.34f, 0.02f), at(-0.34f, -0.95f), at(0.34f, -0.95f), at(0.34f, 0.02f)}, e.rect, colour,
+                   nullptr);
+    }
 }
 
 void UiRenderer::DrawSlider(const UiTree::Element& e) {

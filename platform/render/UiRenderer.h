@@ -31,11 +31,15 @@ private:
     void DrawElements(const std::vector<UiTree::Element>& elements, const PointerInput* pointer);
     void DrawControls(const DrivingControls& controls, int width, int height);
     void DrawImage(const UiTree::Element& e, const PointerInput* pointer);
+    // "Arrow" is a shape, not a picture: it points up, turned by its object's rotation
+    // about z (counter-clockwise positive), so a HUD arrow can point any way.
+    void DrawArrow(const UiTree::Element& e, Color c);
     void DrawSlider(const UiTree::Element& e);
     void DrawText(const UiTree::Element& e);
     void DrawLabel(std::string_view text, const PixelRect& rect, int size, Color color, TextAlignment alignment);
     const Texture* SpriteTexture(const std::string& name);
 
+    static constexpr std::string_view kArrowSprite = "Arrow";
     QuadBatch batch_;
     FontCache fonts_;
     std::unique_ptr<Texture> circle_;

@@ -1,0 +1,114 @@
+"""The player's guidance: guide targets on every gate and story volume of a level, with the
+objective line of the stage each belongs to, and the HUD pieces that show them (the arrow
+with its distance, the objective, the wrong-way sign, the speedometer).
+"""
+
+# The story volumes a level is driven through; each gets a guide target.
+STORY_TAGS = ("checkPoint", "HelpGirl", "DeAttach", "Finish", "Bander", "Giraffa", "Army", "NoFuel", "Memories",
+              "Final")
+
+# Per level: the stages in driving order, each as (tag of the volume that ends it, line).
+# A target belongs to the first stage whose end lies at or beyond it; None ends the level.
+STAGES = [
+    [("HelpGirl", "Follow the track to the ranger post"),
+     ("DeAttach", "Tow the girl's jeep to the ranger post"),
+     (None, "Drive on to the park gate")],
+    [("Bander", "Drive into the gorilla forest"),
+     (None, "Leave the gorillas behind: drive to the ranger camp")],
+    [("Giraffa", "Cross the plains to the giraffe herd"),
+     (None, "Drive on to the end of the plains")],
+    [("Army", "Drive to the army check-post"),
+     (None, "Drive on over the hills")],
+    [("Memories", "Drive along the lake"),
+     (None, "Drive to the end of the trail")],
+]
+
+
+def _is_volume(o):
+    return any(c.get("type") == "BoxCollider" and c.get("isTrigger") for c in o.get("components", []))
+
+
+def _volumes(objects, offset=(0.0, 0.0, 0.0)):
+    for o in objects:
+        p = o.get("position", [0, 0, 0])
+        at = [offset[i] + p[i] for i in range(3)]
+        if o.get("tag") in STORY_TAGS and _is_volume(o):
+            yield o, at
+        yield from _volumes(o.get("children", []), at)
+
+
+def add_guide_targets(n, children, nearest):
+    """Gives every story volume under children a GuideTarget ordered by how far along the road
+    it lies (nearest(x, z) returns the distance from the road and the road position)."""
+    found = [(o, int(round(nearest(at[0], at[2])[1]))) for o, at in _volumes(children)]
+    ends = []
+    for tag, line in STAGES[n]:
+        s = min((s for o, s in found if o["tag"] == tag), default=None) if tag else float("inf")
+        if s is None:
+            raise ValueError("level %d has no %s volume to end the stage %r" % (n, tag, line))
+        ends.append((s, line))
+    for o, s in found:
+        line = next(text for end, text in ends if s <= end)
+        o["components"].append({"type": "GuideTarget", "order": s, "objective": line})
+
+
+# --- the HUD --------------------------------------------------------------------------
+
+GOLD = [1, 0.85, 0.3]
+
+
+def _rect(amin, amax, pos=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos),
+            "sizeDelta": list(size), "pivot": [0.5, 0.5]}
+
+
+def _text(text, font, color=(1, 1, 1), align=4):
+    return {"type": "Text", "text": text, "fontSize": font, "color": list(color), "alignment": align}
+
+
+def _image(color, sprite=None):
+    image = {"type": "Image", "color": list(color), "raycastTarget": False}
+    if sprite:
+        image["sprite"] = sprite
+    return image
+
+
+def _node(name, components, children=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def guidance_hud(hud_path):
+    """The guide, objective, wrong-way sign and speedometer: children of the HUD at hud_path."""
+    guide = hud_path + "/Guide"
+    return [
+        _node("Guide", [_rect((0.5, 1), (0.5, 1), (0, -52), (230, 76)), _image((0, 0, 0, 0.5)),
+                        {"type": "CheckpointGuide", "arrow": guide + "/Arrow", "distance": guide + "/Distance",
+                         "objectiveText": hud_path + "/Objective", "wrongWay": hud_path + "/WrongWay"}], [
+            _node("Arrow", [_rect((0, 0.5), (0, 0.5), (42, 0), (58, 58)), _image(GOLD, "Arrow")]),
+            _node("Distance", [_rect((0, 0), (1, 1), (36, 0), (-84, 0)), _text("", 34)])]),
+        _node("Objective", [_rect((0.5, 1), (0.5, 1), (0, -114), (640, 40)), _image((0, 0, 0, 0.4)),
+                            _text("", 24)]),
+        _node("WrongWay", [_rect((0.5, 0.62), (0.5, 0.62), (0, 0), (420, 110)), _image((0.75, 0.08, 0.05, 0.85))], [
+            _node("Sign", [_rect((0, 0.35), (1, 1)), _text("WRONG WAY", 48)]),
+            _node("Hint", [_rect((0, 0), (1, 0.4)), _text("Turn around: follow the arrow", 20)])], active=False),
+        _node("GatePass", [_rect((0, 0), (1, 1)),
+                           {"type": "GatePassFeedback", "flash": hud_path + "/GatePass/Flash",
+                            "coinPop": hud_path + "/GatePass/Coin"}], [
+            _node("Flash", [_rect((0, 0), (1, 1)), _image((0.85, 1, 0.75, 1)), {"type": "CanvasGroup", "alpha": 0}],
+                  active=False),
+            _node("Coin", [_rect((0.5, 0.5), (0.5, 0.5), (0, 70), (300, 80)), {"type": "CanvasGroup"}], [
+                _node("Disc", [_rect((0, 0.5), (0, 0.5), (40, 0), (72, 72)), _image(GOLD, "Circle")], [
+                    _node("Plus", [_rect((0, 0), (1, 1)), _text("+", 46, (0.45, 0.3, 0.05))])]),
+                _node("Caption", [_rect((0, 0), (1, 1), (40, 0), (-80, 0)), _text("CHECKPOINT", 34, GOLD)])],
+                  active=False)]),
+        _node("Speedometer", [_rect((0.5, 0), (0.5, 0), (0, 112), (150, 84)), _image((0, 0, 0, 0.5)),
+                              {"type": "Speedometer", "value": hud_path + "/Speedometer/Value"}], [
+            _node("Value", [_rect((0, 0.3), (1, 1)), _text("0", 42)]),
+            _node("Unit", [_rect((0, 0), (1, 0.38)), _text("km/h", 18, (0.85, 0.85, 0.85))])]),
+    ]

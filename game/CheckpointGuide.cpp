@@ -1,0 +1,102 @@
+#include "CheckpointGuide.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ActiveState.h"
+#include "JeepController.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "physics/Rigidbody.h"
+
+namespace wt {
+namespace {
+
+constexpr float kDegrees = 57.2957795f;
+constexpr float kKmh = 3.6f;
+
+float Flat(Vector3 v) { return std::hypot(v.x, v.z); }
+
+} // namespace
+
+void CheckpointGuide::Describe(TypeBuilder<CheckpointGuide>& t) {
+    t.Field("arrow", &CheckpointGuide::arrow);
+    t.Field("distance", &CheckpointGuide::distance);
+    t.Field("objectiveText", &CheckpointGuide::objectiveText);
+    t.Field("wrongWay", &CheckpointGuide::wrongWay);
+}
+
+float CheckpointGuide::Bearing(Vector3 from, Vector3 heading, Vector3 to) {
+    const Vector3 offset = to - from;
+    if (Flat(heading) <= 0 || Flat(offset) <= 0) return 0;
+    // Right of a heading (x, z) on the ground is (z, -x).
+    const float ahead = heading.x * offset.x + heading.z * offset.z;
+    const float right = heading.z * offset.x - heading.x * offset.z;
+    const float degrees = std::atan2(right, ahead) * kDegrees;
+    return degrees <= -180 ? degrees + 360 : degrees;
+}
+
+GuideTarget* CheckpointGuide::Pick(const std::vector<Ref<GuideTarget>>& targets) {
+    GuideTarget* best = nullptr;
+    for (const Ref<GuideTarget>& t : targets)
+        if (t && t->available() && (!best || t->order < best->order)) best = t.get();
+    return best;
+}
+
+void CheckpointGuide::OnEnable() {
+    awayFor_ = 0;
+    SetActive(wrongWay, false);
+    FindTargets();
+}
+
+void CheckpointGuide::FindTargets() {
+    targets_.clear();
+    for (const auto& root : SceneManager::GetActiveScene().roots())
+        for (GuideTarget* t : root->GetComponentsInChildren<GuideTarget>(true)) targets_.emplace_back(t);
+    scannedAt_ = Time::unscaledTime();
+}
+
+void CheckpointGuide::Update() {
+    target_ = Pick(targets_);
+    // The level is built after the scene: look again now and then while nothing is found.
+    if (!target_ && Time::unscaledTime() - scannedAt_ >= kRescanSeconds) {
+        FindTargets();
+        target_ = Pick(targets_);
+    }
+    JeepController* jeep = JeepController::instance.get();
+    if (!target_ || !jeep) {
+        ShowNoTarget();
+        return;
+    }
+    const Transform& car = jeep->transform();
+    const Vector3 from = car.position(), to = target_->transform().position();
+    bearing_ = Bearing(from, car.forward(), to);
+    SetActive(arrow, true);
+    if (arrow) arrow->transform().SetLocalEulerAngles({0, 0, -bearing_});
+    if (distance) {
+        distance->gameObject().SetActive(true);
+        distance->text = std::to_string(std::lround(Flat(to - from))) + " m";
+    }
+    if (objectiveText && !target_->objective.empty()) objectiveText->text = target_->objective;
+    const Rigidbody* body = jeep->vehicleController ? jeep->vehicleController->rigidbody() : nullptr;
+    WatchHeading(from, body ? body->velocity() : Vector3::zero());
+}
+
+void CheckpointGuide::ShowNoTarget() {
+    SetActive(arrow, false);
+    if (distance) distance->gameObject().SetActive(false);
+    awayFor_ = 0;
+    SetActive(wrongWay, false);
+}
+
+void CheckpointGuide::WatchHeading(Vector3 position, Vector3 velocity) {
+    // The way the jeep travels, not the way it faces: reversing toward the target is fine.
+    const bool away = Flat(velocity) * kKmh >= kMovingKmh &&
+                      std::abs(Bearing(position, velocity, target_->transform().position())) > kAwayDegrees;
+    awayFor_ = away ? std::min(awayFor_ + Time::deltaTime(), kWrongWaySeconds) : 0;
+    SetActive(wrongWay, wrongWayShown());
+}
+
+} // namespace wt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/TypeBuilder.h"
+
+namespace wt {
+
+class Collider;
+
+// Something the story needs the jeep to drive through: a checkpoint gate, an encounter's
+// trigger, the drop-off or the finish. Of the targets that are active and not yet reached,
+// the one with the lowest order is where the HUD's guide points.
+class GuideTarget : public Component {
+public:
+    int order = 0;
+    std::string objective; // the line the HUD shows while this is the target
+
+    // Raised when the player's jeep enters a target, before the jeep's own trigger dispatch.
+    static inline Event<GuideTarget&> onReached;
+
+    static void Describe(TypeBuilder<GuideTarget>& t);
+
+    bool reached() const { return reached_; }
+    bool isGate() const;
+    // Active, enabled and not yet reached.
+    bool available() const;
+
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    bool reached_ = false;
+};
+
+} // namespace wt
