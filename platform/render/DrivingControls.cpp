@@ -31,14 +31,13 @@ std::vector<DrivingControls::Shape> DrivingControls::Layout(int mode, float widt
     const float pedalW = 0.16f * u;
     std::vector<Shape> out;
     switch (std::clamp(mode, 0, 3)) {
-        case 0:
-        case 1: {
+        case 0: {
             const float r = 0.1f * u;
-            const bool tilt = mode == 1;
-            out.push_back({tilt ? Part::TiltLeft : Part::SteerLeft, Square(m + r, m + r, r), true});
-            out.push_back({tilt ? Part::TiltRight : Part::SteerRight, Square(2 * m + 3 * r, m + r, r), true});
+            out.push_back({Part::SteerLeft, Square(m + r, m + r, r), true});
+            out.push_back({Part::SteerRight, Square(2 * m + 3 * r, m + r, r), true});
             break;
         }
+        case 1: out.push_back({Part::TiltGauge, {m, m, 0.44f * u, 0.2f * u}, false, false}); break;
         case 2: out.push_back({Part::Wheel, Square(m + 0.19f * u, m + 0.19f * u, 0.19f * u), true}); break;
         case 3: out.push_back({Part::Joystick, Square(m + 0.16f * u, m + 0.16f * u, 0.16f * u), true}); break;
     }
@@ -52,8 +51,7 @@ std::string_view DrivingControls::LabelOf(Part part) {
     switch (part) {
         case Part::SteerLeft: return "\u25C0";
         case Part::SteerRight: return "\u25B6";
-        case Part::TiltLeft: return "TILT \u25C0";
-        case Part::TiltRight: return "\u25B6 TILT";
+        case Part::TiltGauge: return "TILT";
         case Part::Gas: return "GAS";
         case Part::Brake: return "BRAKE";
         default: return "";
@@ -64,7 +62,7 @@ bool DrivingControls::Press(long long pointer, Vector2 at, float screenWidth, fl
     if (!gVisible) return false;
     Release(pointer);
     for (const Shape& s : Layout(gMode, screenWidth, screenHeight)) {
-        if (!Inside(s, at)) continue;
+        if (!s.pressable || !Inside(s, at)) continue;
         const Vector2 c = s.rect.center();
         holds_.push_back({pointer, s.part, s.rect, std::atan2(at.y - c.y, at.x - c.x) * kDegrees});
         Steer(holds_.back(), at);
@@ -116,6 +114,11 @@ void DrivingControls::ReleaseAll() {
     knob_ = {};
 }
 
+void DrivingControls::Hover(Vector2 at, float screenWidth) {
+    if (gMode != 1 || held(Part::Gas) || held(Part::Brake) || screenWidth <= 0) return;
+    tilt_ = std::clamp((at.x - screenWidth / 2) / (screenWidth / 2), -1.0f, 1.0f);
+}
+
 bool DrivingControls::held(Part part) const {
     return std::any_of(holds_.begin(), holds_.end(), [part](const Hold& h) { return h.part == part; });
 }
@@ -124,7 +127,7 @@ DrivingControls::Axes DrivingControls::axes() const {
     Axes a;
     if (!gVisible) return a;
     a.horizontal = (held(Part::SteerRight) ? 1.0f : 0.0f) - (held(Part::SteerLeft) ? 1.0f : 0.0f);
-    a.tilt = (held(Part::TiltRight) ? 1.0f : 0.0f) - (held(Part::TiltLeft) ? 1.0f : 0.0f);
+    if (gMode == 1) a.tilt = tilt_;
     if (held(Part::Wheel)) a.horizontal = wheelDegrees_ / kWheelLock;
     if (held(Part::Joystick)) a.horizontal = knob_.x;
     const float pedals = (held(Part::Gas) ? 1.0f : 0.0f) - (held(Part::Brake) ? 1.0f : 0.0f);

@@ -9,17 +9,19 @@
 namespace wt {
 
 // The on-screen driving controls of the four control modes: 0 steering buttons,
-// 1 tilt (shown as tilt-left and tilt-right buttons), 2 a steering wheel, 3 a joystick;
-// every mode has the gas and brake pedals. They show, and take presses, only while the
-// game says the player HUD is up. Steering writes "Horizontal" (tilt mode writes "Tilt"),
-// the pedals and the joystick's height write "Vertical".
+// 1 tilt (a gauge showing the tilt; the mouse's place across the screen stands in for
+// the phone's tilt), 2 a steering wheel to turn round, 3 a joystick to drag; every mode
+// has the gas and brake pedals. They show, and take presses, only while the game says
+// the player HUD is up. Steering writes "Horizontal" (tilt mode writes "Tilt"), the
+// pedals and the joystick's height write "Vertical".
 class DrivingControls {
 public:
-    enum class Part { SteerLeft, SteerRight, TiltLeft, TiltRight, Wheel, Joystick, Gas, Brake };
+    enum class Part { SteerLeft, SteerRight, TiltGauge, Wheel, Joystick, Gas, Brake };
     struct Shape {
         Part part;
         PixelRect rect; // round parts fill the circle inside it
         bool round;
+        bool pressable = true;
     };
     struct Axes {
         float horizontal = 0, vertical = 0, tilt = 0;
@@ -41,6 +43,9 @@ public:
     void Move(long long pointer, Vector2 at);
     void Release(long long pointer);
     void ReleaseAll();
+    // The mouse over the screen: in tilt mode its place across sets the tilt, from the
+    // left edge's full tilt left to the right edge's full right (held while a pedal is).
+    void Hover(Vector2 at, float screenWidth);
 
     Axes axes() const;
     bool held(Part part) const;
@@ -61,6 +66,7 @@ private:
     std::vector<Hold> holds_;
     float wheelDegrees_ = 0;
     Vector2 knob_;
+    float tilt_ = 0;
 };
 
 } // namespace wt

@@ -35,6 +35,7 @@ Renderer::Renderer(Mode mode) {
         Debug::LogWarning("render: carrying on without a window; photos are drawn offscreen");
         return;
     }
+    gamepad_.Open();
     glTried_ = true;
     GlContextId::Begin();
     scene_ = std::make_unique<SceneRenderer>();
@@ -92,9 +93,9 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::PumpEvents() {
-    if (window_) WindowEvents::Pump(*window_, pointer_, keyboard_);
+    if (window_) WindowEvents::Pump(*window_, pointer_, keyboard_, gamepad_);
     if (!DrivingControls::visible()) pointer_.controls().ReleaseAll();
-    axes_.Apply(Engine::current().input(), keyboard_.axes(), pointer_.controls().axes());
+    axes_.Apply(Engine::current().input(), keyboard_.axes(), pointer_.controls().axes(), gamepad_.axes());
 }
 
 void Renderer::DrawCameraTargets() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DriveAxes.h"
+#include "GamepadDrive.h"
 #include "KeyboardDrive.h"
 #include "OffscreenContext.h"
 #include "PointerInput.h"
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<FrameTarget> photo_;      // offscreen screen photos
     PointerInput pointer_;
     KeyboardDrive keyboard_;
+    GamepadDrive gamepad_;
     DriveAxes axes_;
 };
 

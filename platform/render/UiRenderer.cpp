@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DrivingControls.h"
+#include "engine/Input.h"
 #include "ImageFill.h"
 #include "PointerInput.h"
 #include "Sprites.h"
@@ -161,6 +162,25 @@ void UiRenderer::DrawText(const UiTree::Element& e) {
     DrawLabel(text.text, e.rect, text.fontSize, Scaled(text.color, 1, e.alpha), text.alignment);
 }
 
+void UiRenderer::DrawTiltGauge(const PixelRect& rect, float tilt, Color body, Color mark, int labelSize) {
+    // A horizon that leans with the tilt over a track whose marker slides to the tilted side.
+    batch_.Rect(rect, body, nullptr);
+    const Vector2 c = rect.center();
+    const float reach = rect.width * 0.42f, lean = -tilt * 0.5f;
+    const Vector2 d{std::cos(lean) * reach, std::sin(lean) * reach}, n{-std::sin(lean) * 2, std::cos(lean) * 2};
+    const Vector2 horizon[4] = {{c.x - d.x - n.x, c.y - d.y - n.y},
+                                {c.x + d.x - n.x, c.y + d.y - n.y},
+                                {c.x + d.x + n.x, c.y + d.y + n.y},
+                                {c.x - d.x + n.x, c.y - d.y + n.y}};
+    batch_.Quad(horizon, mark);
+    const float trackY = rect.y + rect.height * 0.18f, knob = rect.height * 0.12f;
+    batch_.Rect({rect.x + rect.width * 0.08f, trackY - 1, rect.width * 0.84f, 2}, mark, nullptr);
+    batch_.Rect({c.x + tilt * reach - knob, trackY - knob, 2 * knob, 2 * knob}, mark, circle_.get());
+    DrawLabel(DrivingControls::LabelOf(DrivingControls::Part::TiltGauge),
+              {rect.x, rect.y + rect.height * 0.7f, rect.width, rect.height * 0.3f}, labelSize, mark,
+              TextAlignment::MiddleCenter);
+}
+
 void UiRenderer::DrawControls(const DrivingControls& controls, int width, int height) {
     using Part = DrivingControls::Part;
     const float w = static_cast<float>(width), h = static_cast<float>(height);
@@ -187,6 +207,10 @@ void UiRenderer::DrawControls(const DrivingControls& controls, int width, int he
                 batch_.Quad(quad, spoke == 0 ? mark : body);
             }
             batch_.Rect({c.x - r * 0.2f, c.y - r * 0.2f, r * 0.4f, r * 0.4f}, body, circle_.get());
+            continue;
+        }
+        if (s.part == Part::TiltGauge) {
+            DrawTiltGauge(s.rect, Input::GetAxis("Tilt"), body, mark, labelSize);
             continue;
         }
         if (s.part == Part::Joystick) {

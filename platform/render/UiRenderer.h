@@ -30,6 +30,7 @@ public:
 private:
     void DrawElements(const std::vector<UiTree::Element>& elements, const PointerInput* pointer);
     void DrawControls(const DrivingControls& controls, int width, int height);
+    void DrawTiltGauge(const PixelRect& rect, float tilt, Color body, Color mark, int labelSize);
     void DrawImage(const UiTree::Element& e, const PointerInput* pointer);
     // "Arrow" is a shape, not a picture: it points up, turned by its object's rotation
     // about z (counter-clockwise positive), so a HUD arrow can point any way.

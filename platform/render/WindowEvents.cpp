@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "GamepadDrive.h"
 #include "KeyboardDrive.h"
 #include "PointerInput.h"
 #include "Window.h"
@@ -29,19 +30,21 @@ Vector2 ScreenPoint(const Window& window, float x, float y) {
 }
 
 // Keys and presses held when the window loses focus never see their release.
-void LetGo(PointerInput& pointer, KeyboardDrive& keys) {
+void LetGo(PointerInput& pointer, KeyboardDrive& keys, GamepadDrive& pad) {
     Input& input = Engine::current().input();
+    pad.LetGo(input, keys);
     for (const std::string& key : keys.held()) input.ReleaseKey(key);
     keys.ReleaseAll();
     pointer.ReleaseAll();
 }
 
-void OnWindowEvent(const SDL_WindowEvent& e, const Window& window, PointerInput& pointer, KeyboardDrive& keys) {
+void OnWindowEvent(const SDL_WindowEvent& e, const Window& window, PointerInput& pointer, KeyboardDrive& keys,
+                   GamepadDrive& pad) {
     Application& app = Engine::current().application();
     switch (e.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-            LetGo(pointer, keys);
+            LetGo(pointer, keys, pad);
             app.SetPaused(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -54,14 +57,15 @@ void OnWindowEvent(const SDL_WindowEvent& e, const Window& window, PointerInput&
 
 } // namespace
 
-void WindowEvents::Pump(const Window& window, PointerInput& pointer, KeyboardDrive& keys) {
+void WindowEvents::Pump(const Window& window, PointerInput& pointer, KeyboardDrive& keys, GamepadDrive& pad) {
     Input& input = Engine::current().input();
     const float w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (pad.Handle(e, input, keys)) continue;
         switch (e.type) {
             case SDL_QUIT: Application::Quit(); break;
-            case SDL_WINDOWEVENT: OnWindowEvent(e.window, window, pointer, keys); break;
+            case SDL_WINDOWEVENT: OnWindowEvent(e.window, window, pointer, keys, pad); break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 input.PressKey(KeyName(e.key.keysym.sym));
@@ -76,8 +80,11 @@ void WindowEvents::Pump(const Window& window, PointerInput& pointer, KeyboardDri
                     pointer.Press(PointerInput::kMouse, ScreenPoint(window, float(e.button.x), float(e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointer.Move(PointerInput::kMouse, ScreenPoint(window, float(e.motion.x), float(e.motion.y)));
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    const Vector2 at = ScreenPoint(window, float(e.motion.x), float(e.motion.y));
+                    pointer.Move(PointerInput::kMouse, at);
+                    pointer.controls().Hover(at, w);
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

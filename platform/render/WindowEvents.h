@@ -2,16 +2,17 @@
 
 namespace wt {
 
+class GamepadDrive;
 class KeyboardDrive;
 class PointerInput;
 class Window;
 
 // Turns the window's events into the game's input: keys by name into Input and the
-// keyboard drive, mouse and touch into presses, focus into pause and resume, the
+// keyboard drive, a game controller into the gamepad drive, mouse and touch into presses, focus into pause and resume, the
 // size into the screen size, closing into quitting.
 class WindowEvents {
 public:
-    static void Pump(const Window& window, PointerInput& pointer, KeyboardDrive& keys);
+    static void Pump(const Window& window, PointerInput& pointer, KeyboardDrive& keys, GamepadDrive& pad);
 };
 
 } // namespace wt

@@ -103,8 +103,7 @@ TEST_F(PointerInputTest, DrivingControlsWriteTheDriveAxesInEachMode) {
         {0, P::SteerRight, {0, 0}, 1, 0, 0},
         {0, P::Gas, {0, 0}, 0, 1, 0},
         {0, P::Brake, {0, 0}, 0, -1, 0},
-        {1, P::TiltLeft, {0, 0}, 0, 0, -1},
-        {1, P::TiltRight, {0, 0}, 0, 0, 1},
+        {1, P::Gas, {0, 0}, 0, 1, 0},
         {3, P::Joystick, {0.5f, 0}, 1, 0, 0},
         {3, P::Joystick, {0, 0.25f}, 0, 0.5f, 0},
         {3, P::Joystick, {0.25f, -0.25f}, 0.5f, -0.5f, 0},
@@ -128,6 +127,31 @@ TEST_F(PointerInputTest, DrivingControlsWriteTheDriveAxesInEachMode) {
         EXPECT_EQ(pointer.controls().axes().horizontal, 0);
         EXPECT_EQ(pointer.controls().axes().vertical, 0);
     }
+}
+
+TEST_F(PointerInputTest, InTiltModeTheMouseAcrossTheScreenTilts) {
+    LoadScene("[]");
+    DrivingControls::SetVisible(true);
+    DrivingControls& controls = pointer.controls();
+    DrivingControls::SetMode(0);
+    controls.Hover({1280, 300}, 1280);
+    EXPECT_EQ(controls.axes().tilt, 0) << "only tilt mode tilts";
+    DrivingControls::SetMode(1);
+    struct Case {
+        float x, tilt;
+    };
+    for (const Case& c : {Case{640, 0}, Case{960, 0.5f}, Case{0, -1}, Case{-50, -1}, Case{1280, 1}}) {
+        controls.Hover({c.x, 300}, 1280);
+        EXPECT_NEAR(controls.axes().tilt, c.tilt, 1e-5f) << "at x " << c.x;
+    }
+    const auto shapes = DrivingControls::Layout(1, 1280, 720);
+    EXPECT_FALSE(pointer.controls().Press(5, shapes.front().rect.center(), 1280, 720)) << "the gauge only shows";
+    const PixelRect gas = shapes.back().rect;
+    pointer.Press(6, gas.center());
+    controls.Hover({100, 300}, 1280);
+    EXPECT_EQ(controls.axes().tilt, 1) << "reaching for a pedal does not tilt";
+    EXPECT_EQ(controls.axes().vertical, 1);
+    EXPECT_EQ(controls.axes().horizontal, 0);
 }
 
 TEST_F(PointerInputTest, SteeringWheelTurnsWithThePointerUpToItsLock) {
@@ -178,7 +202,7 @@ TEST_F(PointerInputTest, KeyboardAndControlsMeetInTheAxesWithoutOverwritingOther
     renderer.keyboard().Release("W");
     const PixelRect brake = DrivingControls::Layout(2, 1280, 720)[1].rect;
     renderer.pointer().Press(4, brake.center());
-    renderer.keyboard().Press("Space");
+    renderer.keyboard().Press("Left Shift");
     Step();
     EXPECT_EQ(Input::GetAxis("Vertical"), -1);
     EXPECT_EQ(Input::GetAxis("Brake"), 1);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "RenderScene.h"
+#include "render/DrivingControls.h"
 #include "driver/Driver.h"
 #include "engine/Button.h"
 #include "engine/Input.h"
@@ -175,6 +176,51 @@ TEST_F(WindowTest, WindowEventsBecomeInputPauseQuitAndScreenSize) {
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     Step();
     EXPECT_TRUE(engine().application().quitRequested());
+}
+
+TEST_F(WindowTest, AGameControllerDrivesAndPressesTheGamesKeys) {
+    LoadScene();
+    auto Frames = [this] { Step(), Step(); }; // keys pressed in a frame read from the next
+    auto axis = [this](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        Push(e);
+    };
+    auto button = [this](Uint8 which, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = which;
+        Push(e);
+    };
+    axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    axis(SDL_CONTROLLER_AXIS_LEFTX, -32767);
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    button(SDL_CONTROLLER_BUTTON_B, true);
+    Frames();
+    EXPECT_TRUE(Input::GetKey("Return")) << "A starts the engine and confirms";
+    EXPECT_EQ(Input::GetAxis("Vertical"), 1) << "the right trigger is the gas";
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1) << "the left stick steers";
+    EXPECT_EQ(Input::GetAxis("Brake"), 1) << "B brakes";
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 3000); // inside the dead zone
+    axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    button(SDL_CONTROLLER_BUTTON_START, true);
+    Frames();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0) << "both triggers cancel out";
+    EXPECT_TRUE(Input::GetKey("Escape")) << "Start pauses";
+
+    DrivingControls::SetMode(1);
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    Frames();
+    EXPECT_EQ(Input::GetAxis("Tilt"), 1) << "in tilt mode the stick tilts";
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frames();
+    EXPECT_FALSE(Input::GetKey("Return")) << "buttons held when the focus goes are let go";
+    EXPECT_EQ(Input::GetAxis("Brake"), 0);
+    EXPECT_EQ(Input::GetAxis("Tilt"), 0);
 }
 
 } // namespace
