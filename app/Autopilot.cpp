@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "AutopilotControls.h"
 #include "ProcessMemory.h"
@@ -55,6 +56,12 @@ void SetAxes(float throttle, float steer) {
 bool Shown(const Ref<GameObject>& o) { return AutopilotControls::Shown(o); }
 bool Press(Button* button) { return AutopilotControls::Press(button); }
 Button* ButtonCalling(GameObject& root, std::string_view method) { return AutopilotControls::ButtonCalling(root, method); }
+
+std::string Fixed1(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
 
 int ParseInt(std::string_view text) {
     int value = -1;
@@ -114,7 +121,7 @@ void Autopilot::NoteCompleted(int completed) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtLevelStart_).count();
     Debug::Log("Autopilot: level " + std::to_string(GameData::CurrentLevelNo() + 1) + " completed after " +
                std::to_string(static_cast<int>(Time::time() - levelStartTime_)) + " game seconds (" +
-               std::to_string(static_cast<int>(wall)) + " wall seconds) with " +
+               Fixed1(wall) + " wall seconds) with " +
                std::to_string(stats_.resets() - resetsAtLevelStart_) + " resets");
 }
 

@@ -16,6 +16,7 @@ Button* ButtonOf(const Ref<GameObject>& o) {
     return AutopilotControls::Shown(o) ? o->GetComponent<Button>() : nullptr;
 }
 
+
 } // namespace
 
 void PlayerBot::NewRun(double now) {

@@ -17,28 +17,38 @@ int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 } // namespace
 
 void PlayerDriving::Restart(double now) {
-    upSince_ = backUpUntil_ = -1;
+    upSince_ = backUpUntil_ = throttleSince_ = veerUntil_ = lastStep_ = -1;
+    steerHeld_ = 0;
+    wheel_.Centre();
     backUpSteer_ = 0;
     bestDistance_ = -1;
     gainedAt_ = now;
 }
 
-float PlayerDriving::PredictedBearing(const ScreenGlance& seen, const ScreenGlance* before) const {
-    // The arrow keeps swinging as it did: where it points by now. A new target (the
-    // distance jumps up) is not a swing.
-    if (!before || !before->guide || seen.time <= before->time || seen.distance > before->distance + 15)
-        return seen.bearing;
-    const double rate = Wrap(seen.bearing - before->bearing) / (seen.time - before->time);
-    return Wrap(static_cast<float>(seen.bearing + rate * kReaction));
+float PlayerDriving::Swing(const ScreenGlance& seen, const ScreenGlance* before) {
+    // A new target (the distance jumps up) is not a swing.
+    if (!before || !before->guide || seen.time <= before->time || seen.distance > before->distance + 15) return 0;
+    return static_cast<float>(Wrap(seen.bearing - before->bearing) / (seen.time - before->time));
 }
 
-int PlayerDriving::Steer(float bearing, double now) const {
-    const float size = std::fabs(bearing);
-    if (size < kDeadBand) return 0;
-    // Taps for small turns, longer holds for bigger ones, the key down all along for sharp ones.
-    const double share = std::min(1.0f, size / kFullSteerAt);
-    const double phase = std::fmod(now, kPulse) / kPulse;
-    return phase < share ? Sign(bearing) : 0;
+float PlayerDriving::Wheel(const ScreenGlance& seen, float bearing, float swing) {
+    constexpr float kRadians = 3.14159265f / 180;
+    const float mps = std::max(0.0f, seen.speed) / 3.6f;
+    const float metres = std::max(kNearest, seen.distance);
+    // The arc through the target that leaves along the jeep's heading: a far target
+    // takes a gentle bend, as a road does, rather than a sharp turn and a straight line.
+    // A target behind is steered for as one abeam: the widest curve that still turns toward it.
+    const float sine = std::fabs(bearing) > 90 ? static_cast<float>(Sign(bearing)) : std::sin(bearing * kRadians);
+    const float curvature = 2 * sine / metres;
+    const float r = seen.speed / kHalfLockKmh;
+    const float lock = kLockDegrees / (1 + r * r);
+    float wheel = std::atan(kWheelBase * curvature) / kRadians / lock;
+    // On that arc the arrow swings toward the middle at v sin(b) / d: a slower swing
+    // needs more wheel, a faster one less.
+    const float expected = -mps * sine / metres / kRadians;
+    wheel += kSwingGain * (swing - expected);
+    if (std::fabs(bearing) > kTurnRoundAt) wheel = static_cast<float>(Sign(bearing)); // facing away: round at full lock
+    return std::clamp(wheel, -1.0f, 1.0f);
 }
 
 int PlayerDriving::Pedal(const ScreenGlance& seen, float bearing) const {
@@ -75,6 +85,14 @@ bool PlayerDriving::Hopeless(const ScreenGlance& seen, double now) {
     return true;
 }
 
+bool PlayerDriving::OnTheBank(const ScreenGlance& seen, const ScreenGlance* before, float bearing, double now) const {
+    if (!before || seen.speed < 0 || before->speed < 0 || seen.time <= before->time) return false;
+    // The throttle was down through what it compares.
+    if (throttleSince_ < 0 || throttleSince_ > before->time) return false;
+    const double slowing = (before->speed - seen.speed) / (seen.time - before->time);
+    return slowing > kBankSlowing && std::fabs(bearing) > kBankSide && seen.speed < kCruiseKmh - 5 && now >= veerUntil_;
+}
+
 bool PlayerDriving::Ask4x(double now) {
     // Tab toggles: once, then a while for the change to show before another press.
     if (now - asked4xAt_ < kAsk4xSeconds) return false;
@@ -83,23 +101,43 @@ bool PlayerDriving::Ask4x(double now) {
 }
 
 PlayerDriving::Keys PlayerDriving::Step(const GlanceHistory& history, double now) {
+    Keys keys = Decide(history, now);
+    wheel_.Step(steerHeld_, lastStep_ < 0 ? 0 : now - lastStep_);
+    steerHeld_ = keys.steer;
+    lastStep_ = now;
+    return keys;
+}
+
+PlayerDriving::Keys PlayerDriving::Decide(const GlanceHistory& history, double now) {
     Keys keys;
     const ScreenGlance* seen = history.At(now - kReaction);
     if (!seen || !seen->hud || !seen->guide) {
-        upSince_ = -1;
+        upSince_ = throttleSince_ = -1;
         gainedAt_ = now;
         return keys; // nowhere to go that it can see
     }
     if (seen->tip && !seen->fourWheel) keys.shift4x = Ask4x(now);
 
-    const float bearing = PredictedBearing(*seen, history.At(now - kReaction - kJudge));
+    // Where the arrow points by now, had it gone on swinging as it did.
+    const ScreenGlance* before = history.At(now - kReaction - kJudge);
+    const float swing = Swing(*seen, before);
+    const float bearing = Wrap(seen->bearing + swing * static_cast<float>(kReaction));
     if (now < backUpUntil_) {
+        throttleSince_ = -1;
         keys.pedal = -1;
         keys.steer = backUpSteer_;
         return keys;
     }
-    keys.steer = Steer(bearing, now);
+    if (OnTheBank(*seen, before, bearing, now)) {
+        veerUntil_ = now + kVeerSeconds;
+        veerSteer_ = -Sign(bearing);
+    }
+    keys.steer = now < veerUntil_ ? veerSteer_ : wheel_.KeyFor(Wheel(*seen, bearing, swing));
     keys.pedal = Pedal(*seen, bearing);
+    if (keys.pedal <= 0)
+        throttleSince_ = -1;
+    else if (throttleSince_ < 0)
+        throttleSince_ = now;
     if (keys.pedal <= 0) upSince_ = -1;
     if (keys.pedal > 0 && Stalled(*seen, now)) {
         upSince_ = -1;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "GlanceHistory.h"
+#include "WheelFeel.h"
 
 namespace wt {
 
-// How a new player drives from the screen alone: toward the guide arrow, with the
-// throttle held on the straights and eased off where the arrow swings; backing out
+// How a new player drives from the screen alone: on a curve toward the guide arrow's
+// target (a far target a gentle bend, a near one a sharp turn, the arrow's swing
+// telling whether the turn is too much or too little), with the throttle held on the
+// straights and eased off where the arrow swings; backing out
 // when the jeep sits still with the throttle held, 4x when a climb stalls it or the
 // tip asks for it, and the REDO control when no metre is gained for a long while.
 // It decides from what it saw a reaction time ago.
@@ -13,9 +16,12 @@ class PlayerDriving {
 public:
     static constexpr double kReaction = 0.25;  // seconds from seeing to pressing
     static constexpr double kJudge = 0.25;     // how far back it compares the arrow to see it move
-    static constexpr float kDeadBand = 3;      // degrees of arrow it lets be
-    static constexpr float kFullSteerAt = 25;  // degrees of arrow it steers hard for
-    static constexpr double kPulse = 0.2;      // seconds of a steering tap's cycle
+    static constexpr float kTurnRoundAt = 100; // degrees of arrow it turns round at full lock for
+    // A driver's feel for the jeep: how far apart its axles are, how sharp it turns at
+    // full lock when slow, and from what speed the lock feels half of that.
+    static constexpr float kWheelBase = 2.7f, kLockDegrees = 35, kHalfLockKmh = 45;
+    static constexpr float kSwingGain = 0.012f; // share of lock per degree a second the arrow swings off its curve
+    static constexpr float kNearest = 10;       // metres: nearer targets are steered for as if this far
     static constexpr float kCruiseKmh = 38, kTurnKmh = 14, kTurnAroundKmh = 10;
     static constexpr float kTurnAroundAt = 110; // degrees of arrow that mean the jeep faces away
     static constexpr float kStallKmh = 2;
@@ -23,6 +29,10 @@ public:
     static constexpr double kHopelessSeconds = 25; // without a metre gained: REDO
     static constexpr float kGainMetres = 3;
     static constexpr double kAsk4xSeconds = 2;
+    // Slowing this fast (km/h a second) with the throttle held, the target off to a side:
+    // the jeep is climbing the bank on the inside of a bend, and veers away for a moment.
+    static constexpr float kBankSlowing = 4, kBankSide = 15;
+    static constexpr double kVeerSeconds = 0.8;
 
     struct Keys {
         int steer = 0;  // -1 Left, 1 Right
@@ -37,14 +47,24 @@ public:
     Keys Step(const GlanceHistory& history, double now);
 
 private:
-    float PredictedBearing(const ScreenGlance& seen, const ScreenGlance* before) const;
-    int Steer(float bearing, double now) const;
+    Keys Decide(const GlanceHistory& history, double now);
+    // How fast the arrow turns (degrees a second, right positive); 0 across a new target.
+    static float Swing(const ScreenGlance& seen, const ScreenGlance* before);
+    // The share of lock (-1..1) that takes the jeep on a curve to the target.
+    static float Wheel(const ScreenGlance& seen, float bearing, float swing);
     int Pedal(const ScreenGlance& seen, float bearing) const;
     bool Stalled(const ScreenGlance& seen, double now);
     bool Hopeless(const ScreenGlance& seen, double now);
     bool Ask4x(double now);
+    bool OnTheBank(const ScreenGlance& seen, const ScreenGlance* before, float bearing, double now) const;
 
     double upSince_ = -1;     // since when Up is held with the jeep still
+    double throttleSince_ = -1; // since when Up is held
+    double veerUntil_ = -1;
+    int veerSteer_ = 0;
+    WheelFeel wheel_;
+    int steerHeld_ = 0;
+    double lastStep_ = -1;
     double backUpUntil_ = -1; // backing out of where it sits
     int backUpSteer_ = 0;
     double asked4xAt_ = -100;

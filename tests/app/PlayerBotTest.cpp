@@ -5,6 +5,7 @@
 #include "GlanceHistory.h"
 #include "PlayerDriving.h"
 #include "PlayerHands.h"
+#include "WheelFeel.h"
 #include "ScreenGlance.h"
 #include "engine/Input.h"
 #include "render/KeyboardDrive.h"
@@ -85,35 +86,65 @@ TEST(PlayerDrivingTest, ActsOnlyOnWhatItSawAReactionTimeAgo) {
     EXPECT_NEAR(firstRight, 2 + PlayerDriving::kReaction, 2 * kFrame);
 }
 
-TEST(PlayerDrivingTest, SteersTowardTheArrowLongerForABiggerTurnAndSlowsForIt) {
-    struct Case {
-        float bearing;
-        int side;
-        double minShare, maxShare; // of the frames with the key down
-    } cases[] = {{0, 0, 0, 0}, {2, 0, 0, 0}, {-8, -1, 0.2, 0.45}, {12, 1, 0.35, 0.6}, {40, 1, 1, 1}, {-90, -1, 1, 1}};
-    for (const Case& c : cases) {
-        PlayerDriving driving;
-        GlanceHistory history;
-        driving.Restart(0);
-        int down = 0, frames = 0, wrongSide = 0;
-        for (double t = 0; t < 4; t += kFrame) {
-            history.Add(Driving(t, c.bearing, 100, 30));
-            const int steer = driving.Step(history, t).steer;
-            if (t < 1) continue;
-            ++frames;
-            down += steer != 0;
-            wrongSide += steer != 0 && steer != c.side;
-        }
-        const double share = double(down) / frames;
-        EXPECT_EQ(wrongSide, 0) << c.bearing;
-        EXPECT_GE(share, c.minShare) << c.bearing;
-        EXPECT_LE(share, c.maxShare) << c.bearing;
+// The share of frames, after the first second, with the key of each side down while the
+// screen stays as given.
+struct Held {
+    double left = 0, right = 0;
+};
+Held SteeringFor(const ScreenGlance& screen) {
+    PlayerDriving driving;
+    GlanceHistory history;
+    driving.Restart(0);
+    int frames = 0, left = 0, right = 0;
+    for (double t = 0; t < 4; t += kFrame) {
+        ScreenGlance g = screen;
+        g.time = t;
+        history.Add(g);
+        const int steer = driving.Step(history, t).steer;
+        if (t < 1) continue;
+        ++frames;
+        left += steer < 0;
+        right += steer > 0;
     }
+    return {double(left) / frames, double(right) / frames};
+}
+
+TEST(PlayerDrivingTest, SteersOnACurveToTheTargetSharperTheNearerAndMoreToTheSide) {
+    const Held ahead = SteeringFor(Driving(0, 1, 100, 30));
+    EXPECT_EQ(ahead.left + ahead.right, 0);
+    const Held farRight = SteeringFor(Driving(0, 30, 120, 30));
+    const Held nearRight = SteeringFor(Driving(0, 30, 25, 30));
+    const Held nearLeft = SteeringFor(Driving(0, -30, 25, 30));
+    EXPECT_EQ(farRight.left + nearRight.left, 0);
+    EXPECT_GT(farRight.right, 0);
+    EXPECT_GT(nearRight.right, farRight.right + 0.1);
+    EXPECT_EQ(nearLeft.right, 0);
+    EXPECT_NEAR(nearLeft.left, nearRight.right, 0.05);
+    // Facing away: round at full lock, the key down all along.
+    EXPECT_EQ(SteeringFor(Driving(0, 150, 60, 20)).right, 1);
+    EXPECT_EQ(SteeringFor(Driving(0, -120, 60, 20)).left, 1);
     // At 30 km/h: the throttle on the straight, the brake before a hard turn.
     PlayerDriving driving;
     GlanceHistory history;
     EXPECT_EQ(Watch(driving, history, 0, 1, Driving(0, 0, 100, 30)).pedal, 1);
     EXPECT_EQ(Watch(driving, history, 1, 2, Driving(0, 70, 100, 30)).pedal, -1);
+}
+
+TEST(WheelFeelTest, TheWheelsFollowTheKeyAndAreSteeredToWhereTheyShouldBe) {
+    WheelFeel feel;
+    feel.Step(1, kFrame);
+    EXPECT_NEAR(feel.position(), WheelFeel::kTap + kFrame * (1 - WheelFeel::kTap) / WheelFeel::kRampSeconds, 1e-4);
+    for (int i = 0; i < 30; ++i) feel.Step(1, kFrame);
+    EXPECT_EQ(feel.position(), 1);
+    // The other key first brings them back to the middle, at the quick return.
+    for (int i = 0; i < 5; ++i) feel.Step(-1, kFrame);
+    EXPECT_NEAR(feel.position(), 1 - 5 * kFrame / WheelFeel::kReturnSeconds, 1e-4);
+    feel.Centre();
+    // Holding the key while short of the wanted wheel keeps it there.
+    for (float wanted : {0.4f, -0.7f, 0.0f}) {
+        for (int i = 0; i < 60; ++i) feel.Step(feel.KeyFor(wanted), kFrame);
+        EXPECT_NEAR(feel.position(), wanted, 0.08) << wanted;
+    }
 }
 
 TEST(PlayerDrivingTest, AStalledClimbGetsFourByFourThenABackOutThenRedo) {
