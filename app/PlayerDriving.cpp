@@ -17,7 +17,7 @@ int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 } // namespace
 
 void PlayerDriving::Restart(double now) {
-    upSince_ = backUpUntil_ = throttleSince_ = veerUntil_ = lastStep_ = -1;
+    upSince_ = backUpUntil_ = throttleSince_ = veerUntil_ = detourUntil_ = lastStep_ = -1;
     steerHeld_ = 0;
     wheel_.Centre();
     backUpSteer_ = 0;
@@ -58,6 +58,8 @@ int PlayerDriving::Pedal(const ScreenGlance& seen, float bearing) const {
         target = kTurnAroundKmh;
     else if (turn > 10)
         target = kCruiseKmh - (kCruiseKmh - kTurnKmh) * std::min(1.0f, (turn - 10) / 50);
+    // Through the gate, not past it, when it lies off to a side.
+    if (seen.distance >= 0 && seen.distance < kApproachMetres && turn > 10) target = std::min(target, kApproachKmh);
     if (seen.speed < 0 || seen.speed < target - 2) return 1;
     if (seen.speed > target + 8) return -1; // brake before the bend
     return 0;
@@ -90,7 +92,10 @@ bool PlayerDriving::OnTheBank(const ScreenGlance& seen, const ScreenGlance* befo
     // The throttle was down through what it compares.
     if (throttleSince_ < 0 || throttleSince_ > before->time) return false;
     const double slowing = (before->speed - seen.speed) / (seen.time - before->time);
-    return slowing > kBankSlowing && std::fabs(bearing) > kBankSide && seen.speed < kCruiseKmh - 5 && now >= veerUntil_;
+    // Near the target, slowing at speed is the run up to the gate, not a bank.
+    const bool nearGate = seen.distance < kApproachMetres && seen.speed > kApproachKmh / 2;
+    return slowing > kBankSlowing && std::fabs(bearing) > kBankSide && seen.speed < kCruiseKmh - 5 && !nearGate &&
+           now >= veerUntil_;
 }
 
 bool PlayerDriving::Ask4x(double now) {
@@ -121,7 +126,9 @@ PlayerDriving::Keys PlayerDriving::Decide(const GlanceHistory& history, double n
     // Where the arrow points by now, had it gone on swinging as it did.
     const ScreenGlance* before = history.At(now - kReaction - kJudge);
     const float swing = Swing(*seen, before);
-    const float bearing = Wrap(seen->bearing + swing * static_cast<float>(kReaction));
+    const float target = Wrap(seen->bearing + swing * static_cast<float>(kReaction));
+    // Going round what it could not climb: the target kept off to one side for a while.
+    const float bearing = now < detourUntil_ ? Wrap(target - static_cast<float>(detourSide_) * kDetourBearing) : target;
     if (now < backUpUntil_) {
         throttleSince_ = -1;
         keys.pedal = -1;
@@ -144,9 +151,12 @@ PlayerDriving::Keys PlayerDriving::Decide(const GlanceHistory& history, double n
         if (!seen->fourWheel) {
             keys.shift4x = Ask4x(now); // a climb it cannot take in 2x
         } else {
-            // Back out with the wheel the other way, so that the nose comes round toward the arrow.
+            // Back out, then go round it, by the other side each time; the wheel the other
+            // way while backing, so that the nose comes round to where it goes next.
+            detourSide_ = -detourSide_;
             backUpUntil_ = now + kBackUpSeconds;
-            backUpSteer_ = -Sign(bearing);
+            detourUntil_ = backUpUntil_ + kDetourSeconds;
+            backUpSteer_ = -Sign(Wrap(target - static_cast<float>(detourSide_) * kDetourBearing));
         }
     }
     keys.redo = Hopeless(*seen, now);

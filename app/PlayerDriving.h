@@ -23,9 +23,12 @@ public:
     static constexpr float kSwingGain = 0.012f; // share of lock per degree a second the arrow swings off its curve
     static constexpr float kNearest = 10;       // metres: nearer targets are steered for as if this far
     static constexpr float kCruiseKmh = 38, kTurnKmh = 14, kTurnAroundKmh = 10;
+    static constexpr float kApproachMetres = 25, kApproachKmh = 24; // the last stretch to a target
     static constexpr float kTurnAroundAt = 110; // degrees of arrow that mean the jeep faces away
     static constexpr float kStallKmh = 2;
     static constexpr double kStallSeconds = 2.5, kBackUpSeconds = 1.6;
+    static constexpr double kDetourSeconds = 4; // going round, with the target this far off to a side
+    static constexpr float kDetourBearing = 60;
     static constexpr double kHopelessSeconds = 25; // without a metre gained: REDO
     static constexpr float kGainMetres = 3;
     static constexpr double kAsk4xSeconds = 2;
@@ -67,6 +70,8 @@ private:
     double lastStep_ = -1;
     double backUpUntil_ = -1; // backing out of where it sits
     int backUpSteer_ = 0;
+    double detourUntil_ = -1;
+    int detourSide_ = 1;
     double asked4xAt_ = -100;
     float bestDistance_ = -1; // nearest it came to the target on the screen
     double gainedAt_ = 0;     // when it last came nearer

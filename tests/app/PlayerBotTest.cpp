@@ -2,6 +2,8 @@
 // what it saw, and the keys it holds for what it decides.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GlanceHistory.h"
 #include "PlayerDriving.h"
 #include "PlayerHands.h"
@@ -160,23 +162,25 @@ TEST(PlayerDrivingTest, AStalledClimbGetsFourByFourThenABackOutThenRedo) {
         tabs += driving.Step(history, t).shift4x;
     }
     EXPECT_EQ(tabs, 1);
-    // In 4x and still stuck: it backs out, wheel the other way, then drives on.
+    // In 4x and still stuck: it backs out, then goes round by one side; stuck again, by the
+    // other, its wheel the other way while backing.
     stalled.fourWheel = true;
-    PlayerDriving::Keys keys = Watch(driving, history, 4, 7.5, stalled);
-    bool backedOut = false;
-    for (double t = 7.5; t < 12; t += kFrame) {
+    Watch(driving, history, 4, 7.5, stalled);
+    std::vector<int> backOutWheels;
+    int lastPedal = 0;
+    for (double t = 7.5; t < 20; t += kFrame) {
         stalled.time = t;
         history.Add(stalled);
-        keys = driving.Step(history, t);
-        if (keys.pedal < 0) {
-            backedOut = true;
-            EXPECT_EQ(keys.steer, -1);
-        }
+        const PlayerDriving::Keys keys = driving.Step(history, t);
+        if (keys.pedal < 0 && lastPedal >= 0) backOutWheels.push_back(keys.steer);
+        lastPedal = keys.pedal;
     }
-    EXPECT_TRUE(backedOut);
+    ASSERT_GE(backOutWheels.size(), 2u);
+    EXPECT_NE(backOutWheels[0], 0);
+    EXPECT_EQ(backOutWheels[1], -backOutWheels[0]);
     // No metre nearer for long: REDO, once, then time for it to work.
     int redos = 0;
-    for (double t = 12; t < PlayerDriving::kHopelessSeconds + 5; t += kFrame) {
+    for (double t = 20; t < PlayerDriving::kHopelessSeconds + 5; t += kFrame) {
         stalled.time = t;
         history.Add(stalled);
         redos += driving.Step(history, t).redo;
