@@ -6,7 +6,9 @@
 
 #include "ActiveState.h"
 #include "JeepController.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/RefResolver.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "physics/Rigidbody.h"
@@ -59,12 +61,15 @@ void CheckpointGuide::FindTargets() {
 }
 
 void CheckpointGuide::Update() {
-    target_ = Pick(targets_);
+    GuideTarget* next = Pick(targets_);
     // The level is built after the scene: look again now and then while nothing is found.
-    if (!target_ && Time::unscaledTime() - scannedAt_ >= kRescanSeconds) {
+    if (!next && Time::unscaledTime() - scannedAt_ >= kRescanSeconds) {
         FindTargets();
-        target_ = Pick(targets_);
+        next = Pick(targets_);
     }
+    if (next != target_.get() && next)
+        Debug::Log("Guide: next target " + ObjectPath(next->gameObject()) + " at " + std::to_string(next->order));
+    target_ = next;
     JeepController* jeep = JeepController::instance.get();
     if (!target_ || !jeep) {
         ShowNoTarget();
@@ -95,7 +100,9 @@ void CheckpointGuide::WatchHeading(Vector3 position, Vector3 velocity) {
     // The way the jeep travels, not the way it faces: reversing toward the target is fine.
     const bool away = Flat(velocity) * kKmh >= kMovingKmh &&
                       std::abs(Bearing(position, velocity, target_->transform().position())) > kAwayDegrees;
+    const bool wasShown = wrongWayShown();
     awayFor_ = away ? std::min(awayFor_ + Time::deltaTime(), kWrongWaySeconds) : 0;
+    if (wrongWayShown() && !wasShown) Debug::Log("Guide: WRONG WAY, heading away from " + target_->gameObject().name());
     SetActive(wrongWay, wrongWayShown());
 }
 

@@ -41,6 +41,9 @@
 #include "CheckpointGuide.h"
 #include "Speedometer.h"
 #include "GatePassFeedback.h"
+#include "KeyboardShortcuts.h"
+#include "HelpOverlay.h"
+#include "PhotoPreview.h"
 #include "engine/Registry.h"
 #include "motion/MotionTypes.h"
 #include "vehicle/VehicleTypes.h"
@@ -91,6 +94,9 @@ void RegisterGameTypes() {
     Registry::Register<CheckpointGuide>("CheckpointGuide");
     Registry::Register<Speedometer>("Speedometer");
     Registry::Register<GatePassFeedback>("GatePassFeedback");
+    Registry::Register<KeyboardShortcuts>("KeyboardShortcuts");
+    Registry::Register<HelpOverlay>("HelpOverlay");
+    Registry::Register<PhotoPreview>("PhotoPreview");
 }
 
 } // namespace wt

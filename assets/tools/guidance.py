@@ -112,3 +112,33 @@ def guidance_hud(hud_path):
             _node("Value", [_rect((0, 0.3), (1, 1)), _text("0", 42)]),
             _node("Unit", [_rect((0, 0), (1, 0.38)), _text("km/h", 18, (0.85, 0.85, 0.85))])]),
     ]
+
+
+# --- the keys -------------------------------------------------------------------------
+
+HELP_KEYS = [("Arrows / W A S D", "drive"), ("Shift", "brake"), ("Enter / Space", "start the engine"),
+             ("Tab / G", "switch 2x / 4x drive"), ("R", "REDO (to the last checkpoint)"), ("Esc", "pause / resume"),
+             ("P / M", "take a photo"), ("F1", "show these keys")]
+
+
+def key_help(path, start_engine_path):
+    """The list of keys, shown the first time a level starts and on F1; the object at path."""
+    keys = "\n".join(k for k, _ in HELP_KEYS)
+    actions = "\n".join(a for _, a in HELP_KEYS)
+    return _node("KeyHelp", [_rect((0, 0), (1, 1)),
+                             {"type": "HelpOverlay", "panel": path + "/Panel", "startEngineButton": start_engine_path,
+                              "showSeconds": 10}], [
+        _node("Panel", [_rect((0.5, 0.56), (0.5, 0.56), (0, 0), (600, 310)), _image((0.03, 0.06, 0.04, 0.86))], [
+            _node("Title", [_rect((0, 1), (1, 1), (0, -28), (0, 40)), _text("KEYS", 30, GOLD)]),
+            _node("Keys", [_rect((0, 0), (0.42, 1), (0, -18), (0, -100)), _text(keys, 21, GOLD, align=2)]),
+            _node("Actions", [_rect((0.45, 0), (1, 1), (0, -18), (0, -100)), _text(actions, 21, align=0)]),
+            _node("Close", [_rect((0, 0), (1, 0), (0, 22), (0, 30)), _text("Press any key to close", 18, (0.7, 0.7, 0.7))])],
+              active=False)])
+
+
+def keyboard_shortcuts(hud_canvas, pause_panel):
+    """The gameplay keys, each pressing the control it stands for."""
+    hud = hud_canvas + "/HUD"
+    return _node("Keys", [{"type": "KeyboardShortcuts", "startEngine": hud_canvas + "/StartEngine",
+                           "pause": hud + "/Pause", "resume": pause_panel + "/Resume",
+                           "upgrade2x": hud + "/Upgrade2x", "upgrade4x": hud + "/Upgrade4x", "redo": hud + "/Redo"}])

@@ -12,7 +12,7 @@ import math
 import os
 import random
 
-from guidance import add_guide_targets, guidance_hud
+from guidance import add_guide_targets, guidance_hud, key_help, keyboard_shortcuts
 from native_billboards import level_billboards
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -995,6 +995,7 @@ def gameplay_scene(spawns):
                          panel("FuelLow", (0.6, 0.1, 0.05, 0.85), (0.5, 0.75), (0.5, 0.75), (0, 0), (420, 80), active=False,
                                children=[label("Text", "FUEL IS LOW!", (0, 0), (1, 1), size=(0, 0), font=32)]),
                      ])
+    hud_canvas["children"].append(key_help("UI/HudCanvas/KeyHelp", "UI/HudCanvas/StartEngine"))
     complete = obj("LevelComplete", active=False, components=[
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0.02, 0.08, 0.04, 0.85]},
         {"type": "LevelComplete", "levelCoins": LEVEL_COINS,
@@ -1076,7 +1077,8 @@ def gameplay_scene(spawns):
             {"type": "Camera", "fieldOfView": 60, "farClipPlane": 600}, {"type": "AudioListener"},
             {"type": "VehicleCamera", "distance": 7, "height": 2.8, "lookHeight": 1.2}]),
         obj("Sun", None, (50, -30, 0), components=[{"type": "Light", "intensity": 1.05}]),
-        obj("UI", components=[ui_manager], children=[hud_canvas, screens, fades, loads]),
+        obj("UI", components=[ui_manager], children=[hud_canvas, screens, fades, loads,
+                                                     keyboard_shortcuts("UI/HudCanvas", "UI/ScreenCanvas/PausePanel")]),
         audio,
     ]}
 
@@ -1094,6 +1096,8 @@ def main():
     from make_placements import add_gameplay_placements  # timer advert, MREC panels, connectivity check
     from make_adsmanager import add_gameplay_service  # the placement service and its extra controls
     write("Scenes/Gameplay", add_gameplay_service(add_rate_us(add_gameplay_placements(gameplay_scene(spawns)))))
+    from photo_preview import add_photo_preview  # the album's display image, on the first scene's handler
+    add_photo_preview(ASSETS)
     menu = os.path.join(ASSETS, "Scenes", "Menu.json")
     if not os.path.exists(menu):  # the front end's menu replaces this
         write("Scenes/Menu", {"objects": [obj("MenuPlaceholder")]})

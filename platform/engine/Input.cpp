@@ -9,6 +9,7 @@ namespace wt {
 bool Input::GetKey(std::string_view key) { return Engine::current().input().held(key); }
 bool Input::GetKeyDown(std::string_view key) { return Engine::current().input().down(key); }
 bool Input::GetKeyUp(std::string_view key) { return Engine::current().input().up(key); }
+bool Input::anyKeyDown() { return Engine::current().input().anyDown(); }
 float Input::GetAxis(std::string_view axis) { return Engine::current().input().axis(axis); }
 
 void Input::TapKey(std::string key) {

@@ -17,6 +17,8 @@ public:
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);
+    // Some key went down this frame.
+    static bool anyKeyDown();
     static float GetAxis(std::string_view axis);
 
     // A tap: down in the next frame, up in the one after.
@@ -31,6 +33,7 @@ public:
     bool held(std::string_view key) const;
     bool down(std::string_view key) const;
     bool up(std::string_view key) const;
+    bool anyDown() const { return !down_.empty(); }
     float axis(std::string_view name) const;
 
 private:

@@ -2,7 +2,11 @@
 
 #include "GameWorld.h"
 #include "engine/Application.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
+#include "game/PhotoPreview.h"
 #include "game/ScreenshotHandler.h"
 #include "render/Camera.h"
 #include "render/Png.h"
@@ -98,6 +102,40 @@ TEST_F(AlbumTest, TheKeysTakePhotosAndAScreenPhotoShowsThePanelAfterTwoSeconds) 
     EXPECT_FALSE(album->uiPanel->activeSelf());
     StepSeconds(2.05);
     EXPECT_TRUE(album->uiPanel->activeSelf());
+}
+
+TEST_F(AlbumTest, ANewPhotoFlashesAndShowsSmallForItsSecondsEvenWhilePaused) {
+    auto* album = StartAlbum();
+    GameObject* flash = MakeObject("Flash");
+    flash->AddComponent<CanvasGroup>();
+    flash->SetActive(false);
+    GameObject* photo = MakeObject("Photo");
+    album->displayImage = photo->AddComponent<Image>();
+    auto* preview = photo->AddComponent<PhotoPreview>();
+    preview->flash = flash->GetComponent<CanvasGroup>();
+    preview->holdSeconds = 2;
+    photo->SetActive(false);
+
+    Time::SetTimeScale(0);
+    engine().input().TapKey("M");
+    Step();
+    ASSERT_TRUE(photo->activeSelf());
+    EXPECT_EQ(album->displayImage->sprite, album->allScreenShots.back());
+    EXPECT_TRUE(flash->activeSelf());
+    StepSeconds(0.4);
+    EXPECT_FALSE(flash->activeSelf()) << "the flash is short";
+    EXPECT_TRUE(photo->activeSelf());
+
+    // A second photo while the first is shown: a flash and two seconds of its own.
+    StepSeconds(1.0);
+    album->CaptureScreenshot_Camera();
+    Step();
+    EXPECT_TRUE(flash->activeSelf());
+    StepSeconds(1.5);
+    EXPECT_TRUE(photo->activeSelf());
+    StepSeconds(0.6);
+    EXPECT_FALSE(photo->activeSelf());
+    Time::SetTimeScale(1);
 }
 
 } // namespace
