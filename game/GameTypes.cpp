@@ -7,6 +7,7 @@
 #include "FinishPoint.h"
 #include "GameManager.h"
 #include "JeepController.h"
+#include "JeepRecovery.h"
 #include "ParticleEffect.h"
 #include "AudioManager.h"
 #include "EnableCheckpoint.h"
@@ -16,6 +17,7 @@
 #include "LevelComplete.h"
 #include "LoadingScreenSwitch.h"
 #include "RotateFans.h"
+#include "StallHint.h"
 #include "UIManager.h"
 #include "UITextTypeWriter.h"
 #include "Level1StartCutScene.h"
@@ -66,6 +68,8 @@ void RegisterGameTypes() {
     Registry::Register<LoadingScreenSwitch>("LoadingScreenSwitch");
     Registry::Register<GameManager>("GameManager");
     Registry::Register<JeepController>("JeepController");
+    Registry::Register<JeepRecovery>("JeepRecovery");
+    Registry::Register<StallHint>("StallHint");
     Registry::Register<ParticleEffect>("ParticleEffect");
     Registry::Register<DeAttachPoint>("DeAttachPoint");
     Registry::Register<FinishPoint>("FinishPoint");

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
+#include "engine/Time.h"
 #include "physics/Collider.h"
 #include "vehicle/ActiveVehicleRegistry.h"
 
@@ -205,6 +206,14 @@ void JeepController::ReachMemories(GameObject&) {
 }
 
 void JeepController::ResetJeep() { StartCoroutine(WaitForResetJeep()); }
+
+bool JeepController::PlayerDriving() const {
+    const VehicleController* v = vehicleController.get();
+    if (!v || !v->canControl || !v->engineRunning || v->resetPending() || Time::timeScale() == 0) return false;
+    const UIManager* ui = UIManager::instance.get();
+    auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
+    return !ui || (!shown(ui->fadeInout) && !shown(ui->pausePanel));
+}
 
 Sequence JeepController::WaitForResetJeep() {
     if (Towing() && tochainObjectRigidbody) tochainObjectRigidbody->SetInterpolation(RigidbodyInterpolation::None);

@@ -42,6 +42,8 @@ public:
 
     void ResetJeep();
     Sequence WaitForResetJeep();
+    // The player has the wheel: control on, engine running, no fade, pause or reset under way.
+    bool PlayerDriving() const;
     void UpgradeEngine(bool upgrade);
     void Show4xGearsPopup();
     void ReduceSpeed();

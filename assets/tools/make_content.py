@@ -187,6 +187,8 @@ def jeep(n):
         {"type": "JeepController", "checkPointCollect": root + "/CheckpointBurst", "CointCollect": root + "/CoinBurst",
          "tochainObject": root + "/Tow", "tochainObjectRigidbody": root + "/Tow",
          "jeepCharacters": [root + "/Driver", root + "/Guide", root + "/Visitor"]},
+        {"type": "JeepRecovery"},
+        {"type": "StallHint"},
     ], children=children)
 
 
@@ -400,6 +402,38 @@ def coin(name, p):
                                        shape("Star", "Box", (1.0, 0.95, 0.5), (0, 0, 0.07), (0.35, 0.35, 0.02), unlit=True)])])
 
 
+FENCE = MAP / 2 - 6     # the fence line's distance from the course's middle
+FENCE_STEP = 12.0       # metres between fence posts
+
+
+def boundary(c, road):
+    """The course's edge: a post-and-rail fence along all four sides, and invisible walls
+    just outside it that no jeep drives or rolls through."""
+    ground = lambda x, z: ground_at(c, road, x, z)[0]
+    wood, n = (0.45, 0.33, 0.2), int(round(2 * FENCE / FENCE_STEP))
+    corners = [(-FENCE, -FENCE), (FENCE, -FENCE), (FENCE, FENCE), (-FENCE, FENCE)]
+    parts = []
+    for side in range(4):
+        (ax, az), (bx, bz) = corners[side], corners[(side + 1) % 4]
+        pts = [(ax + (bx - ax) * k / n, az + (bz - az) * k / n) for k in range(n + 1)]
+        pts = [(x, ground(x, z), z) for x, z in pts]
+        for k, (x, h, z) in enumerate(pts[:-1]):
+            parts.append(shape("Post_%d_%d" % (side, k), "Box", wood, (x, h + 0.6, z), (0.2, 1.2, 0.2)))
+            x2, h2, z2 = pts[k + 1]
+            run = math.hypot(x2 - x, z2 - z)
+            pitch = -math.degrees(math.atan2(h2 - h, run))
+            parts.append(shape("Rail_%d_%d" % (side, k), "Box", wood, ((x + x2) / 2, (h + h2) / 2 + 0.95, (z + z2) / 2),
+                               (0.1, 0.14, math.hypot(run, h2 - h)), rotation=(pitch, yaw_of(x2 - x, z2 - z), 0)))
+    walls = []
+    thick, tall, reach = 4.0, 120.0, MAP + 20
+    for name, (x, z), size in (("North", (0, FENCE + 1 + thick / 2), (reach, tall, thick)),
+                               ("South", (0, -FENCE - 1 - thick / 2), (reach, tall, thick)),
+                               ("East", (FENCE + 1 + thick / 2, 0), (thick, tall, reach)),
+                               ("West", (-FENCE - 1 - thick / 2, 0), (thick, tall, reach))):
+        walls.append(obj("Wall" + name, (x, tall / 2 - 20, z), components=[{"type": "BoxCollider", "size": list(size)}]))
+    return obj("Boundary", children=[obj("Fence", children=parts), obj("Walls", children=walls)])
+
+
 def level(n):
     c = COURSES[n]
     root = "Level_%d" % n
@@ -495,6 +529,7 @@ def level(n):
         rocks.append(shape("Rock_%d" % len(rocks), "Sphere", (0.5, 0.48, 0.45), (x, h + sz * 0.25, z),
                            (sz * 1.4, sz * 0.8, sz), rotation=(0, rng.uniform(0, 360), 0)))
     children.append(obj("Scenery", children=trees + rocks + props(c, road, rng)))
+    children.append(boundary(c, road))
 
     # The story: the opening cutscene, the level's encounters and its end.
     sp, syaw = road.at(8)

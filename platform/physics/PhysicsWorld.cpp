@@ -184,10 +184,11 @@ void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                           bool hitTriggers) const {
+                           bool hitTriggers, const Rigidbody* ignore) const {
     Vector3 dir = direction.normalized();
     if (!(maxDistance > 0) || dir == Vector3::zero()) return false;
-    RayQuery query(*world_, collision::kQuery, collision::kSolids | (hitTriggers ? collision::kTrigger : 0));
+    RayQuery query(*world_, collision::kQuery, collision::kSolids | (hitTriggers ? collision::kTrigger : 0),
+                   ignore ? &ignore->bt() : nullptr);
     RayQuery::Hit found;
     if (!query.Cast(ToBt(origin), ToBt(origin + dir * maxDistance), found)) return false;
     hit.point = FromBt(found.point);

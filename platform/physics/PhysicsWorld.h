@@ -47,9 +47,10 @@ public:
     Vector3 gravity() const;
     void SetGravity(Vector3 gravity);
 
-    // The nearest solid (and, if asked, trigger) along the ray within maxDistance.
-    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                 bool hitTriggers = false) const;
+    // The nearest solid (and, if asked, trigger) along the ray within maxDistance,
+    // passing through `ignore` (a body looking out from inside itself).
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool hitTriggers = false,
+                 const Rigidbody* ignore = nullptr) const;
 
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     std::uint64_t stepCount() const { return steps_; }
