@@ -24,7 +24,12 @@ void HelpOverlay::Show() {
     PlayerPrefs::SetInt(kSeenKey, 1);
 }
 
-void HelpOverlay::Hide() { SetActive(panel, false); }
+void HelpOverlay::Hide() {
+    if (shown()) closedInFrame_ = Time::frameCount();
+    SetActive(panel, false);
+}
+
+bool HelpOverlay::seenThisFrame() const { return shown() || closedInFrame_ == Time::frameCount(); }
 
 void HelpOverlay::Update() {
     if (shown()) {

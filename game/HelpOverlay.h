@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -24,11 +25,14 @@ public:
     void Show();
     void Hide();
     bool shown() const;
+    // Shown, or closed by a key in this same frame.
+    bool seenThisFrame() const;
 
     void Update() override;
 
 private:
     double shownAt_ = 0;
+    std::uint64_t closedInFrame_ = 0;
 };
 
 } // namespace wt

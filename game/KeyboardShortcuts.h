@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelpOverlay.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -18,6 +19,7 @@ public:
     Ref<Button> upgrade2x;   // Tab, G
     Ref<Button> upgrade4x;
     Ref<Button> redo;        // R
+    Ref<HelpOverlay> help;   // Escape over the key list only closes it
 
     static void Describe(TypeBuilder<KeyboardShortcuts>& t);
 

@@ -14,7 +14,7 @@ STAGES = [
      ("DeAttach", "Tow the girl's jeep to the ranger post"),
      (None, "Drive on to the park gate")],
     [("Bander", "Drive into the gorilla forest"),
-     (None, "Leave the gorillas behind: drive to the ranger camp")],
+     (None, "Drive on to the ranger camp")],
     [("Giraffa", "Cross the plains to the giraffe herd"),
      (None, "Drive on to the end of the plains")],
     [("Army", "Drive to the army check-post"),
@@ -102,7 +102,7 @@ def guidance_hud(hud_path):
                             "coinPop": hud_path + "/GatePass/Coin"}], [
             _node("Flash", [_rect((0, 0), (1, 1)), _image((0.85, 1, 0.75, 1)), {"type": "CanvasGroup", "alpha": 0}],
                   active=False),
-            _node("Coin", [_rect((0.5, 0.5), (0.5, 0.5), (0, 70), (300, 80)), {"type": "CanvasGroup"}], [
+            _node("Coin", [_rect((0.5, 0.5), (0.5, 0.5), (0, 70), (380, 80)), {"type": "CanvasGroup"}], [
                 _node("Disc", [_rect((0, 0.5), (0, 0.5), (40, 0), (72, 72)), _image(GOLD, "Circle")], [
                     _node("Plus", [_rect((0, 0), (1, 1)), _text("+", 46, (0.45, 0.3, 0.05))])]),
                 _node("Caption", [_rect((0, 0), (1, 1), (40, 0), (-80, 0)), _text("CHECKPOINT", 34, GOLD)])],
@@ -121,8 +121,15 @@ HELP_KEYS = [("Arrows / W A S D", "drive"), ("Shift", "brake"), ("Enter / Space"
              ("P / M", "take a photo"), ("F1", "show these keys")]
 
 
-def key_help(path, start_engine_path):
-    """The list of keys, shown the first time a level starts and on F1; the object at path."""
+def key_help_canvas(canvas_path, start_engine_path, sorting_order):
+    """The list of keys, shown the first time a level starts and on F1, in a canvas of its own
+    at canvas_path, above the pause panel so F1 reads there too."""
+    return _node(canvas_path.rsplit("/", 1)[-1], [{"type": "Canvas", "sortingOrder": sorting_order},
+                                                  _rect((0, 0), (1, 1))],
+                 [_key_help(canvas_path + "/KeyHelp", start_engine_path)])
+
+
+def _key_help(path, start_engine_path):
     keys = "\n".join(k for k, _ in HELP_KEYS)
     actions = "\n".join(a for _, a in HELP_KEYS)
     return _node("KeyHelp", [_rect((0, 0), (1, 1)),
@@ -136,9 +143,10 @@ def key_help(path, start_engine_path):
               active=False)])
 
 
-def keyboard_shortcuts(hud_canvas, pause_panel):
+def keyboard_shortcuts(hud_canvas, pause_panel, help_canvas):
     """The gameplay keys, each pressing the control it stands for."""
     hud = hud_canvas + "/HUD"
     return _node("Keys", [{"type": "KeyboardShortcuts", "startEngine": hud_canvas + "/StartEngine",
                            "pause": hud + "/Pause", "resume": pause_panel + "/Resume",
-                           "upgrade2x": hud + "/Upgrade2x", "upgrade4x": hud + "/Upgrade4x", "redo": hud + "/Redo"}])
+                           "upgrade2x": hud + "/Upgrade2x", "upgrade4x": hud + "/Upgrade4x", "redo": hud + "/Redo",
+                           "help": help_canvas + "/KeyHelp"}])

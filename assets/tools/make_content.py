@@ -12,7 +12,7 @@ import math
 import os
 import random
 
-from guidance import add_guide_targets, guidance_hud, key_help, keyboard_shortcuts
+from guidance import add_guide_targets, guidance_hud, key_help_canvas, keyboard_shortcuts
 from native_billboards import level_billboards
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -1030,7 +1030,6 @@ def gameplay_scene(spawns):
                          panel("FuelLow", (0.6, 0.1, 0.05, 0.85), (0.5, 0.75), (0.5, 0.75), (0, 0), (420, 80), active=False,
                                children=[label("Text", "FUEL IS LOW!", (0, 0), (1, 1), size=(0, 0), font=32)]),
                      ])
-    hud_canvas["children"].append(key_help("UI/HudCanvas/KeyHelp", "UI/HudCanvas/StartEngine"))
     complete = obj("LevelComplete", active=False, components=[
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0.02, 0.08, 0.04, 0.85]},
         {"type": "LevelComplete", "levelCoins": LEVEL_COINS,
@@ -1113,7 +1112,9 @@ def gameplay_scene(spawns):
             {"type": "VehicleCamera", "distance": 7, "height": 2.8, "lookHeight": 1.2}]),
         obj("Sun", None, (50, -30, 0), components=[{"type": "Light", "intensity": 1.05}]),
         obj("UI", components=[ui_manager], children=[hud_canvas, screens, fades, loads,
-                                                     keyboard_shortcuts("UI/HudCanvas", "UI/ScreenCanvas/PausePanel")]),
+                                                     key_help_canvas("UI/HelpCanvas", "UI/HudCanvas/StartEngine", 8),
+                                                     keyboard_shortcuts("UI/HudCanvas", "UI/ScreenCanvas/PausePanel",
+                                                                        "UI/HelpCanvas")]),
         audio,
     ]}
 

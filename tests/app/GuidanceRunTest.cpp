@@ -50,7 +50,7 @@ TEST_F(GuidanceRunTest, TheFirstLevelShowsItsKeysThenTheGuideObjectiveAndSpeed) 
         for (const char* path : {"/WrongWay", "", "/Guide/Arrow"}) commands.push_back(Cmd("find", {{"path", kHud + path}}));
         for (const char* path : {"/Guide/Distance", "/Objective", "/Speedometer/Value"})
             commands.push_back(Cmd("text", {{"path", kHud + path}}));
-        commands.push_back(Cmd("find", {{"path", "Gameplay/UI/HudCanvas/KeyHelp/Panel"}}));
+        commands.push_back(Cmd("find", {{"path", "Gameplay/UI/HelpCanvas/KeyHelp/Panel"}}));
     }
     // Stopped in the middle of the level: the run ends with its level unplayed.
     ProgramRun run = RunDriven(dir_, commands, "--autoplay --levels 0 --seed 3");

@@ -43,9 +43,11 @@ std::string Controls() {
     std::string out = R"([{"name": "Probe", "components": [{"type": "ControlProbe"}]}, {"name": "Ui", "children": [)";
     const char* names[] = {"StartEngine", "Pause", "Resume", "Upgrade2x", "Upgrade4x", "Redo"};
     for (const char* n : names) out += Control(n) + (n == names[5] ? "" : ",");
-    return out + R"(]}, {"name": "Keys", "components": [{"type": "KeyboardShortcuts", "startEngine": "Ui/StartEngine",
+    return out + R"(]}, {"name": "Help", "components": [{"type": "HelpOverlay", "panel": "Help/Panel"}],
+        "children": [{"name": "Panel", "active": false}]},
+      {"name": "Keys", "components": [{"type": "KeyboardShortcuts", "startEngine": "Ui/StartEngine",
         "pause": "Ui/Pause", "resume": "Ui/Resume", "upgrade2x": "Ui/Upgrade2x", "upgrade4x": "Ui/Upgrade4x",
-        "redo": "Ui/Redo"}]}])";
+        "redo": "Ui/Redo", "help": "Help"}]}])";
 }
 
 class KeysTest : public GameWorld {
@@ -80,6 +82,19 @@ TEST_F(KeysTest, EachKeyPressesItsControlAndNothingWhileTheControlIsHidden) {
     EXPECT_EQ(Tap("Tab"), Pressed{"Upgrade4x"});
     for (const char* hidden : {"StartEngine", "Pause", "Upgrade4x", "Redo"}) Find(std::string("Ui/") + hidden)->SetActive(false);
     for (const char* key : {"Return", "Space", "Escape", "Tab", "G", "R", "Q"}) EXPECT_EQ(Tap(key), Pressed{}) << key;
+}
+
+TEST_F(KeysTest, EscapeOverTheKeyListOnlyClosesItWhileEnterAlsoStartsTheEngine) {
+    PlayerPrefs::SetInt(HelpOverlay::kSeenKey, 1);
+    Load(Controls());
+    Find("Ui/Resume")->SetActive(false);
+    Tap("F1");
+    EXPECT_EQ(Tap("Escape"), Pressed{});
+    EXPECT_FALSE(Find("Help/Panel")->activeSelf());
+    EXPECT_EQ(Tap("Escape"), Pressed{"Pause"});
+    Tap("F1");
+    EXPECT_EQ(Tap("Return"), Pressed{"StartEngine"});
+    EXPECT_FALSE(Find("Help/Panel")->activeSelf());
 }
 
 TEST_F(KeysTest, EnterStartsTheEngineThroughTheStartButtonsOwnCall) {
