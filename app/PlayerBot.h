@@ -6,16 +6,14 @@
 
 namespace wt {
 
-class Button;
 class UIManager;
 
 // Plays a level as a person at the keyboard does, seeing only the screen: Return when
 // the start-engine button shows, Escape when the pause panel is up, the arrow keys to
-// drive toward the guide arrow, Tab for 4x and R for REDO. A key whose effect does not
-// show in a moment is followed by a click on the button the person sees for it.
+// drive toward the guide arrow, Tab for 4x and R for REDO.
 class PlayerBot {
 public:
-    static constexpr double kAnswerSeconds = 1; // how long a key has to show its effect
+    static constexpr double kAnswerSeconds = 1; // how long a key's effect takes to show
 
     PlayerBot(Input& input, KeyboardDrive& keyboard) : hands_(input, keyboard) {}
 
@@ -27,20 +25,13 @@ public:
     void LetGo() { hands_.ReleaseAll(); }
 
 private:
-    struct KeyPress {
-        double at = -100;      // when the key went down, -100 when none waits for its effect
-        double next = -100;    // no new press before
-        float distance = -1;   // the distance shown then
-    };
-    void Press(const char* key, KeyPress& press, const ScreenGlance& seen, double now);
-    // Once the press had its time: the button when its effect did not show.
-    void FollowUp(KeyPress& press, bool answered, Button* button, const ScreenGlance& seen, double now);
-    void Drive(UIManager& ui, const ScreenGlance& seen, double now);
+    // Taps the key unless its last press is still to show (next: when it may go again).
+    void Press(const char* key, double& next, double now);
 
     GlanceHistory history_;
     PlayerDriving driving_;
     PlayerHands hands_;
-    KeyPress startEngine_, resume_, shift4x_, redo_;
+    double startEngine_ = -1, resume_ = -1, shift4x_ = -1, redo_ = -1;
 };
 
 } // namespace wt

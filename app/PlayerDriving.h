@@ -27,8 +27,8 @@ public:
     static constexpr float kTurnAroundAt = 110; // degrees of arrow that mean the jeep faces away
     static constexpr float kStallKmh = 2;
     static constexpr double kStallSeconds = 2.5, kBackUpSeconds = 1.6;
-    static constexpr double kDetourSeconds = 4; // going round, with the target this far off to a side
-    static constexpr float kDetourBearing = 60;
+    static constexpr double kDetourSeconds = 7; // going round, with the target this far off to a side
+    static constexpr float kDetourBearing = 80;
     static constexpr double kHopelessSeconds = 25; // without a metre gained: REDO
     static constexpr float kGainMetres = 3;
     static constexpr double kAsk4xSeconds = 2;

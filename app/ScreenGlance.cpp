@@ -50,7 +50,6 @@ ScreenGlance ScreenGlance::Take(const UIManager& ui, double time) {
     g.startEngine = AutopilotControls::Shown(ui.startEngineButton);
     g.paused = AutopilotControls::Shown(ui.pausePanel);
     g.tip = AutopilotControls::Shown(ui._use4xPopup) || AutopilotControls::Shown(ui._4xHand);
-    g.fading = AutopilotControls::Shown(ui.fadeInout);
     if (!g.hud) return g;
     g.fourWheel = AutopilotControls::Shown(ui._4xUpgrade);
     g.wrongWay = Shown(Under(ui.playerUI, "WrongWay"));
@@ -60,7 +59,6 @@ ScreenGlance ScreenGlance::Take(const UIManager& ui, double time) {
         g.distance = LeadingNumber(TextOf(Under(ui.playerUI, "Guide/Distance")));
     }
     g.speed = LeadingNumber(TextOf(Under(ui.playerUI, "Speedometer/Value")));
-    g.objective = TextOf(Under(ui.playerUI, "Objective"));
     return g;
 }
 

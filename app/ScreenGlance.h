@@ -16,13 +16,11 @@ struct ScreenGlance {
     bool paused = false;      // the pause panel shows
     bool tip = false;         // the 2x/4x tip shows
     bool fourWheel = false;   // the 4x button shows: four-wheel drive is on
-    bool fading = false;      // the screen fades, as on a reset
     bool wrongWay = false;
     bool guide = false;       // the arrow shows
     float bearing = 0;        // where the arrow points, degrees, right positive
     float distance = -1;      // metres shown under the arrow, -1 when none
     float speed = -1;         // km/h on the speedometer, -1 when none
-    std::string objective;
 
     static ScreenGlance Take(const UIManager& ui, double time);
     // The whole number a label starts with ("120 m" is 120), -1 when it starts with none.
