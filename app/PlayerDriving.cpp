@@ -17,8 +17,9 @@ int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 } // namespace
 
 void PlayerDriving::Restart(double now) {
-    upSince_ = backUpUntil_ = throttleSince_ = veerUntil_ = detourUntil_ = lastStep_ = -1;
-    steerHeld_ = 0;
+    upSince_ = backUpUntil_ = throttleSince_ = veerUntil_ = retreatUntil_ = roundUntil_ = lastStep_ = -1;
+    steerHeld_ = tries_ = 0;
+    backwards_ = false;
     wheel_.Centre();
     backUpSteer_ = 0;
     bestDistance_ = -1;
@@ -77,6 +78,7 @@ bool PlayerDriving::Stalled(const ScreenGlance& seen, double now) {
 bool PlayerDriving::Hopeless(const ScreenGlance& seen, double now) {
     if (seen.distance < 0) return false;
     if (bestDistance_ < 0 || seen.distance < bestDistance_ - kGainMetres || seen.distance > bestDistance_ + 15) {
+        if (bestDistance_ >= 0 && seen.distance > bestDistance_ + 15) tries_ = 0; // a new target, or back at a checkpoint
         bestDistance_ = seen.distance;
         gainedAt_ = now;
         return false;
@@ -84,6 +86,7 @@ bool PlayerDriving::Hopeless(const ScreenGlance& seen, double now) {
     if (now - gainedAt_ < kHopelessSeconds) return false;
     gainedAt_ = now; // one press, then a while to see it work
     bestDistance_ = -1;
+    tries_ = 0; // back at a checkpoint: the ways round start over
     return true;
 }
 
@@ -96,6 +99,15 @@ bool PlayerDriving::OnTheBank(const ScreenGlance& seen, const ScreenGlance* befo
     const bool nearGate = seen.distance < kApproachMetres && seen.speed > kApproachKmh / 2;
     return slowing > kBankSlowing && std::fabs(bearing) > kBankSide && seen.speed < kCruiseKmh - 5 && !nearGate &&
            now >= veerUntil_;
+}
+
+float PlayerDriving::Detour(const ScreenGlance& seen, double now) {
+    const float side = static_cast<float>(kRoundSide);
+    if (retreatUntil_ < 0) return now < roundUntil_ ? side * 90 : 0;
+    if (now < retreatUntil_ && seen.distance < retreatTo_) return side * 180;
+    retreatUntil_ = -1; // far enough: round it now
+    roundUntil_ = now + kRoundSeconds * tries_;
+    return side * 90;
 }
 
 bool PlayerDriving::Ask4x(double now) {
@@ -128,8 +140,9 @@ PlayerDriving::Keys PlayerDriving::Decide(const GlanceHistory& history, double n
     const float swing = Swing(*seen, before);
     const float target = Wrap(seen->bearing + swing * static_cast<float>(kReaction));
     // Going round what it could not climb: the target kept off to one side for a while.
-    const float bearing = now < detourUntil_ ? Wrap(target - static_cast<float>(detourSide_) * kDetourBearing) : target;
+    const float bearing = Wrap(target - Detour(*seen, now));
     if (now < backUpUntil_) {
+        backwards_ = true;
         throttleSince_ = -1;
         keys.pedal = -1;
         keys.steer = backUpSteer_;
@@ -140,7 +153,10 @@ PlayerDriving::Keys PlayerDriving::Decide(const GlanceHistory& history, double n
         veerSteer_ = -Sign(bearing);
     }
     keys.steer = now < veerUntil_ ? veerSteer_ : wheel_.KeyFor(Wheel(*seen, bearing, swing));
-    keys.pedal = Pedal(*seen, bearing);
+    // Still rolling back from backing out: the speedometer shows no sign, but the driver
+    // knows, and Up is the brake now.
+    if (seen->speed >= 0 && seen->speed < kStallKmh) backwards_ = false;
+    keys.pedal = backwards_ ? 1 : Pedal(*seen, bearing);
     if (keys.pedal <= 0)
         throttleSince_ = -1;
     else if (throttleSince_ < 0)
@@ -151,12 +167,14 @@ PlayerDriving::Keys PlayerDriving::Decide(const GlanceHistory& history, double n
         if (!seen->fourWheel) {
             keys.shift4x = Ask4x(now); // a climb it cannot take in 2x
         } else {
-            // Back out, then go round it, by the other side each time; the wheel the other
-            // way while backing, so that the nose comes round to where it goes next.
-            detourSide_ = -detourSide_;
+            // Back out (the wheel to the target's side, so that the nose swings away), then
+            // go round it, farther round each time, until a way up is found.
+            ++tries_;
             backUpUntil_ = now + kBackUpSeconds;
-            detourUntil_ = backUpUntil_ + kDetourSeconds;
-            backUpSteer_ = -Sign(Wrap(target - static_cast<float>(detourSide_) * kDetourBearing));
+            retreatUntil_ = backUpUntil_ + kRetreatSeconds;
+            retreatTo_ = seen->distance + kRetreatMetres;
+            roundUntil_ = -1;
+            backUpSteer_ = Sign(target) == 0 ? kRoundSide : Sign(target);
         }
     }
     keys.redo = Hopeless(*seen, now);

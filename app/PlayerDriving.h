@@ -27,8 +27,11 @@ public:
     static constexpr float kTurnAroundAt = 110; // degrees of arrow that mean the jeep faces away
     static constexpr float kStallKmh = 2;
     static constexpr double kStallSeconds = 2.5, kBackUpSeconds = 1.6;
-    static constexpr double kDetourSeconds = 7; // going round, with the target this far off to a side
-    static constexpr float kDetourBearing = 80;
+    // Going round what it could not climb: away from the target until this much farther
+    // (or for so long), then round it with the target abeam, a while longer each try.
+    static constexpr float kRetreatMetres = 20;
+    static constexpr double kRetreatSeconds = 6, kRoundSeconds = 4;
+    static constexpr int kRoundSide = 1; // the target kept on the right: round it the same way each try
     static constexpr double kHopelessSeconds = 25; // without a metre gained: REDO
     static constexpr float kGainMetres = 3;
     static constexpr double kAsk4xSeconds = 2;
@@ -59,6 +62,8 @@ private:
     bool Stalled(const ScreenGlance& seen, double now);
     bool Hopeless(const ScreenGlance& seen, double now);
     bool Ask4x(double now);
+    // Where it keeps the target while going round (degrees off the arrow), 0 when not.
+    float Detour(const ScreenGlance& seen, double now);
     bool OnTheBank(const ScreenGlance& seen, const ScreenGlance* before, float bearing, double now) const;
 
     double upSince_ = -1;     // since when Up is held with the jeep still
@@ -70,8 +75,10 @@ private:
     double lastStep_ = -1;
     double backUpUntil_ = -1; // backing out of where it sits
     int backUpSteer_ = 0;
-    double detourUntil_ = -1;
-    int detourSide_ = 1;
+    bool backwards_ = false; // moving backwards since it backed out
+    double retreatUntil_ = -1, roundUntil_ = -1;
+    float retreatTo_ = 0; // the distance it backs away to
+    int tries_ = 0;       // ways round tried for this target
     double asked4xAt_ = -100;
     float bestDistance_ = -1; // nearest it came to the target on the screen
     double gainedAt_ = 0;     // when it last came nearer

@@ -149,11 +149,11 @@ TEST(WheelFeelTest, TheWheelsFollowTheKeyAndAreSteeredToWhereTheyShouldBe) {
     }
 }
 
-TEST(PlayerDrivingTest, AStalledClimbGetsFourByFourThenABackOutThenRedo) {
+TEST(PlayerDrivingTest, AStalledClimbGetsFourByFourThenWaysRoundThenRedo) {
     PlayerDriving driving;
     GlanceHistory history;
     driving.Restart(0);
-    ScreenGlance stalled = Driving(0, 20, 80, 0);
+    ScreenGlance stalled = Driving(0, 40, 30, 0);
     // Up held, the speedometer at 0: Tab once, not again while the change has yet to show.
     int tabs = 0;
     for (double t = 0; t < 4; t += kFrame) {
@@ -162,25 +162,39 @@ TEST(PlayerDrivingTest, AStalledClimbGetsFourByFourThenABackOutThenRedo) {
         tabs += driving.Step(history, t).shift4x;
     }
     EXPECT_EQ(tabs, 1);
-    // In 4x and still stuck: it backs out, then goes round by one side; stuck again, by the
-    // other, its wheel the other way while backing.
+    // In 4x and still stuck: it backs out with the wheel to the target's side, drives away
+    // and round, and only then heads for the target again; stuck once more, it goes
+    // farther round before it does.
     stalled.fourWheel = true;
-    Watch(driving, history, 4, 7.5, stalled);
-    std::vector<int> backOutWheels;
-    int lastPedal = 0;
-    for (double t = 7.5; t < 20; t += kFrame) {
-        stalled.time = t;
-        history.Add(stalled);
-        const PlayerDriving::Keys keys = driving.Step(history, t);
-        if (keys.pedal < 0 && lastPedal >= 0) backOutWheels.push_back(keys.steer);
-        lastPedal = keys.pedal;
+    ScreenGlance moving = stalled; // and coming nearer: no REDO while it tries
+    moving.speed = 15;
+    moving.distance = 20;
+    double t = 4;
+    std::vector<double> roundTrips; // from the end of a back-out to heading for the target again
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool backedOut = false;
+        double backOutEnd = -1;
+        for (; t < 60; t += kFrame) {
+            ScreenGlance g = backedOut ? moving : stalled;
+            g.time = t;
+            history.Add(g);
+            const PlayerDriving::Keys keys = driving.Step(history, t);
+            if (keys.pedal < 0) {
+                EXPECT_EQ(keys.steer, 1);
+                backedOut = true;
+            } else if (backedOut && backOutEnd < 0) {
+                backOutEnd = t;
+            }
+            if (backOutEnd >= 0 && keys.steer > 0) break; // toward the arrow again
+        }
+        ASSERT_GE(backOutEnd, 0) << attempt;
+        roundTrips.push_back(t - backOutEnd);
     }
-    ASSERT_GE(backOutWheels.size(), 2u);
-    EXPECT_NE(backOutWheels[0], 0);
-    EXPECT_EQ(backOutWheels[1], -backOutWheels[0]);
+    EXPECT_GE(roundTrips[0], PlayerDriving::kRetreatSeconds);
+    EXPECT_GE(roundTrips[1], roundTrips[0] + PlayerDriving::kRoundSeconds / 2);
     // No metre nearer for long: REDO, once, then time for it to work.
     int redos = 0;
-    for (double t = 20; t < PlayerDriving::kHopelessSeconds + 5; t += kFrame) {
+    for (double end = t + PlayerDriving::kHopelessSeconds; t < end; t += kFrame) {
         stalled.time = t;
         history.Add(stalled);
         redos += driving.Step(history, t).redo;
