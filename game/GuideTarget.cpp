@@ -8,6 +8,7 @@ namespace wt {
 void GuideTarget::Describe(TypeBuilder<GuideTarget>& t) {
     t.Field("order", &GuideTarget::order);
     t.Field("objective", &GuideTarget::objective);
+    t.Field("hideWhenReached", &GuideTarget::hideWhenReached);
 }
 
 bool GuideTarget::isGate() const { return gameObject().CompareTag("checkPoint"); }
@@ -19,6 +20,11 @@ void GuideTarget::OnTriggerEnter(Collider& other) {
     if (reached_ || !other.gameObject().CompareTag("Player")) return;
     reached_ = true;
     onReached.Invoke(*this);
+}
+
+void GuideTarget::Update() {
+    // Not in the trigger call itself: the jeep's own dispatch of this volume comes after it.
+    if (reached_ && hideWhenReached) gameObject().SetActive(false);
 }
 
 } // namespace wt

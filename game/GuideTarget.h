@@ -17,6 +17,10 @@ class GuideTarget : public Component {
 public:
     int order = 0;
     std::string objective; // the line the HUD shows while this is the target
+    // A story volume that nothing hides after its story ran: it hides itself the frame after
+    // the jeep went through, so driving back through it (after a reset to an earlier
+    // checkpoint) cannot stop the jeep for a story that is over.
+    bool hideWhenReached = false;
 
     // Raised when the player's jeep enters a target, before the jeep's own trigger dispatch.
     static inline Event<GuideTarget&> onReached;
@@ -29,6 +33,7 @@ public:
     bool available() const;
 
     void OnTriggerEnter(Collider& other) override;
+    void Update() override;
 
 private:
     bool reached_ = false;

@@ -7,6 +7,9 @@ with its distance, the objective, the wrong-way sign, the speedometer).
 STORY_TAGS = ("checkPoint", "HelpGirl", "DeAttach", "Finish", "Bander", "Giraffa", "Army", "NoFuel", "Memories",
               "Final")
 
+# Story volumes that stay active after their story ran; they hide once driven through.
+ONCE_TAGS = ("NoFuel", "Memories")
+
 # Per level: the stages in driving order, each as (tag of the volume that ends it, line).
 # A target belongs to the first stage whose end lies at or beyond it; None ends the level.
 STAGES = [
@@ -49,7 +52,10 @@ def add_guide_targets(n, children, nearest):
         ends.append((s, line))
     for o, s in found:
         line = next(text for end, text in ends if s <= end)
-        o["components"].append({"type": "GuideTarget", "order": s, "objective": line})
+        target = {"type": "GuideTarget", "order": s, "objective": line}
+        if o["tag"] in ONCE_TAGS:
+            target["hideWhenReached"] = True
+        o["components"].append(target)
 
 
 # --- the HUD --------------------------------------------------------------------------
@@ -150,3 +156,17 @@ def keyboard_shortcuts(hud_canvas, pause_panel, help_canvas):
                            "pause": hud + "/Pause", "resume": pause_panel + "/Resume",
                            "upgrade2x": hud + "/Upgrade2x", "upgrade4x": hud + "/Upgrade4x", "redo": hud + "/Redo",
                            "help": help_canvas + "/KeyHelp"}])
+
+
+KEY_CAPS = [("StartEngine", "Enter"), ("HUD/Pause", "Esc"), ("HUD/Redo", "R"), ("HUD/Upgrade2x", "Tab"),
+            ("HUD/Upgrade4x", "Tab")]
+
+
+def add_key_caps(hud_canvas):
+    """A small key name in the corner of each HUD control that a key presses."""
+    for path, key in KEY_CAPS:
+        o = hud_canvas
+        for name in path.split("/"):
+            o = next(c for c in o["children"] if c["name"] == name)
+        o["children"].append(_node("Key", [_rect((0, 0), (0, 0), (24, 13), (44, 22)), _image((0, 0, 0, 0.35)),
+                                           _text(key, 14, (0.92, 0.92, 0.92))]))

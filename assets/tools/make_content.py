@@ -12,7 +12,7 @@ import math
 import os
 import random
 
-from guidance import add_guide_targets, guidance_hud, key_help_canvas, keyboard_shortcuts
+from guidance import add_guide_targets, add_key_caps, guidance_hud, key_help_canvas, keyboard_shortcuts
 from native_billboards import level_billboards
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -1030,6 +1030,7 @@ def gameplay_scene(spawns):
                          panel("FuelLow", (0.6, 0.1, 0.05, 0.85), (0.5, 0.75), (0.5, 0.75), (0, 0), (420, 80), active=False,
                                children=[label("Text", "FUEL IS LOW!", (0, 0), (1, 1), size=(0, 0), font=32)]),
                      ])
+    add_key_caps(hud_canvas)
     complete = obj("LevelComplete", active=False, components=[
         rect((0, 0), (1, 1), size=(0, 0)), {"type": "Image", "color": [0.02, 0.08, 0.04, 0.85]},
         {"type": "LevelComplete", "levelCoins": LEVEL_COINS,

@@ -124,6 +124,20 @@ TEST_F(GuideTest, ATargetReachedOnceIsRaisedOnce) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(GuideTest, AStoryVolumeThatHidesWhenReachedRunsItsStoryOnce) {
+    Build(kCourse);
+    GameObject* fuel = Find("Course/Fuel");
+    fuel->GetComponent<GuideTarget>()->hideWhenReached = true;
+    int lowFuel = 0;
+    EventManager::onFeulLow.Add(guide_, std::function<void()>([&] { ++lowFuel; }));
+    DriveInto("Course/Fuel");
+    EXPECT_EQ(lowFuel, 1) << "the jeep's dispatch still saw the volume";
+    EXPECT_FALSE(fuel->activeSelf());
+    DriveInto("Course/Gate0");
+    DriveInto("Course/Fuel");
+    EXPECT_EQ(lowFuel, 1) << "driving back through it starts nothing";
+}
+
 TEST_F(GuideTest, PassingAGateFlashesThenPopsACoinThatRisesAndFades) {
     Build(kCourse);
     GameObject* flash = Find("HUD/GatePass/Flash");

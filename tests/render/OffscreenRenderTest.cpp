@@ -139,6 +139,39 @@ TEST_F(OffscreenRenderTest, ImagesShowFillSpritesAndGroupOpacity) {
     EXPECT_EQ(Photo::FromScreen().At(905, 719 - 195), (Rgb{255, 255, 255})) << "a sprite gone draws plain";
 }
 
+TEST_F(OffscreenRenderTest, TheArrowShapePointsWhereItsObjectIsTurned) {
+    LoadScene(R"([
+      {"name": "Camera", "components": [{"type": "Camera", "backgroundColor": [0, 0, 0]}]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"name": "Arrow", "components": [
+           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5],
+            "anchoredPosition": [400, 400], "sizeDelta": [200, 200]},
+           {"type": "Image", "sprite": "Arrow", "color": [1, 1, 0]}]}]}])");
+    // The tip's side of the centre is yellow across the head's width, the tail's side only
+    // along the shaft; a point of the head's wide base beside the shaft is yellow only at the head.
+    struct Case {
+        float z;
+        int tipX, tipY, baseX, baseY, tailX, tailY;
+    } const cases[] = {
+        {0, 400, 470, 340, 408, 340, 392},     // up
+        {-90, 470, 400, 408, 460, 392, 460},   // clockwise a quarter: right
+        {90, 330, 400, 392, 340, 408, 340},    // left
+        {180, 400, 330, 460, 392, 460, 408},   // down
+    };
+    for (const Case& c : cases) {
+        Find("Canvas/Arrow").transform().SetLocalEulerAngles({0, 0, c.z});
+        const RgbImage photo = Photo::FromScreen();
+        auto yellow = [&](int x, int y) {
+            const auto p = photo.At(x, 719 - y);
+            return p[0] > 200 && p[1] > 200 && p[2] < 60;
+        };
+        EXPECT_TRUE(yellow(c.tipX, c.tipY)) << "z " << c.z << ": near the tip";
+        EXPECT_TRUE(yellow(c.baseX, c.baseY)) << "z " << c.z << ": the head's base";
+        EXPECT_FALSE(yellow(c.tailX, c.tailY)) << "z " << c.z << ": beside the shaft";
+        EXPECT_TRUE(yellow(400, 400)) << "z " << c.z << ": the centre";
+    }
+}
+
 class NoRendererTest : public RenderScene {};
 
 TEST_F(NoRendererTest, PhotosWithoutARendererArePlainSkyOfTheAskedSize) {
