@@ -406,13 +406,33 @@ FENCE = MAP / 2 - 6     # the fence line's distance from the course's middle
 FENCE_STEP = 12.0       # metres between fence posts
 
 
+WALL_LEAN = 25.0        # degrees the walls' tops lean in over the course
+
+
+def wall_piece(name, side, x, ground, z, run):
+    """An invisible wall behind one fence segment. Its inner face rises from the
+    ground just outside the fence and leans in, so a jeep that runs up the rise at the
+    edge and into it is pressed back down instead of climbing it."""
+    thick, tall, overlap = 4.0, 60.0, 2.0
+    out = [(0, -1), (1, 0), (0, 1), (-1, 0)][side]  # outward, for the sides in fence order
+    t = math.radians(WALL_LEAN)
+    # The wall's own up and outward axes, in the side's vertical plane.
+    up = (-math.sin(t) * out[0], math.cos(t), -math.sin(t) * out[1])
+    across = (math.cos(t) * out[0], math.sin(t), math.cos(t) * out[1])
+    pivot = (x + out[0], ground - 1.0, z + out[1])  # a metre outside the fence, under the ground
+    centre = [pivot[i] + across[i] * thick / 2 + up[i] * tall / 2 for i in range(3)]
+    rotation = {0: (WALL_LEAN, 0, 0), 2: (-WALL_LEAN, 0, 0), 1: (0, 0, WALL_LEAN), 3: (0, 0, -WALL_LEAN)}[side]
+    size = [run + overlap, tall, thick] if out[0] == 0 else [thick, tall, run + overlap]
+    return obj(name, centre, rotation, components=[{"type": "BoxCollider", "size": size, "friction": 0.0}])
+
+
 def boundary(c, road):
     """The course's edge: a post-and-rail fence along all four sides, and invisible walls
     just outside it that no jeep drives or rolls through."""
     ground = lambda x, z: ground_at(c, road, x, z)[0]
     wood, n = (0.45, 0.33, 0.2), int(round(2 * FENCE / FENCE_STEP))
     corners = [(-FENCE, -FENCE), (FENCE, -FENCE), (FENCE, FENCE), (-FENCE, FENCE)]
-    parts = []
+    parts, walls = [], []
     for side in range(4):
         (ax, az), (bx, bz) = corners[side], corners[(side + 1) % 4]
         pts = [(ax + (bx - ax) * k / n, az + (bz - az) * k / n) for k in range(n + 1)]
@@ -424,13 +444,7 @@ def boundary(c, road):
             pitch = -math.degrees(math.atan2(h2 - h, run))
             parts.append(shape("Rail_%d_%d" % (side, k), "Box", wood, ((x + x2) / 2, (h + h2) / 2 + 0.95, (z + z2) / 2),
                                (0.1, 0.14, math.hypot(run, h2 - h)), rotation=(pitch, yaw_of(x2 - x, z2 - z), 0)))
-    walls = []
-    thick, tall, reach = 4.0, 120.0, MAP + 20
-    for name, (x, z), size in (("North", (0, FENCE + 1 + thick / 2), (reach, tall, thick)),
-                               ("South", (0, -FENCE - 1 - thick / 2), (reach, tall, thick)),
-                               ("East", (FENCE + 1 + thick / 2, 0), (thick, tall, reach)),
-                               ("West", (-FENCE - 1 - thick / 2, 0), (thick, tall, reach))):
-        walls.append(obj("Wall" + name, (x, tall / 2 - 20, z), components=[{"type": "BoxCollider", "size": list(size)}]))
+            walls.append(wall_piece("Wall_%d_%d" % (side, k), side, (x + x2) / 2, min(h, h2), (z + z2) / 2, run))
     return obj("Boundary", children=[obj("Fence", children=parts), obj("Walls", children=walls)])
 
 

@@ -25,8 +25,8 @@ constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr float kMinRadius = 0.05f;
 constexpr float kBrakeNotReverse = 0.5f; // m/s forward: the pedal brakes above this, reverses below
 constexpr float kHoldSpeed = 0.5f;       // m/s: with no pedal pressed the vehicle is held below this
-constexpr float kHalfLockKmh = 45;       // the lock narrows to half by this speed
-constexpr float kLeastLock = 0.15f;      // and never below this share of it
+constexpr float kHalfLockKmh = 25;       // the lock narrows to half by this speed
+constexpr float kLeastLock = 0.08f;      // and never below this share of it
 } // namespace
 
 VehicleController::VehicleController() = default;

@@ -1,34 +1,13 @@
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include "GameWorld.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Registry.h"
 #include "vehicle/VehicleController.h"
 
 namespace wt {
 namespace {
-
-// Drawing belongs to the renderer, which this program leaves out: only the parts it knows stay.
-void KeepKnownParts(nlohmann::json& object) {
-    if (object.contains("components")) {
-        nlohmann::json kept = nlohmann::json::array();
-        for (auto& c : object["components"])
-            if (Registry::Find(c.value("type", ""))) kept.push_back(c);
-        object["components"] = kept;
-    }
-    if (object.contains("children"))
-        for (auto& child : object["children"]) KeepKnownParts(child);
-}
-
-std::string Shipped(const std::string& path) {
-    std::ifstream in(std::string(WT_ASSETS_DIR) + "/" + path);
-    nlohmann::json object = nlohmann::json::parse(in);
-    KeepKnownParts(object);
-    return nlohmann::json::array({object}).dump();
-}
 
 // The first course as shipped, and its jeep driven flat out at the edge of the world.
 class BoundaryTest : public GameWorld {
@@ -60,12 +39,14 @@ TEST_F(BoundaryTest, AJeepDrivenAtTheEdgeStaysInside) {
         jeep->Teleport(c.from, Quaternion::Euler(0, c.heading, 0));
         jeep->rigidbody()->SetVelocity(jeep->transform().forward() * 25); // at speed
         engine().input().SetAxis("Vertical", 1);
-        float furthest = 0;
+        float furthest = 0, leastUp = 1;
         for (int i = 0; i < 60 * 15; ++i) {
             Step();
             const Vector3 p = jeep->transform().position();
             furthest = std::max({furthest, std::fabs(p.x), std::fabs(p.z)});
+            leastUp = std::min(leastUp, jeep->transform().up().y);
         }
+        EXPECT_GT(leastUp, 0.4f) << "the wall neither throws it over nor lets it climb";
         EXPECT_LT(furthest, kHalf - 2) << "held by the fence's wall";
         EXPECT_GT(furthest, kHalf - 12) << "it did reach the edge";
         EXPECT_GT(jeep->transform().position().y, 5) << "still on the ground, not fallen";

@@ -22,6 +22,9 @@ protected:
     // Builds the objects of a content file and adds them to the active scene.
     std::vector<GameObject*> Load(const std::string& objectsJson);
     GameObject* Find(const std::string& path);
+    // A content file as the game ships it, as the objects JSON Load takes, without the
+    // parts of libraries this program leaves out (drawing).
+    static std::string Shipped(const std::string& path);
 };
 
 } // namespace wt

@@ -88,7 +88,7 @@ TEST_F(DriveInputTest, TheSteeringLockNarrowsWithSpeed) {
     struct Case {
         float kmh, least, most;
     };
-    const Case cases[] = {{0, 1, 1}, {20, 0.8f, 0.9f}, {45, 0.5f, 0.5f}, {80, 0.2f, 0.3f}, {130, 0.15f, 0.15f}};
+    const Case cases[] = {{0, 1, 1}, {12, 0.75f, 0.85f}, {25, 0.5f, 0.5f}, {50, 0.15f, 0.25f}, {100, 0.08f, 0.08f}};
     float before = 2;
     for (const Case& c : cases) {
         const float share = VehicleController::SteerShare(c.kmh);
