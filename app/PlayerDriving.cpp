@@ -97,7 +97,7 @@ bool PlayerDriving::OnTheBank(const ScreenGlance& seen, const ScreenGlance* befo
     const double slowing = (before->speed - seen.speed) / (seen.time - before->time);
     // Near the target, slowing at speed is the run up to the gate, not a bank.
     const bool nearGate = seen.distance < kApproachMetres && seen.speed > kApproachKmh / 2;
-    return slowing > kBankSlowing && std::fabs(bearing) > kBankSide && seen.speed < kCruiseKmh - 5 && !nearGate &&
+    return slowing > kBankSlowing && std::fabs(bearing) > kBankSide && seen.speed < kBankBelowKmh && !nearGate &&
            now >= veerUntil_;
 }
 

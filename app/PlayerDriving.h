@@ -19,10 +19,10 @@ public:
     static constexpr float kTurnRoundAt = 100; // degrees of arrow it turns round at full lock for
     // A driver's feel for the jeep: how far apart its axles are, how sharp it turns at
     // full lock when slow, and from what speed the lock feels half of that.
-    static constexpr float kWheelBase = 2.7f, kLockDegrees = 35, kHalfLockKmh = 45;
+    static constexpr float kWheelBase = 2.7f, kLockDegrees = 35, kHalfLockKmh = 25;
     static constexpr float kSwingGain = 0.012f; // share of lock per degree a second the arrow swings off its curve
     static constexpr float kNearest = 10;       // metres: nearer targets are steered for as if this far
-    static constexpr float kCruiseKmh = 38, kTurnKmh = 14, kTurnAroundKmh = 10;
+    static constexpr float kCruiseKmh = 30, kTurnKmh = 10, kTurnAroundKmh = 10;
     static constexpr float kApproachMetres = 25, kApproachKmh = 24; // the last stretch to a target
     static constexpr float kTurnAroundAt = 110; // degrees of arrow that mean the jeep faces away
     static constexpr float kStallKmh = 2;
@@ -37,7 +37,7 @@ public:
     static constexpr double kAsk4xSeconds = 2;
     // Slowing this fast (km/h a second) with the throttle held, the target off to a side:
     // the jeep is climbing the bank on the inside of a bend, and veers away for a moment.
-    static constexpr float kBankSlowing = 4, kBankSide = 15;
+    static constexpr float kBankSlowing = 4, kBankSide = 15, kBankBelowKmh = 33;
     static constexpr double kVeerSeconds = 0.8;
 
     struct Keys {

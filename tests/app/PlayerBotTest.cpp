@@ -125,10 +125,10 @@ TEST(PlayerDrivingTest, SteersOnACurveToTheTargetSharperTheNearerAndMoreToTheSid
     // Facing away: round at full lock, the key down all along.
     EXPECT_EQ(SteeringFor(Driving(0, 150, 60, 20)).right, 1);
     EXPECT_EQ(SteeringFor(Driving(0, -120, 60, 20)).left, 1);
-    // At 30 km/h: the throttle on the straight, the brake before a hard turn.
+    // The throttle on the straight, the brake before a hard turn.
     PlayerDriving driving;
     GlanceHistory history;
-    EXPECT_EQ(Watch(driving, history, 0, 1, Driving(0, 0, 100, 30)).pedal, 1);
+    EXPECT_EQ(Watch(driving, history, 0, 1, Driving(0, 0, 100, 20)).pedal, 1);
     EXPECT_EQ(Watch(driving, history, 1, 2, Driving(0, 70, 100, 30)).pedal, -1);
 }
 
