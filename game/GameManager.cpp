@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "vehicle/ActiveVehicleRegistry.h"
+#include "vehicle/ControlModeSelector.h"
 
 namespace wt {
 
@@ -43,6 +44,9 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
 void GameManager::Awake() {
     if (!instance) instance = this;
     if (AudioManager* audio = AudioManager::instance.get()) audio->StopMusic();
+    // The saved control mode drives, even when no settings screen has opened since launch.
+    const int control = GameData::CurrentControl();
+    if (control >= 0 && control <= 3) ControlModeSelector::Apply(static_cast<ControlMode>(control));
 }
 
 void GameManager::OnEnable() {

@@ -1032,6 +1032,7 @@ def gameplay_scene(spawns):
                                               {"type": "HideObject", "timeToHide": 4}]),
     ])
     hud["children"].extend(guidance_hud("UI/HudCanvas/HUD"))
+    hud["components"][1]["raycastTarget"] = False  # the HUD's clear backdrop leaves presses to the driving controls
     hud_canvas = obj("HudCanvas", components=[{"type": "Canvas", "sortingOrder": 0}, rect((0, 0), (1, 1), size=(0, 0))],
                      children=[
                          hud,
@@ -1073,9 +1074,10 @@ def gameplay_scene(spawns):
     from make_frontend import settings_screen
     pause_path = "UI/ScreenCanvas/PausePanel"
     settings, setting = settings_screen(pause_path, pause=True, dx=150)
+    setting["controlSelector"] = pause_path  # a mode chosen while paused drives from the resume
     settings.append(button("Save", "SAVE", [call(pause_path, "Setting", "SaveSetting"), ui("GameResume")],
                            (0.5, 0.5), (0.5, 0.5), (150, -170), (240, 70)))
-    pause = panel("PausePanel", (0, 0, 0, 0.7), active=False, extra=[setting], children=[
+    pause = panel("PausePanel", (0, 0, 0, 0.7), active=False, extra=[{"type": "ControlModeSelector"}, setting], children=[
         label("Title", "PAUSED", (0.5, 0.5), (0.5, 0.5), (0, 250), (400, 80), font=52),
         button("Resume", "RESUME", [ui("GameResume")], (0.5, 0.5), (0.5, 0.5), (-430, 40), (280, 80)),
         button("Restart", "RESTART", [gm("RestartGame")], (0.5, 0.5), (0.5, 0.5), (-430, -60), (280, 80),

@@ -40,6 +40,12 @@ float DriveInput::RampSteer(float current, float target, float dt) {
     return Toward(current, target, dt * (1 - kTapSteer) / kSteerRampSeconds);
 }
 
+float DriveInput::Follow(float current, float target, float dt) {
+    // Full lock is what a held key gives in every mode: it comes at the buttons' pace.
+    if (std::fabs(target) == 1) return RampSteer(current, target, dt);
+    return Toward(current, target, dt / kSteerReturnSeconds);
+}
+
 float DriveInput::EasePedal(float current, float target, float dt) {
     const float seconds = Growing(current, target) ? kPedalSeconds : kPedalSeconds / 2;
     return Toward(current, target, dt / seconds);
@@ -50,20 +56,17 @@ DriveInput DriveInput::Read(ControlMode mode, const DriveInput& last, float dt) 
     float throttle = std::clamp(Input::GetAxis("Vertical"), -1.0f, 1.0f);
     const float brake = std::clamp(Input::GetAxis("Brake"), 0.0f, 1.0f);
     float horizontal = std::clamp(Input::GetAxis("Horizontal"), -1.0f, 1.0f);
-    // Analogue steering follows the hand, but no faster than the wheels swing back: a
-    // key pressed in these modes then turns in over a moment instead of at once.
-    const float swing = dt / kSteerReturnSeconds;
     switch (mode) {
         case ControlMode::Buttons: in.steer = RampSteer(last.steer, horizontal, dt); break;
         case ControlMode::Tilt: {
             // The keys still steer on top of the tilt.
             const float tilt = DeadZone(Input::GetAxis("Tilt"), kTiltDeadZone) * kTiltGain;
-            in.steer = Toward(last.steer, std::clamp(tilt + horizontal, -1.0f, 1.0f), swing);
+            in.steer = Follow(last.steer, std::clamp(tilt + horizontal, -1.0f, 1.0f), dt);
             break;
         }
-        case ControlMode::SteeringWheel: in.steer = Toward(last.steer, horizontal, swing); break;
+        case ControlMode::SteeringWheel: in.steer = Follow(last.steer, horizontal, dt); break;
         case ControlMode::Joystick:
-            in.steer = Toward(last.steer, DeadZone(horizontal, kStickDeadZone), swing);
+            in.steer = Follow(last.steer, DeadZone(horizontal, kStickDeadZone), dt);
             throttle = DeadZone(throttle, kStickDeadZone);
             break;
     }

@@ -21,6 +21,10 @@ struct DriveInput {
     // One step of button steering toward target: a tap turns a little at once, holding
     // reaches full lock in kSteerRampSeconds, letting go (or turning back) is faster.
     static float RampSteer(float current, float target, float dt);
+    // One step of analogue steering (a wheel, a stick, a tilt) toward target: it follows
+    // the hand no faster than the wheels swing back, and full lock (a key held in
+    // these modes too) comes at the buttons' pace.
+    static float Follow(float current, float target, float dt);
     // One step of a pedal toward target: pressed in kPedalSeconds, let go in half that.
     static float EasePedal(float current, float target, float dt);
 

@@ -78,6 +78,9 @@ TEST_F(DriveInputTest, ButtonSteeringRampsInAndSpringsBackFaster) {
         EXPECT_GE(s, c.least) << c.what;
         EXPECT_LE(s, c.most) << c.what;
     }
+    EXPECT_EQ(RampSeconds(0, 1, 1, &DriveInput::Follow), RampSeconds(0, 1, 1, &DriveInput::RampSteer))
+        << "a key held in an analogue mode steers as a button does";
+    EXPECT_LT(RampSeconds(0, 0.5f, 0.5f, &DriveInput::Follow), 0.09f) << "a wheel turned half way is followed at once";
     EXPECT_NEAR(RampSeconds(0, 1, 1, &DriveInput::EasePedal), DriveInput::kPedalSeconds, 0.021f);
     EXPECT_NEAR(RampSeconds(1, 0, 0, &DriveInput::EasePedal), DriveInput::kPedalSeconds / 2, 0.021f);
     EXPECT_NEAR(RampSeconds(1, -1, -1, &DriveInput::EasePedal), 1.5f * DriveInput::kPedalSeconds, 0.041f)
