@@ -48,14 +48,14 @@ float PlayerDriving::Wheel(const ScreenGlance& seen, float bearing, float swing)
     // needs more wheel, a faster one less.
     const float expected = -mps * sine / metres / kRadians;
     wheel += kSwingGain * (swing - expected);
-    if (std::fabs(bearing) > kTurnRoundAt) wheel = static_cast<float>(Sign(bearing)); // facing away: round at full lock
+    if (std::fabs(bearing) > kFullLockBeyond) wheel = static_cast<float>(Sign(bearing)); // facing away: round at full lock
     return std::clamp(wheel, -1.0f, 1.0f);
 }
 
 int PlayerDriving::Pedal(const ScreenGlance& seen, float bearing) const {
     const float turn = std::fabs(bearing);
     float target = kCruiseKmh;
-    if (seen.wrongWay || turn > kTurnAroundAt)
+    if (seen.wrongWay || turn > kFacingAwayAt)
         target = kTurnAroundKmh;
     else if (turn > 10)
         target = kCruiseKmh - (kCruiseKmh - kTurnKmh) * std::min(1.0f, (turn - 10) / 50);
@@ -110,6 +110,17 @@ float PlayerDriving::Detour(const ScreenGlance& seen, double now) {
     return side * 90;
 }
 
+void PlayerDriving::StartWayRound(const ScreenGlance& seen, float target, double now) {
+    // The wheel to the target's side while backing, so that the nose swings away from
+    // it; farther round each try, until a way up is found.
+    ++tries_;
+    backUpUntil_ = now + kBackUpSeconds;
+    backUpSteer_ = Sign(target) == 0 ? kRoundSide : Sign(target);
+    retreatUntil_ = backUpUntil_ + kRetreatSeconds;
+    retreatTo_ = seen.distance + kRetreatMetres;
+    roundUntil_ = -1;
+}
+
 bool PlayerDriving::Ask4x(double now) {
     // Tab toggles: once, then a while for the change to show before another press.
     if (now - asked4xAt_ < kAsk4xSeconds) return false;
@@ -158,23 +169,15 @@ PlayerDriving::Keys PlayerDriving::Decide(const GlanceHistory& history, double n
     if (seen->speed >= 0 && seen->speed < kStallKmh) backwards_ = false;
     keys.pedal = backwards_ ? 1 : Pedal(*seen, bearing);
     if (keys.pedal <= 0)
-        throttleSince_ = -1;
+        throttleSince_ = upSince_ = -1;
     else if (throttleSince_ < 0)
         throttleSince_ = now;
-    if (keys.pedal <= 0) upSince_ = -1;
     if (keys.pedal > 0 && Stalled(*seen, now)) {
         upSince_ = -1;
         if (!seen->fourWheel) {
             keys.shift4x = Ask4x(now); // a climb it cannot take in 2x
         } else {
-            // Back out (the wheel to the target's side, so that the nose swings away), then
-            // go round it, farther round each time, until a way up is found.
-            ++tries_;
-            backUpUntil_ = now + kBackUpSeconds;
-            retreatUntil_ = backUpUntil_ + kRetreatSeconds;
-            retreatTo_ = seen->distance + kRetreatMetres;
-            roundUntil_ = -1;
-            backUpSteer_ = Sign(target) == 0 ? kRoundSide : Sign(target);
+            StartWayRound(*seen, target, now);
         }
     }
     keys.redo = Hopeless(*seen, now);

@@ -8,15 +8,16 @@ namespace wt {
 // How a new player drives from the screen alone: on a curve toward the guide arrow's
 // target (a far target a gentle bend, a near one a sharp turn, the arrow's swing
 // telling whether the turn is too much or too little), with the throttle held on the
-// straights and eased off where the arrow swings; backing out
-// when the jeep sits still with the throttle held, 4x when a climb stalls it or the
-// tip asks for it, and the REDO control when no metre is gained for a long while.
-// It decides from what it saw a reaction time ago.
+// straights and eased off where the arrow swings. Slowing hard with the target off to
+// a side, it veers off the bank it is climbing; 4x when the tip asks for it or a climb
+// stalls it in 2x; stalled in 4x, it backs out and goes round, farther round each try;
+// the REDO control when no metre is gained for a long while. It decides from what it
+// saw a reaction time ago.
 class PlayerDriving {
 public:
     static constexpr double kReaction = 0.25;  // seconds from seeing to pressing
     static constexpr double kJudge = 0.25;     // how far back it compares the arrow to see it move
-    static constexpr float kTurnRoundAt = 100; // degrees of arrow it turns round at full lock for
+    static constexpr float kFullLockBeyond = 100; // degrees of arrow it turns round at full lock for
     // A driver's feel for the jeep: how far apart its axles are, how sharp it turns at
     // full lock when slow, and from what speed the lock feels half of that.
     static constexpr float kWheelBase = 2.7f, kLockDegrees = 35, kHalfLockKmh = 25;
@@ -24,7 +25,7 @@ public:
     static constexpr float kNearest = 10;       // metres: nearer targets are steered for as if this far
     static constexpr float kCruiseKmh = 30, kTurnKmh = 10, kTurnAroundKmh = 10;
     static constexpr float kApproachMetres = 25, kApproachKmh = 24; // the last stretch to a target
-    static constexpr float kTurnAroundAt = 110; // degrees of arrow that mean the jeep faces away
+    static constexpr float kFacingAwayAt = 110; // degrees of arrow it slows right down for
     static constexpr float kStallKmh = 2;
     static constexpr double kStallSeconds = 2.5, kBackUpSeconds = 1.6;
     // Going round what it could not climb: away from the target until this much farther
@@ -65,6 +66,8 @@ private:
     // Where it keeps the target while going round (degrees off the arrow), 0 when not.
     float Detour(const ScreenGlance& seen, double now);
     bool OnTheBank(const ScreenGlance& seen, const ScreenGlance* before, float bearing, double now) const;
+    // Stalled in 4x: back out, then away and round the target.
+    void StartWayRound(const ScreenGlance& seen, float target, double now);
 
     double upSince_ = -1;     // since when Up is held with the jeep still
     double throttleSince_ = -1; // since when Up is held
