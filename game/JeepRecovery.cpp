@@ -13,6 +13,7 @@
 #include "physics/TerrainCollider.h"
 
 namespace wt {
+
 void JeepRecovery::Describe(TypeBuilder<JeepRecovery>& t) {
     t.Field("tippedSeconds", &JeepRecovery::tippedSeconds);
     t.Field("belowSeconds", &JeepRecovery::belowSeconds);

@@ -1,7 +1,5 @@
 #include "StallHint.h"
 
-#include <cmath>
-
 #include "JeepController.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
