@@ -407,11 +407,13 @@ FENCE_STEP = 12.0       # metres between fence posts
 
 
 WALL_LEAN = 25.0        # degrees the walls' tops lean in over the course
+WALL_POSTS = 3          # fence segments behind each wall piece
 
 
-def wall_piece(name, side, x, ground, z, run):
-    """An invisible wall behind one fence segment. Its inner face rises from the
-    ground just outside the fence and leans in, so a jeep that runs up the rise at the
+def wall_piece(name, side, x, z, run, low, mean):
+    """An invisible wall behind a stretch of fence whose ground lies between low and
+    about mean. Its inner face rises from under the ground and leans in, a metre outside
+    the fence where the ground is at its mean, so a jeep that runs up the rise at the
     edge and into it is pressed back down instead of climbing it."""
     thick, tall, overlap = 4.0, 60.0, 2.0
     out = [(0, -1), (1, 0), (0, 1), (-1, 0)][side]  # outward, for the sides in fence order
@@ -419,7 +421,9 @@ def wall_piece(name, side, x, ground, z, run):
     # The wall's own up and outward axes, in the side's vertical plane.
     up = (-math.sin(t) * out[0], math.cos(t), -math.sin(t) * out[1])
     across = (math.cos(t) * out[0], math.sin(t), math.cos(t) * out[1])
-    pivot = (x + out[0], ground - 1.0, z + out[1])  # a metre outside the fence, under the ground
+    foot = low - 1.0
+    reach = 1.0 + (mean - foot) * math.tan(t)  # from the fence to where the face meets foot
+    pivot = (x + out[0] * reach, foot, z + out[1] * reach)
     centre = [pivot[i] + across[i] * thick / 2 + up[i] * tall / 2 for i in range(3)]
     rotation = {0: (WALL_LEAN, 0, 0), 2: (-WALL_LEAN, 0, 0), 1: (0, 0, WALL_LEAN), 3: (0, 0, -WALL_LEAN)}[side]
     size = [run + overlap, tall, thick] if out[0] == 0 else [thick, tall, run + overlap]
@@ -444,7 +448,13 @@ def boundary(c, road):
             pitch = -math.degrees(math.atan2(h2 - h, run))
             parts.append(shape("Rail_%d_%d" % (side, k), "Box", wood, ((x + x2) / 2, (h + h2) / 2 + 0.95, (z + z2) / 2),
                                (0.1, 0.14, math.hypot(run, h2 - h)), rotation=(pitch, yaw_of(x2 - x, z2 - z), 0)))
-            walls.append(wall_piece("Wall_%d_%d" % (side, k), side, (x + x2) / 2, min(h, h2), (z + z2) / 2, run))
+        # Few walls: every collider costs the physics a little each step.
+        for k in range(0, n, WALL_POSTS):
+            stretch = pts[k:k + WALL_POSTS + 1]
+            heights = [p[1] for p in stretch]
+            (x, _, z), (x2, _, z2) = stretch[0], stretch[-1]
+            walls.append(wall_piece("Wall_%d_%d" % (side, k // WALL_POSTS), side, (x + x2) / 2, (z + z2) / 2,
+                                    math.hypot(x2 - x, z2 - z), min(heights), sum(heights) / len(heights)))
     return obj("Boundary", children=[obj("Fence", children=parts), obj("Walls", children=walls)])
 
 
