@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "AutopilotControls.h"
 #include "ProcessMemory.h"
@@ -56,6 +57,12 @@ bool Shown(const Ref<GameObject>& o) { return AutopilotControls::Shown(o); }
 bool Press(Button* button) { return AutopilotControls::Press(button); }
 Button* ButtonCalling(GameObject& root, std::string_view method) { return AutopilotControls::ButtonCalling(root, method); }
 
+std::string Fixed1(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
 int ParseInt(std::string_view text) {
     int value = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -73,11 +80,21 @@ std::optional<Autopilot::Levels> Autopilot::ParseLevels(std::string_view text) {
     return l;
 }
 
-Autopilot::Autopilot(Levels levels, const RunStats& stats, int stories, WhenDone whenDone)
-    : levels_(levels), stats_(stats), whenDone_(whenDone), storiesLeft_(stories) {}
+Autopilot::Autopilot(Levels levels, const RunStats& stats, int stories, WhenDone whenDone,
+                     std::unique_ptr<PlayerBot> player)
+    : levels_(levels), stats_(stats), whenDone_(whenDone), storiesLeft_(stories), player_(std::move(player)) {}
+
+void Autopilot::HandsOff() {
+    // The player's keys feed the axes through the keyboard: writing them here would fight it.
+    if (player_)
+        player_->LetGo();
+    else
+        SetAxes(0, 0);
+}
 
 void Autopilot::Begin() {
     levelStartTime_ = Time::time();
+    wallAtLevelStart_ = std::chrono::steady_clock::now();
     completedSeen_ = storyStart_ = stats_.levelsCompleted();
     takenOver_ = GameManager::instance;
 }
@@ -85,7 +102,7 @@ void Autopilot::Begin() {
 void Autopilot::Finish(std::string failure) {
     done_ = true;
     failure_ = std::move(failure);
-    SetAxes(0, 0);
+    HandsOff();
     if (whenDone_ == WhenDone::Quit)
         Application::Quit();
     else if (!failure_.empty()) // the run goes on: the log tells why it stopped
@@ -97,6 +114,17 @@ void Autopilot::NextStory() {
     finishAt_ = -1;
 }
 
+void Autopilot::NoteCompleted(int completed) {
+    // A level completed on the way out of a run is not one of its levels.
+    if (leaving_) storyStart_ += completed - completedSeen_;
+    completedSeen_ = completed;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtLevelStart_).count();
+    Debug::Log("Autopilot: level " + std::to_string(GameData::CurrentLevelNo() + 1) + " completed after " +
+               std::to_string(static_cast<int>(Time::time() - levelStartTime_)) + " game seconds (" +
+               Fixed1(wall) + " wall seconds) with " +
+               std::to_string(stats_.resets() - resetsAtLevelStart_) + " resets");
+}
+
 int Autopilot::NextLevel() const {
     const int played = completedSeen_ - storyStart_;
     return played >= levels_.count() ? -1 : levels_.first + played;
@@ -104,11 +132,7 @@ int Autopilot::NextLevel() const {
 
 void Autopilot::EndFrame() {
     if (done_) return;
-    if (const int completed = stats_.levelsCompleted(); completed > completedSeen_) {
-        // A level completed on the way out of a run is not one of its levels.
-        if (leaving_) storyStart_ += completed - completedSeen_;
-        completedSeen_ = completed;
-    }
+    if (const int completed = stats_.levelsCompleted(); completed > completedSeen_) NoteCompleted(completed);
     overlays_.Step();
     if (Application::isPaused()) return; // an advert or the store covers the game
     if (Time::time() - levelStartTime_ > kLevelTimeout) {
@@ -123,7 +147,7 @@ void Autopilot::EndFrame() {
 }
 
 void Autopilot::PlayFrontEnd() {
-    SetAxes(0, 0);
+    HandsOff();
     const int next = NextLevel();
     if (next >= 0) levelStartTime_ = Time::time(); // the menu and the cutscene are not the level's time
     const bool inMenu = menu_.Step(next);
@@ -149,9 +173,15 @@ void Autopilot::PlayLevel(UIManager& ui) {
     if (levelSeen_ != &game) { // a new run of a level: the scene was (re)loaded
         levelSeen_ = &game;
         leaving_ = takenOver_ == &game || GameData::CurrentLevelNo() != NextLevel();
-        // A wheel-like control, whatever the settings hold: the axis is the steering, with no easing of its own.
-        ControlModeSelector::Apply(ControlMode::SteeringWheel);
+        // The route driver takes a wheel-like control, whatever the settings hold: the axis is the
+        // steering, with no easing of its own. The player keeps the settings' control, as a person does.
+        if (player_)
+            player_->NewRun(Time::unscaledTime());
+        else
+            ControlModeSelector::Apply(ControlMode::SteeringWheel);
         levelStartTime_ = Time::time();
+        resetsAtLevelStart_ = stats_.resets();
+        wallAtLevelStart_ = std::chrono::steady_clock::now();
         route_ = nullptr;
         progress_ = 0;
         switchedTo4x_ = false;
@@ -164,13 +194,17 @@ void Autopilot::PlayLevel(UIManager& ui) {
     // A press made: the loading screen is on its way, nothing more to press.
     if (Shown(ui.loadingMenu) || Shown(ui.loadingGamePlay)) return;
     if (Shown(ui.levelCompleteUI)) {
-        SetAxes(0, 0);
+        HandsOff();
         if (AnswerRateDialog()) return;
         // After the last level the next-level control is the way home; before it, the menu
         // control, so that the next level is chosen in the menu as a player would.
         const char* leave = GameData::CurrentLevelNo() == GameManager::kLastLevel ? "NextLevel" : "MainMenu";
         if (auto* screen = ui.levelCompleteUI->GetComponent<LevelComplete>(); screen && Shown(screen->completeButtons))
             PressOnce(ButtonCalling(*screen->completeButtons, leave));
+        return;
+    }
+    if (player_) {
+        player_->Step(ui, Time::unscaledTime());
         return;
     }
     if (Shown(ui.startEngineButton)) PressOnce(ui.startEngineButton->GetComponent<Button>());
@@ -211,7 +245,7 @@ bool Autopilot::AnswerRateDialog() {
 }
 
 void Autopilot::LeaveLevel(UIManager& ui) {
-    SetAxes(0, 0);
+    HandsOff();
     if (AnswerRateDialog() || Shown(ui.loadingMenu) || Shown(ui.loadingGamePlay)) return;
     // The first of the level's screens that offers a way towards the menu.
     Button* control = nullptr;

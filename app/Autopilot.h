@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include "AutopilotLook.h"
 #include "AutopilotOverlays.h"
 #include "MenuAutopilot.h"
+#include "PlayerBot.h"
 
 namespace wt {
 
@@ -44,8 +47,10 @@ public:
 
     enum class WhenDone { Quit, KeepRunning };
 
-    // stories: how many times it plays the levels, back in the menu each time.
-    Autopilot(Levels levels, const RunStats& stats, int stories = 1, WhenDone whenDone = WhenDone::Quit);
+    // stories: how many times it plays the levels, back in the menu each time. With a
+    // player, the levels are driven by it, from the screen and the keys, instead of the route.
+    Autopilot(Levels levels, const RunStats& stats, int stories = 1, WhenDone whenDone = WhenDone::Quit,
+              std::unique_ptr<PlayerBot> player = nullptr);
 
     // Call once, before the first frame or between frames of a run under way: the game
     // as it stands is taken over.
@@ -67,6 +72,9 @@ private:
     bool AnswerRateDialog();
     void PressOnce(Button* control);
     void Finish(std::string failure = {});
+    // Nothing pressed, no axis held.
+    void HandsOff();
+    void NoteCompleted(int completed);
     // Back in the menu with a story played and more to go: the levels once more.
     void NextStory();
     AutopilotRoute* Route();
@@ -97,6 +105,9 @@ private:
     float lastX_ = 0, lastZ_ = 0;
     AutopilotLook rateLook_;
     AutopilotLook pressLook_; // the level's own controls
+    std::unique_ptr<PlayerBot> player_;
+    int resetsAtLevelStart_ = 0;
+    std::chrono::steady_clock::time_point wallAtLevelStart_;
 };
 
 } // namespace wt

@@ -111,6 +111,9 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
     cli.add_flag("--autoplay", out.autoplay, "The autopilot plays the levels as a player would");
     cli.add_option("--levels", out.levels, "Levels the autopilot plays, N or A-B (0-4)")->check(
         [](const std::string& text) { return Autopilot::ParseLevels(text) ? "" : "expected N or A-B within 0-4"; });
+    cli.add_flag("--as-player", out.asPlayer,
+                 "The autopilot drives as a person: arrow keys, Return, Escape, Tab and R, from what the screen shows")
+        ->needs("--autoplay");
     cli.add_option("--stories", out.stories, "How many times the autopilot plays its levels, back in the menu each time")
         ->check([](const std::string& text) {
             int n = 0;
@@ -291,7 +294,9 @@ int GameApp::Run() {
     engine.AddSystem(std::make_shared<DrivingControlsLink>());
     std::shared_ptr<Autopilot> autopilot;
     if (options_.autoplay) {
-        autopilot = std::make_shared<Autopilot>(*Autopilot::ParseLevels(options_.levels), *stats, options_.stories);
+        auto player = options_.asPlayer ? std::make_unique<PlayerBot>(engine.input(), render.renderer().keyboard()) : nullptr;
+        autopilot = std::make_shared<Autopilot>(*Autopilot::ParseLevels(options_.levels), *stats, options_.stories,
+                                                Autopilot::WhenDone::Quit, std::move(player));
         engine.AddSystem(autopilot);
         autopilot->Begin();
     }

@@ -21,6 +21,7 @@ public:
         bool autoplay = false;      // the autopilot plays
         std::string levels = "0-4"; // the levels it plays
         int stories = 1;            // how many times it plays them in one run
+        bool asPlayer = false;      // it drives from the screen and the keys, not the route
         std::string scene;          // where the run starts, after the first scene's services
         int width = 1280, height = 720; // the window's size, or the view's headless
     };
