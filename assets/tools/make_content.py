@@ -982,7 +982,7 @@ PARK_FLAG = [(0.15, 0.45, 0.2), (0.95, 0.95, 0.9), (0.15, 0.45, 0.2)]
 def guard_hut(name, p, size=3.0, yaw=0):
     """A checkpoint hut: walls with a dark window band towards the road (-x) and a flat overhanging roof."""
     h = size * 0.85
-    wall, roof, glass = (0.62, 0.6, 0.45), (0.25, 0.3, 0.2), (0.2, 0.28, 0.35)
+    wall, roof, glass = (0.66, 0.3, 0.2), (0.25, 0.3, 0.2), (0.2, 0.28, 0.35)  # brick, so it stands off the hills
     return obj(name, p, (0, yaw, 0), children=[
         shape("Walls", "Box", wall, (0, h / 2, 0), (size, h, size)),
         shape("Band", "Box", (0.3, 0.36, 0.22), (0, 0.3, 0), (size + 0.02, 0.6, size + 0.02)),
@@ -1124,7 +1124,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
             {"type": "GorrilaCutScene", "animation": e + "/Scene/Big", "animNames": ["Walk", "Roar", "ChestBeat"]}])
         scene = obj("Scene", active=False, components=[{"type": "Timeline", "events": [
             {"time": 29.0, "call": call(e, "EnableGorrila", "ActivatePlayer")}]}], children=[
-            cam(e + "/Scene", "GorillaCam", at(8.3, 0.7, 1.8), at(13, -2, 2.4), 60.0, subject=e + "/Scene/Big"), big])
+            cam(e + "/Scene", "GorillaCam", at(6.8, 0.5, 2.9), at(13, -0.9, 2.4), 60.0, subject=e + "/Scene/Big"), big])
         out.append(obj("BigGorilla", components=[{"type": "EnableGorrila", "gorrila": e + "/Scene"}], children=[
             scene, obj("Bander", p, (0, yaw, 0), tag="Bander", components=[volume()])]))
         finish["components"] = [volume((12, 6, 3))]
@@ -1218,7 +1218,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         heli_at = at2(16, 0)
         heli_at[1] = road.height(s + 25 + 16) + 1.35  # on the climbing road itself, not the height where the shots start
         spots = [((-5, 4, 2.6), (0, 0, 0.9), 2.0, "Jeep_0"), ((5.5, 2.8, 1.8), (3, 4, 1.1), 3.0, "Girl"),
-                 ((11.0, -3.2, 3.6), (16, 0, 1.6), 3.0, "Helicopter"), ((3, -3.5, 1.8), (0, -6, 1.0), 3.0, "FuelSoldier")]
+                 ((12.9, -2.3, heli_at[1] - at2(0, 0)[1] + 0.3), (16, 0, heli_at[1] - at2(0, 0)[1] - 0.1), 3.0, "Helicopter"), ((3, -3.5, 1.8), (0, -6, 1.0), 3.0, "FuelSoldier")]
         end_shots = [cam(e, "Shot_%d" % i, at2(*spot), at2(*target), ln, active=(i == 0), photo_at=(1.0 if i == 2 else None),
                          subject=e + "/" + subject) for i, (spot, target, ln, subject) in enumerate(spots)]
         out.append(obj("EndCutScene", active=False, components=[{"type": "Level4End",

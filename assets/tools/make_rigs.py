@@ -322,7 +322,7 @@ def gorilla(name, p, yaw, comps=None, clip_name="Idle", scale=None, active=True)
 
 # --- the giraffe ------------------------------------------------------------------
 
-HIDE, SPOT = (0.92, 0.74, 0.38), (0.5, 0.3, 0.12)
+HIDE, SPOT = (0.9, 0.6, 0.25), (0.45, 0.25, 0.1)  # orange-tan: a giraffe stands out from the plains
 GIRAFFE_STRIDE = 2.6
 
 
