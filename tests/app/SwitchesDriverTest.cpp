@@ -104,7 +104,8 @@ TEST_F(SwitchesDriverTest, AFailedFirstFetchLeavesTheSwitchesAsTheyShip) {
     EXPECT_TRUE(run.Logged("Fetch failed for unknown reason"));
     EXPECT_EQ(run.answers.at(2)["text"], "Earn 500");
     const json& switches = Switches(run)["remoteConfig"];
-    for (const auto& [key, shipped] : ShippedSettings()["remoteConfig"]["values"].items()) {
+    const json values = ShippedSettings()["remoteConfig"]["values"];
+    for (const auto& [key, shipped] : values.items()) {
         if (key == "Device_Settings" || key == "LowEndDevices") continue;
         ASSERT_TRUE(switches.contains(key)) << key;
         EXPECT_EQ(switches[key], shipped) << key;
