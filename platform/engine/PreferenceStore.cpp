@@ -89,7 +89,6 @@ void BindValue(sqlite3_stmt* statement, int index, const std::variant<int, float
         BindText(statement, index, std::get<std::string>(value));
 }
 
-
 } // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
