@@ -179,19 +179,27 @@ def towed_jeep(name, p):
     """The girl's jeep, nose to the player's tail on an A-frame tow bar with a chain to the hitch."""
     _, body, trim, roof = JEEPS[GIRL_JEEP][0], JEEPS[GIRL_JEEP][1], JEEPS[GIRL_JEEP][2], JEEPS[GIRL_JEEP][8]
     metal, hitch_z = (0.35, 0.35, 0.37), 5.45  # the player's rear bumper, in the towed jeep's space
+    # The bar hangs from the towed jeep's bumper and the chain runs from its eye to our hitch,
+    # each laid out from its own pivot so the hitching clip can swing the bar down and pay out the chain.
+    bar_pivot, eye_z = (0, 0.62, 2.1), 4.3
     bar = []
     for side in (-1, 1):
-        dx, dz = -0.6 * side, 4.3 - 2.1
-        bar.append(shape("Arm%s" % ("L" if side < 0 else "R"), "Box", metal, (0.3 * side, 0.62, (2.1 + 4.3) / 2),
+        dx, dz = -0.6 * side, eye_z - bar_pivot[2]
+        bar.append(shape("Arm%s" % ("L" if side < 0 else "R"), "Box", metal, (0.3 * side, 0, dz / 2),
                          (0.08, 0.08, math.hypot(dx, dz)), rotation=(0, round(yaw_of(dx, dz), 2), 0)))
-    bar.append(shape("Eye", "Cylinder", metal, (0, 0.62, 4.3), (0.22, 0.1, 0.22)))
-    links = [shape("Link%d" % k, "Box", (0.22, 0.22, 0.24), (0, 0.62, 4.42 + k * 0.2),
+    bar.append(shape("Eye", "Cylinder", metal, (0, 0, eye_z - bar_pivot[2]), (0.22, 0.1, 0.22)))
+    links = [shape("Link%d" % k, "Box", (0.22, 0.22, 0.24), (0, 0, 0.12 + k * 0.2),
                    (0.05, 0.13, 0.22) if k % 2 else (0.13, 0.05, 0.22)) for k in range(int((hitch_z - 4.42) / 0.2) + 1)]
+    hitching = rigs.clip("Hitch", 1.2, [
+        rigs.track("TowBar", "rotation", [(0, [-40, 0, 0]), (0.7, [0, 0, 0])]),
+        rigs.track("Chain", "scale", [(0, [1, 1, 0.05]), (0.6, [1, 1, 0.05]), (1.2, [1, 1, 1])]),
+        rigs.track("Model", "position", [(0, [0, 0.12, 0]), (0.9, [0, 0.12, 0]), (1.2, [0, 0, 0])])], rigs.ONCE)
     return obj(name, p, active=False,
                components=[{"type": "Rigidbody", "isKinematic": True, "mass": 1200},
-                           {"type": "BoxCollider", "size": [1.8, 1.5, 4.1], "center": [0, 1.05, 0]}],
+                           {"type": "BoxCollider", "size": [1.8, 1.5, 4.1], "center": [0, 1.05, 0]},
+                           {"type": "Animation", "clip": "Hitch", "clips": [hitching]}],
                children=[obj("Model", children=jeep_look(body, trim, roof) + parked_wheels()),
-                         obj("TowBar", children=bar), obj("Chain", children=links),
+                         obj("TowBar", list(bar_pivot), children=bar), obj("Chain", (0, 0.62, 4.3), children=links),
                          shape("HazardL", "Sphere", (1.0, 0.55, 0.1), (-0.75, 1.05, -2.02), (0.16, 0.16, 0.08), unlit=True),
                          shape("HazardR", "Sphere", (1.0, 0.55, 0.1), (0.75, 1.05, -2.02), (0.16, 0.16, 0.08), unlit=True)])
 
