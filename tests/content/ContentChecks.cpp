@@ -47,6 +47,23 @@ void FieldsOf(const TypeInfo* info, std::vector<const FieldInfo*>& out) {
         for (const FieldInfo& f : info->fields) out.push_back(&f);
 }
 
+// Every authored field of every component in the file, with the value it holds.
+void ForEachField(const ContentFile& file,
+                  const std::function<void(GameObject&, const std::string& type, const std::string& field,
+                                           const nlohmann::json& value)>& visit) {
+    ForEachObject(file, [&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            const std::string type = Registry::TypeNameOf(*c);
+            std::vector<const FieldInfo*> fields;
+            FieldsOf(Registry::Of(*c), fields);
+            for (const FieldInfo* f : fields) {
+                nlohmann::json value;
+                if (Registry::GetField(*c, f->name, value)) visit(o, type, f->name, value);
+            }
+        }
+    });
+}
+
 bool Allowed(const std::vector<FieldException>& allowed, const std::string& type, const std::string& field) {
     return std::any_of(allowed.begin(), allowed.end(),
                        [&](const FieldException& a) { return a.type == type && a.field == field; });
@@ -76,18 +93,9 @@ std::vector<std::string> UiWithoutCanvas(const ContentFile& file, const std::set
 
 std::vector<std::string> EmptyFields(const ContentFile& file, const std::vector<FieldException>& allowed) {
     std::vector<std::string> out;
-    ForEachObject(file, [&](GameObject& o) {
-        for (const auto& c : o.components()) {
-            const std::string type = Registry::TypeNameOf(*c);
-            std::vector<const FieldInfo*> fields;
-            FieldsOf(Registry::Of(*c), fields);
-            for (const FieldInfo* f : fields) {
-                nlohmann::json value;
-                if (!Registry::GetField(*c, f->name, value) || !value.is_null()) continue;
-                if (!Allowed(allowed, type, f->name))
-                    out.push_back(Where(file, o) + " " + type + "." + f->name + " is not set");
-            }
-        }
+    ForEachField(file, [&](GameObject& o, const std::string& type, const std::string& field, const nlohmann::json& value) {
+        if (value.is_null() && !Allowed(allowed, type, field))
+            out.push_back(Where(file, o) + " " + type + "." + field + " is not set");
     });
     return out;
 }
@@ -106,26 +114,18 @@ std::vector<std::string> StandIns(const ContentFile& file, const std::vector<Fie
         return found;
     };
     std::vector<std::string> out;
-    ForEachObject(file, [&](GameObject& o) {
-        for (const auto& c : o.components()) {
-            const std::string type = Registry::TypeNameOf(*c);
-            std::vector<const FieldInfo*> fields;
-            FieldsOf(Registry::Of(*c), fields);
-            for (const FieldInfo* f : fields) {
-                nlohmann::json value;
-                if (!Registry::GetField(*c, f->name, value) || !value.is_string()) continue;
-                auto it = byPath.find(value.get<std::string>());
-                if (it == byPath.end() || it->second == &o) continue;
-                GameObject& target = *it->second;
-                const std::string field = type + "." + f->name;
-                if (target.components().empty() && target.children().empty() && !Allowed(places, type, f->name))
-                    out.push_back(Where(file, o) + " " + field + " leads to " + target.path() + ", an empty stand-in");
-                for (const FieldNeed& need : needs)
-                    if (need.type == type && need.field == f->name && !tagged(target, need.tag))
-                        out.push_back(Where(file, o) + " " + field + " leads to " + target.path() + ", which holds no \"" +
-                                      need.tag + "\"");
-            }
-        }
+    ForEachField(file, [&](GameObject& o, const std::string& type, const std::string& name, const nlohmann::json& value) {
+        if (!value.is_string()) return;
+        auto it = byPath.find(value.get<std::string>());
+        if (it == byPath.end() || it->second == &o) return;
+        GameObject& target = *it->second;
+        const std::string field = type + "." + name;
+        if (target.components().empty() && target.children().empty() && !Allowed(places, type, name))
+            out.push_back(Where(file, o) + " " + field + " leads to " + target.path() + ", an empty stand-in");
+        for (const FieldNeed& need : needs)
+            if (need.type == type && need.field == name && !tagged(target, need.tag))
+                out.push_back(Where(file, o) + " " + field + " leads to " + target.path() + ", which holds no \"" +
+                              need.tag + "\"");
     });
     return out;
 }
@@ -134,21 +134,12 @@ std::vector<std::string> SilentAudioSources(const ContentFile& file) {
     std::map<std::string, GameObject*> byPath;
     ForEachObject(file, [&](GameObject& o) { byPath[o.path()] = &o; });
     std::set<const GameObject*> played, fed;
-    ForEachObject(file, [&](GameObject& o) {
-        for (const auto& c : o.components()) {
-            const std::string type = Registry::TypeNameOf(*c);
-            if (type == "AudioSource") continue;
-            std::set<std::string> paths;
-            std::vector<const FieldInfo*> fields;
-            FieldsOf(Registry::Of(*c), fields);
-            for (const FieldInfo* f : fields) {
-                nlohmann::json value;
-                if (Registry::GetField(*c, f->name, value)) CollectPaths(value, paths);
-            }
-            for (const std::string& p : paths)
-                if (auto it = byPath.find(p); it != byPath.end())
-                    (kClipFeeders.count(type) ? fed : played).insert(it->second);
-        }
+    ForEachField(file, [&](GameObject&, const std::string& type, const std::string&, const nlohmann::json& value) {
+        if (type == "AudioSource") return;
+        std::set<std::string> paths;
+        CollectPaths(value, paths);
+        for (const std::string& p : paths)
+            if (auto it = byPath.find(p); it != byPath.end()) (kClipFeeders.count(type) ? fed : played).insert(it->second);
     });
     std::vector<std::string> out;
     ForEachObject(file, [&](GameObject& o) {

@@ -5,18 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/AdsTypes.h"
-#include "ads/BillboardTypes.h"
-#include "ads/PlacementTypes.h"
-#include "analytics/AnalyticsTypes.h"
-#include "config/ConfigTypes.h"
+#include "GameApp.h"
 #include "engine/ContentLoader.h"
-#include "engine/EngineTypes.h"
-#include "frontend/FrontendTypes.h"
-#include "game/GameTypes.h"
-#include "purchases/PurchasesTypes.h"
-#include "rating/RatingTypes.h"
-#include "render/RenderTypes.h"
 
 namespace wt {
 namespace {
@@ -34,19 +24,7 @@ void Walk(GameObject& o, const std::function<void(GameObject&)>& visit) {
 
 } // namespace
 
-void ShippedContent::RegisterTypes() {
-    RegisterEngineTypes();
-    RegisterRenderTypes();
-    RegisterConfigTypes();
-    RegisterAdsTypes();
-    RegisterBillboardTypes();
-    RegisterPlacementTypes();
-    RegisterAnalyticsTypes();
-    RegisterRatingTypes();
-    RegisterPurchasesTypes();
-    RegisterGameTypes();
-    RegisterFrontendTypes();
-}
+void ShippedContent::RegisterTypes() { GameApp::RegisterAllTypes(); }
 
 ContentFile ShippedContent::Load(const std::filesystem::path& assets, const std::string& path) {
     ContentLoader loader(assets);
