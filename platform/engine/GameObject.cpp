@@ -81,6 +81,7 @@ std::shared_ptr<GameObject> GameObject::TakeFromParent() {
         std::shared_ptr<GameObject> self = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
+        transform_.Touch();
         return self;
     }
     if (scene_) return scene_->TakeRoot(*this);
@@ -102,6 +103,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     std::shared_ptr<GameObject> self = TakeFromParent();
     if (parent) {
         parent_ = parent;
+        transform_.Touch();
         parent->children_.push_back(self);
     } else {
         Scene& target = home ? *home : Engine::current().scenes().active();

@@ -1,5 +1,7 @@
 #include "Transform.h"
 
+#include <algorithm>
+
 #include "GameObject.h"
 
 namespace wt {
@@ -71,11 +73,19 @@ Vector3 Transform::lossyScale() const {
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
     localRotation_ = p ? p->rotation().inverse() * world : world;
+    Touch();
+}
+
+std::uint64_t Transform::chainRevision() const {
+    std::uint64_t newest = revision_;
+    for (const Transform* p = parent(); p; p = p->parent()) newest = std::max(newest, p->revision_);
+    return newest;
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "Quaternion.h"
@@ -26,11 +27,11 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p, Touch(); }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q, Touch(); }
+    void SetLocalScale(Vector3 s) { localScale_ = s, Touch(); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e), Touch(); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -51,10 +52,18 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
-    void Rotate(Vector3 eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+    void Rotate(Vector3 eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees), Touch(); }
     // About one of its own axes: the same turn as the Euler form with the other angles 0, at a third of the cost.
-    void Rotate(Vector3 axis, float degrees) { localRotation_ = localRotation_ * Quaternion::AngleAxis(degrees, axis); }
+    void Rotate(Vector3 axis, float degrees) {
+        localRotation_ = localRotation_ * Quaternion::AngleAxis(degrees, axis), Touch();
+    }
     void LookAt(Vector3 target);
+
+    // Marks the local pose (or the parent) changed. Changes of pose bump a clock shared by every
+    // transform, so the newest mark along the parent chain tells whether the world pose may have
+    // moved since it was last read: a static collider then skips recomputing it.
+    void Touch() { revision_ = ++clock_; }
+    std::uint64_t chainRevision() const;
 
 private:
     struct Pose {
@@ -66,7 +75,10 @@ private:
     // again for every level, which made deep objects cost the square of their depth.
     Pose WorldPose() const;
 
+    static inline std::uint64_t clock_ = 0;
+
     GameObject& owner_;
+    std::uint64_t revision_ = ++clock_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

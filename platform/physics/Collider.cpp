@@ -89,6 +89,7 @@ void Collider::JoinAsStandalone() {
     object_->setActivationState(ISLAND_SLEEPING);
     placedPosition_ = transform().position();
     placedRotation_ = transform().rotation();
+    placedRevision_ = transform().chainRevision();
     object_->setWorldTransform(WorldPlacement(placedPosition_, placedRotation_));
     world_ = &PhysicsWorld::Get();
     world_->AddCollider(*this);
@@ -107,6 +108,9 @@ void Collider::BecomePartOf(Rigidbody* body) {
 }
 
 void Collider::FollowTransform() {
+    const std::uint64_t revision = transform().chainRevision();
+    if (revision == placedRevision_) return; // nothing along the chain moved
+    placedRevision_ = revision;
     Vector3 position;
     Quaternion rotation;
     transform().GetPositionAndRotation(position, rotation);

@@ -75,6 +75,7 @@ private:
     std::unique_ptr<btCollisionObject> object_;
     Vector3 placedPosition_;
     Quaternion placedRotation_;
+    std::uint64_t placedRevision_ = 0; // the transform chain's revision when last placed
     Vector3 placedScale_;
 };
 

@@ -204,6 +204,29 @@ TEST_F(RigidbodyTest, RaysHitSolidsAndTriggersOnlyWhenAsked) {
     EXPECT_FALSE(world().Raycast({0, 10, 0}, {0, 1, 0}, 100, hit)) << "nothing above";
 }
 
+// A static collider keeps its pose until something along its parents moves: a move of a parent, a
+// change of parent and a move of its own must each carry it along.
+TEST_F(RigidbodyTest, AStaticColliderFollowsEveryMoveAlongItsParents) {
+    GameObject* gate = MakeObject("Gate");
+    GameObject* post = MakeBox("Post", {1, 1, 1}, {0, 0, 0});
+    post->SetParent(gate, false);
+    GameObject* elsewhere = MakeObject("Elsewhere");
+    elsewhere->transform().SetPosition({0, 0, 20});
+    RaycastHit hit;
+    auto postAt = [&](float x, float z) {
+        Step();
+        return world().Raycast({x, 10, z}, {0, -1, 0}, 100, hit) && &hit.collider->gameObject() == post;
+    };
+    EXPECT_TRUE(postAt(0, 0));
+    gate->transform().SetPosition({5, 0, 0});
+    EXPECT_TRUE(postAt(5, 0)) << "its parent moved";
+    EXPECT_FALSE(postAt(0, 0));
+    post->SetParent(elsewhere, false);
+    EXPECT_TRUE(postAt(0, 20)) << "it changed parent";
+    post->transform().SetLocalPosition({-3, 0, 0});
+    EXPECT_TRUE(postAt(-3, 20)) << "it moved itself";
+}
+
 TEST_F(RigidbodyTest, BadShapeDataIsLoggedAndKeepsWhatIsUsable) {
     auto* terrain = MakeObject("Hills")->AddComponent<TerrainCollider>();
     terrain->columns = 3;
