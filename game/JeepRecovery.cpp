@@ -41,8 +41,8 @@ bool JeepRecovery::BelowTheWorld() const {
     // Nothing under it: off the edge. Ground over it: fallen through.
     const Rigidbody* self = jeep_->vehicleController->rigidbody();
     RaycastHit hit;
-    if (!world->Raycast(middle, -Vector3::up(), kGroundRay, hit, false, self)) return true;
-    return world->Raycast(middle, Vector3::up(), kGroundRay, hit, false, self) &&
+    if (!world->RaycastPast(middle, -Vector3::up(), kGroundRay, hit, self)) return true;
+    return world->RaycastPast(middle, Vector3::up(), kGroundRay, hit, self) &&
            dynamic_cast<const TerrainCollider*>(hit.collider) != nullptr;
 }
 

@@ -184,9 +184,8 @@ void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                           bool hitTriggers, const Rigidbody* ignore) const {
-    RayQuery query(*world_, collision::kQuery, collision::kSolids | (hitTriggers ? collision::kTrigger : 0),
-                   ignore ? &ignore->bt() : nullptr);
+                           bool hitTriggers) const {
+    RayQuery query(*world_, collision::kQuery, collision::kSolids | (hitTriggers ? collision::kTrigger : 0));
     return Cast(query, origin, direction, maxDistance, hit);
 }
 

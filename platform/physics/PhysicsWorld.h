@@ -48,10 +48,9 @@ public:
     Vector3 gravity() const;
     void SetGravity(Vector3 gravity);
 
-    // The nearest solid (and, if asked, trigger) along the ray within maxDistance,
-    // passing through `ignore` (a body looking out from inside itself).
-    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool hitTriggers = false,
-                 const Rigidbody* ignore = nullptr) const;
+    // The nearest solid (and, if asked, trigger) along the ray within maxDistance.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                 bool hitTriggers = false) const;
     // The nearest solid along the ray that is not one of the given bodies (either may be null).
     bool RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, const Rigidbody* skip,
                      const Rigidbody* skipToo = nullptr) const;
