@@ -1,4 +1,4 @@
-#include "ShippedContent.h"
+#include "ShippedScene.h"
 #include "engine/Animation.h"
 #include "engine/Animator.h"
 #include "game/GorrilaDeath.h"
@@ -6,7 +6,7 @@
 namespace wt {
 namespace {
 
-class FigureShotsTest : public ShippedContent {};
+class FigureShotsTest : public ShippedScene {};
 
 TEST_F(FigureShotsTest, TheBigGorillaRoarsVisiblyInsideHisScreenBox) {
     GameObject& big = LoadBranch(1, "BigGorilla/Scene/Big");

@@ -1,10 +1,10 @@
-#include "ShippedContent.h"
+#include "ShippedScene.h"
 #include "engine/Image.h"
 
 namespace wt {
 namespace {
 
-class SlideshowShotsTest : public ShippedContent {};
+class SlideshowShotsTest : public ShippedScene {};
 
 // The share of the screen showing a picture frame's colour.
 double Covered(const RgbImage& photo, const Color& c) {

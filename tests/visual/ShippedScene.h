@@ -32,9 +32,9 @@ namespace wt {
 // Offscreen photos of figures from the shipped level files, with their shipped clips.
 // A branch of a level is built on its own: the chain of its parents (names and
 // placements only) and the object in full, so paths inside it resolve as in the level.
-class ShippedContent : public TestWorld {
+class ShippedScene : public TestWorld {
 protected:
-    ShippedContent() : renderer(RenderSystem::Install(engine(), Renderer::Mode::Offscreen).renderer()) {
+    ShippedScene() : renderer(RenderSystem::Install(engine(), Renderer::Mode::Offscreen).renderer()) {
         RegisterEngineTypes();
         RegisterRenderTypes();
         RegisterGameTypes();
