@@ -114,7 +114,8 @@ def guidance_hud(hud_path):
                 _node("Caption", [_rect((0, 0), (1, 1), (40, 0), (-80, 0)), _text("CHECKPOINT", 34, GOLD)])],
                   active=False)]),
         _node("Speedometer", [_rect((0.5, 0), (0.5, 0), (0, 112), (150, 84)), _image((0, 0, 0, 0.5)),
-                              {"type": "Speedometer", "value": hud_path + "/Speedometer/Value"}], [
+                              {"type": "Speedometer", "value": hud_path + "/Speedometer/Value",
+                               "unit": hud_path + "/Speedometer/Unit"}], [
             _node("Value", [_rect((0, 0.3), (1, 1)), _text("0", 42)]),
             _node("Unit", [_rect((0, 0), (1, 0.38)), _text("km/h", 18, (0.85, 0.85, 0.85))])]),
     ]

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "game/JeepController.h"
 #include "game/JeepRecovery.h"
+#include "game/Speedometer.h"
 #include "game/StallHint.h"
 #include "game/UIManager.h"
 #include "physics/TerrainCollider.h"
@@ -168,6 +169,20 @@ TEST_F(RecoveryTest, TheTwoByFourTipShowsWhenTheJeepStallsOnAClimbInTwoByTwo) {
         StepSeconds(hint->repeatSeconds + 1);
         EXPECT_FALSE(tip->activeSelf()) << c.what;
     }
+}
+
+TEST_F(RecoveryTest, TheSpeedometerSaysWhenTheJeepIsBacking) {
+    auto* meter = MakeObject("Speedometer")->AddComponent<Speedometer>();
+    meter->value = MakeObject("Value")->AddComponent<Text>();
+    meter->unit = MakeObject("Unit")->AddComponent<Text>();
+    SetAxis("Vertical", -1);
+    StepSeconds(3);
+    EXPECT_GT(std::stoi(meter->value->text), 3) << "the digits count backwards speed too";
+    EXPECT_EQ(meter->unit->text, "km/h  REVERSE");
+    SetAxis("Vertical", 1);
+    StepSeconds(4);
+    EXPECT_GT(std::stoi(meter->value->text), 3);
+    EXPECT_EQ(meter->unit->text, "km/h");
 }
 
 } // namespace
