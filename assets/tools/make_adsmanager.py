@@ -6,6 +6,7 @@ The service logs (debugMode 0): the driver and the program tests read the log.
 """
 
 from make_content import button
+from scene_objects import call
 
 TOP_CENTER = 1  # bannerPosition of the service's own banner
 
@@ -15,13 +16,6 @@ def _find(objects, path):
     head, _, rest = path.partition("/")
     found = next(o for o in objects if o["name"] == head)
     return _find(found.get("children", []), rest) if rest else found
-
-
-def _call(target, component, method, arg=None):
-    c = {"target": target, "component": component, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
 
 
 def _clicks(scene, path):
@@ -36,12 +30,12 @@ def service():
 
 def add_gameplay_service(scene):
     scene["objects"].insert(0, service())
-    gm = lambda m, arg=None: _call("Game", "GameManager", m, arg)
+    gm = lambda m, arg=None: call("Game", "GameManager", m, arg)
     # A reset from the pause panel also comes back after every app-open advert that closes later.
     pause = _find(scene["objects"], "UI/ScreenCanvas/PausePanel")
     # In the column, under the settings page that opens over it.
     at = next((i for i, c in enumerate(pause["children"]) if c["name"] == "Settings"), len(pause["children"]))
-    pause["children"].insert(at, button("ResetJeep", "RESET JEEP", [gm("ResetJeep"), _call("UI", "UIManager", "GameResume")],
+    pause["children"].insert(at, button("ResetJeep", "RESET JEEP", [gm("ResetJeep"), call("UI", "UIManager", "GameResume")],
                                     (0.5, 0.5), (0.5, 0.5), (0, -186), (280, 64), color=(0.6, 0.25, 0.15, 0.9)))
     for path in ("UI/ScreenCanvas/LevelComplete/CompleteButtons/Restart", "UI/ScreenCanvas/PausePanel/Restart"):
         _clicks(scene, path).insert(0, gm("CustomEvent", "Restart_clk"))
@@ -50,7 +44,7 @@ def add_gameplay_service(scene):
 
 def add_menu_service(scene):
     scene["objects"].insert(0, service())
-    mm = lambda m, arg=None: _call("Menu", "MenuManager", m, arg)
+    mm = lambda m, arg=None: call("Menu", "MenuManager", m, arg)
     _clicks(scene, "MenuCanvas/MainMenu/Earn").insert(0, mm("CustomEvent", "Free_Coins_clk"))
     _clicks(scene, "MenuCanvas/MainMenu/Privacy").insert(0, mm("CustomEvent", "Privacy_clk"))
     return scene

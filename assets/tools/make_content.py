@@ -14,6 +14,7 @@ import random
 
 from guidance import add_guide_targets, add_key_caps, guidance_hud, key_help_canvas, keyboard_shortcuts
 import make_rigs as rigs
+from scene_objects import call, obj, r3, shape
 from native_billboards import level_billboards
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -28,10 +29,6 @@ TERRAIN_TOP = 40.0   # the render terrain's height range
 ROAD_HALF = 5.0      # half the road's width
 SHOULDER = 9.0       # where the road blends into the hills
 LEVEL_COINS = [250, 300, 350, 400, 500]
-
-
-def r3(v):
-    return [round(float(x), 3) for x in v]
 
 
 def smoothstep(a, b, x):
@@ -51,43 +48,6 @@ def look(from_p, to_p):
     dx, dy, dz = (to_p[0] - from_p[0], to_p[1] - from_p[1], to_p[2] - from_p[2])
     flat = math.hypot(dx, dz)
     return [round(math.degrees(math.atan2(-dy, flat)), 2), round(yaw_of(dx, dz), 2), 0]
-
-
-def obj(name, position=None, rotation=None, scale=None, components=None, children=None, active=True, tag=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if position is not None:
-        o["position"] = r3(position)
-    if rotation is not None:
-        o["rotation"] = r3(rotation)
-    if scale is not None:
-        o["scale"] = r3(scale)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def shape(name, mesh, color, position=(0, 0, 0), scale=(1, 1, 1), rotation=None, unlit=False, detail=False,
-          active=True, extra=None):
-    renderer = {"type": "MeshRenderer", "mesh": mesh, "color": r3(color)}
-    if unlit:
-        renderer["unlit"] = True
-    if detail:
-        renderer["detail"] = True
-    comps = [renderer] + (extra or [])
-    return obj(name, position, rotation, scale, comps, active=active)
-
-
-def call(target, component, method, arg=None):
-    b = {"target": target, "component": component, "method": method}
-    if arg is not None:
-        b["arg"] = arg
-    return b
 
 
 def write(path, data):
@@ -1382,6 +1342,18 @@ def fade_overlay():
         rigs.fade(call(fade, "FadeInOut", "OnFadeEvent"), call(fade, "FadeInOut", "OnComplete"))])
 
 
+def audio_manager(volume):
+    """The music and sound player of a scene; the music plays at volume."""
+    clip = lambda name, length: {"name": name, "length": length}
+    return obj("AudioManager", components=[
+        {"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": volume},
+        {"type": "AudioManager", "audioSourceShorts": "AudioManager/Shorts", "musicAudioSource": "AudioManager",
+         "hornClip": clip("horn", 0.7), "engineStart": clip("engineStart", 1.8), "checkPoint": clip("checkpoint", 1.0),
+         "coinCollect": clip("coin", 0.4), "buttonClick": clip("buttonClick", 0.06), "menuMusic": clip("menuMusic", 20),
+         "musicClips": [clip("gameplayMusic1", 20), clip("gameplayMusic2", 20), clip("gameplayMusic3", 20)]}],
+        children=[obj("Shorts", components=[{"type": "AudioSource", "playOnAwake": False}])])
+
+
 def gameplay_scene(spawns):
     game = "Game"
     gm = lambda m: call(game, "GameManager", m)
@@ -1483,14 +1455,7 @@ def gameplay_scene(spawns):
                   "pausePanel": base + "ScreenCanvas/PausePanel", "levelCount": base + "HudCanvas/HUD/LevelBadge/Level",
                   "fadeInout": base + "FadeCanvas/Fade", "red_adIcon": base + "HudCanvas/HUD/Redo/AdIcon",
                   "redoButton": base + "HudCanvas/HUD/Redo"}
-    clip = lambda name, length: {"name": name, "length": length}
-    audio = obj("AudioManager", components=[
-        {"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.1},
-        {"type": "AudioManager", "audioSourceShorts": "AudioManager/Shorts", "musicAudioSource": "AudioManager",
-         "hornClip": clip("horn", 0.7), "engineStart": clip("engineStart", 1.8), "checkPoint": clip("checkpoint", 1.0),
-         "coinCollect": clip("coin", 0.4), "buttonClick": clip("buttonClick", 0.06), "menuMusic": clip("menuMusic", 20),
-         "musicClips": [clip("gameplayMusic1", 20), clip("gameplayMusic2", 20), clip("gameplayMusic3", 20)]}],
-        children=[obj("Shorts", components=[{"type": "AudioSource", "playOnAwake": False}])])
+    audio = audio_manager(0.1)
     spawn_objs = [obj("Level%d" % i, p, (0, yaw, 0)) for i, (p, yaw) in enumerate(spawns)]
     return {"objects": [
         obj(game, components=[{"type": "GameManager", "vehicleCamera": "MainCamera",

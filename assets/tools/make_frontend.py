@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_content import (ASSETS, COURSES, JEEPS, Road, button, call, climb_profile, finish_arch, frame_of,  # noqa: E402
-                          ground_at, jeep_look, jeep_model, label, look, obj, panel, person, r3, rect, rider, shape,
-                          terrain, tree, write)
+from make_content import (ASSETS, COURSES, JEEPS, Road, audio_manager, button, call, climb_profile,  # noqa: E402
+                          finish_arch, frame_of, ground_at, jeep_look, jeep_model, label, look, obj, panel, person,
+                          r3, rect, rider, shape, terrain, tree, write)
 import random  # noqa: E402
 from native_billboards import menu_billboard  # noqa: E402
 from menu_layout import BANNER_CLEAR, MENU_SIDE, back_button, cash_label, choice_button, title  # noqa: E402
@@ -242,17 +242,6 @@ def car_record(n):
             "carModel": "Showroom/Jeep%d" % n, "carProperties": [figures]}
 
 
-def audio_manager():
-    clip = lambda name, length: {"name": name, "length": length}
-    return obj("AudioManager", components=[
-        {"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.15},
-        {"type": "AudioManager", "audioSourceShorts": "AudioManager/Shorts", "musicAudioSource": "AudioManager",
-         "hornClip": clip("horn", 0.7), "engineStart": clip("engineStart", 1.8), "checkPoint": clip("checkpoint", 1.0),
-         "coinCollect": clip("coin", 0.4), "buttonClick": clip("buttonClick", 0.06), "menuMusic": clip("menuMusic", 20),
-         "musicClips": [clip("gameplayMusic1", 20), clip("gameplayMusic2", 20), clip("gameplayMusic3", 20)]}],
-        children=[obj("Shorts", components=[{"type": "AudioSource", "playOnAwake": False}])])
-
-
 def menu_scene():
     c = "MenuCanvas/"
     name_path.update({"Overview": c + "Overview", "LoadingGameplay": c + "LoadingGameplay"})
@@ -283,7 +272,7 @@ def menu_scene():
         obj("Showroom", (0, 0, 0), children=[shape("Floor", "Box", (0.25, 0.3, 0.22), (0, -0.05, 0), (16, 0.1, 10))] +
             [showroom_model(n) for n in range(len(JEEPS))]),
         canvas("MenuCanvas", 0, screens),
-        audio_manager(),
+        audio_manager(0.15),
     ]}
 
 

@@ -12,40 +12,14 @@ fast as the figure's path follower moves it, so feet do not slide.
 
 import math
 
+from scene_objects import obj, r3, shape
+
 SKIN = (0.85, 0.65, 0.48)
 SHOE = (0.18, 0.13, 0.1)
 
 
-def _r(v):
-    return [round(float(x), 3) for x in v]
-
-
-def _obj(name, position=None, rotation=None, scale=None, components=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if position is not None:
-        o["position"] = _r(position)
-    if rotation is not None:
-        o["rotation"] = _r(rotation)
-    if scale is not None:
-        o["scale"] = _r(scale)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def _shape(name, mesh, color, position=(0, 0, 0), scale=(1, 1, 1), rotation=None, detail=False):
-    renderer = {"type": "MeshRenderer", "mesh": mesh, "color": _r(color)}
-    if detail:
-        renderer["detail"] = True
-    return _obj(name, position, rotation, scale, [renderer])
-
-
 def joint(name, position, parts=(), children=(), rotation=None):
-    return _obj(name, position, rotation, children=list(parts) + list(children))
+    return obj(name, position, rotation, children=list(parts) + list(children))
 
 
 # --- clips ----------------------------------------------------------------------
@@ -57,7 +31,7 @@ def track(path, prop, keys, interp=SMOOTH):
     """keys: [(time, value), ...]; a value is a number list (rotations in Euler degrees)."""
     out = []
     for t, v in keys:
-        k = {"t": round(t, 4), "v": _r(v if isinstance(v, (list, tuple)) else [v])}
+        k = {"t": round(t, 4), "v": r3(v if isinstance(v, (list, tuple)) else [v])}
         if interp != LINEAR:
             k["interp"] = interp
         out.append(k)
@@ -112,29 +86,29 @@ def person_rig(shirt, trousers, hat=None, extra_head=(), extra_pelvis=(), extra_
 
     def limb_arm(side, x):
         s = side
-        hand = joint("Hand" + s, (0, -0.27, 0), [_shape("Palm", "Sphere", SKIN, (0, -0.03, 0), (0.1, 0.11, 0.08))] +
+        hand = joint("Hand" + s, (0, -0.27, 0), [shape("Palm", "Sphere", SKIN, (0, -0.03, 0), (0.1, 0.11, 0.08))] +
                      (list(extra_hand) if s == "R" else []))
-        lower = joint("LowerArm" + s, (0, -0.29, 0), [_shape("Forearm", "Capsule", SKIN, (0, -0.13, 0), (0.1, 0.14, 0.1))],
+        lower = joint("LowerArm" + s, (0, -0.29, 0), [shape("Forearm", "Capsule", SKIN, (0, -0.13, 0), (0.1, 0.14, 0.1))],
                       [hand], rotation=pose.get("LowerArm" + s))
-        return joint("UpperArm" + s, (x, 0.5, 0), [_shape("Sleeve", "Capsule", shirt, (0, -0.14, 0), (0.13, 0.16, 0.13))],
+        return joint("UpperArm" + s, (x, 0.5, 0), [shape("Sleeve", "Capsule", shirt, (0, -0.14, 0), (0.13, 0.16, 0.13))],
                      [lower], rotation=pose.get("UpperArm" + s, (0, 0, -6 if x < 0 else 6)))
 
     def limb_leg(side, x):
         s = side
-        foot = joint("Foot" + s, (0, -0.42, 0), [_shape("Shoe", "Box", SHOE, (0, -0.03, 0.06), (0.13, 0.08, 0.27))])
-        lower = joint("LowerLeg" + s, (0, -0.44, 0), [_shape("Shin", "Capsule", trousers, (0, -0.2, 0), (0.14, 0.21, 0.14))],
+        foot = joint("Foot" + s, (0, -0.42, 0), [shape("Shoe", "Box", SHOE, (0, -0.03, 0.06), (0.13, 0.08, 0.27))])
+        lower = joint("LowerLeg" + s, (0, -0.44, 0), [shape("Shin", "Capsule", trousers, (0, -0.2, 0), (0.14, 0.21, 0.14))],
                       [foot], rotation=pose.get("LowerLeg" + s))
-        return joint("UpperLeg" + s, (x, -0.04, 0), [_shape("Thigh", "Capsule", trousers, (0, -0.21, 0), (0.17, 0.23, 0.17))],
+        return joint("UpperLeg" + s, (x, -0.04, 0), [shape("Thigh", "Capsule", trousers, (0, -0.21, 0), (0.17, 0.23, 0.17))],
                      [lower], rotation=pose.get("UpperLeg" + s))
 
-    head_parts = [_shape("Skull", "Sphere", SKIN, (0, 0.13, 0), (0.27, 0.3, 0.27)),
-                  _shape("Nose", "Sphere", SKIN, (0, 0.12, 0.13), (0.06, 0.07, 0.06), detail=True)]
+    head_parts = [shape("Skull", "Sphere", SKIN, (0, 0.13, 0), (0.27, 0.3, 0.27)),
+                  shape("Nose", "Sphere", SKIN, (0, 0.12, 0.13), (0.06, 0.07, 0.06), detail=True)]
     if hat:
-        head_parts.append(_shape("Hat", "Cylinder", hat, (0, 0.29, 0), (0.38, 0.07, 0.38)))
+        head_parts.append(shape("Hat", "Cylinder", hat, (0, 0.29, 0), (0.38, 0.07, 0.38)))
     head = joint("Head", (0, 0.6, 0), head_parts + list(extra_head))
-    torso = joint("Torso", (0, 0.06, 0), [_shape("Chest", "Capsule", shirt, (0, 0.28, 0), (0.42, 0.3, 0.26))],
+    torso = joint("Torso", (0, 0.06, 0), [shape("Chest", "Capsule", shirt, (0, 0.28, 0), (0.42, 0.3, 0.26))],
                   [head, limb_arm("L", -0.26), limb_arm("R", 0.26)])
-    pelvis = joint("Pelvis", (0, PELVIS_Y, 0), [_shape("Hips", "Box", trousers, (0, 0, 0), (0.34, 0.16, 0.22))] +
+    pelvis = joint("Pelvis", (0, PELVIS_Y, 0), [shape("Hips", "Box", trousers, (0, 0, 0), (0.34, 0.16, 0.22))] +
                    list(extra_pelvis), [torso, limb_leg("L", -0.1), limb_leg("R", 0.1)])
     return [pelvis]
 
@@ -210,13 +184,13 @@ def person(name, p, yaw, shirt, trousers=(0.25, 0.22, 0.2), hat=None, active=Tru
         authored.update(person_animator())
     comps.append({"type": "PathStride"})
     kids = person_rig(shirt, trousers, hat, extra_head, extra_pelvis, extra_hand) + list(extra or [])
-    return _obj(name, p, (0, yaw, 0), components=comps, children=kids, active=active)
+    return obj(name, p, (0, yaw, 0), components=comps, children=kids, active=active)
 
 
 def seated(name, p, shirt, hat=None, scale=0.8, active=True):
     """A rider on a seat: the pelvis sits on the seat top below p."""
     kids = person_rig(shirt, (0.3, 0.28, 0.22), hat, pose=SIT_POSE)
-    return _obj(name, (p[0], p[1] - PELVIS_Y * scale, p[2]), scale=(scale, scale, scale), children=kids, active=active)
+    return obj(name, (p[0], p[1] - PELVIS_Y * scale, p[2]), scale=(scale, scale, scale), children=kids, active=active)
 
 
 # --- the gorilla ------------------------------------------------------------------
@@ -229,30 +203,30 @@ GORILLA_STRIDE = 1.4
 def gorilla_rig():
     """Broad shoulders, long arms down to the knuckles, short legs and a crested head."""
     def arm(s, x):
-        fist = joint("Fist" + s, (0, -0.5, 0), [_shape("Knuckles", "Sphere", SKIN_DARK, (0, -0.06, 0.02), (0.22, 0.18, 0.24))])
-        fore = joint("Forearm" + s, (0, -0.55, 0), [_shape("Fur", "Capsule", FUR, (0, -0.25, 0), (0.24, 0.28, 0.24))], [fist])
-        return joint("Arm" + s, (x, 0.3, 0.1), [_shape("Fur", "Capsule", FUR, (0, -0.27, 0), (0.3, 0.3, 0.3))], [fore],
+        fist = joint("Fist" + s, (0, -0.5, 0), [shape("Knuckles", "Sphere", SKIN_DARK, (0, -0.06, 0.02), (0.22, 0.18, 0.24))])
+        fore = joint("Forearm" + s, (0, -0.55, 0), [shape("Fur", "Capsule", FUR, (0, -0.25, 0), (0.24, 0.28, 0.24))], [fist])
+        return joint("Arm" + s, (x, 0.3, 0.1), [shape("Fur", "Capsule", FUR, (0, -0.27, 0), (0.3, 0.3, 0.3))], [fore],
                      rotation=(-20, 0, -8 if x < 0 else 8))
 
     def leg(s, x):
-        foot = joint("Foot" + s, (0, -0.3, 0), [_shape("Sole", "Box", SKIN_DARK, (0, -0.04, 0.08), (0.2, 0.1, 0.32))])
-        shin = joint("Shin" + s, (0, -0.32, 0), [_shape("Fur", "Capsule", FUR, (0, -0.15, 0), (0.24, 0.17, 0.24))], [foot],
+        foot = joint("Foot" + s, (0, -0.3, 0), [shape("Sole", "Box", SKIN_DARK, (0, -0.04, 0.08), (0.2, 0.1, 0.32))])
+        shin = joint("Shin" + s, (0, -0.32, 0), [shape("Fur", "Capsule", FUR, (0, -0.15, 0), (0.24, 0.17, 0.24))], [foot],
                      rotation=(30, 0, 0))
-        return joint("Leg" + s, (x, -0.05, -0.1), [_shape("Fur", "Capsule", FUR, (0, -0.17, 0), (0.3, 0.2, 0.3))], [shin],
+        return joint("Leg" + s, (x, -0.05, -0.1), [shape("Fur", "Capsule", FUR, (0, -0.17, 0), (0.3, 0.2, 0.3))], [shin],
                      rotation=(-30, 0, 0))
 
     head = joint("Head", (0, 0.55, 0.35), [
-        _shape("Skull", "Sphere", FUR, (0, 0.12, 0), (0.5, 0.48, 0.48)),
-        _shape("Crest", "Sphere", FUR, (0, 0.36, -0.05), (0.26, 0.3, 0.36)),
-        _shape("Brow", "Box", FUR, (0, 0.2, 0.2), (0.44, 0.08, 0.1)),
-        _shape("Face", "Sphere", SKIN_DARK, (0, 0.06, 0.2), (0.32, 0.28, 0.16))],
-        [joint("Mouth", (0, -0.02, 0.27), [_shape("Open", "Sphere", (0.45, 0.1, 0.1), (0, 0, 0), (0.2, 0.08, 0.06))])])
+        shape("Skull", "Sphere", FUR, (0, 0.12, 0), (0.5, 0.48, 0.48)),
+        shape("Crest", "Sphere", FUR, (0, 0.36, -0.05), (0.26, 0.3, 0.36)),
+        shape("Brow", "Box", FUR, (0, 0.2, 0.2), (0.44, 0.08, 0.1)),
+        shape("Face", "Sphere", SKIN_DARK, (0, 0.06, 0.2), (0.32, 0.28, 0.16))],
+        [joint("Mouth", (0, -0.02, 0.27), [shape("Open", "Sphere", (0.45, 0.1, 0.1), (0, 0, 0), (0.2, 0.08, 0.06))])])
     chest = joint("Chest", (0, 0.1, 0), [
-        _shape("Barrel", "Sphere", FUR, (0, 0.3, 0.1), (1.15, 0.95, 0.8)),
-        _shape("Shoulders", "Capsule", FUR, (0, 0.5, 0.15), (0.55, 0.65, 0.5), rotation=(0, 0, 90)),
-        _shape("Breast", "Sphere", SKIN_DARK, (0, 0.3, 0.45), (0.55, 0.5, 0.15), detail=True)],
+        shape("Barrel", "Sphere", FUR, (0, 0.3, 0.1), (1.15, 0.95, 0.8)),
+        shape("Shoulders", "Capsule", FUR, (0, 0.5, 0.15), (0.55, 0.65, 0.5), rotation=(0, 0, 90)),
+        shape("Breast", "Sphere", SKIN_DARK, (0, 0.3, 0.45), (0.55, 0.5, 0.15), detail=True)],
         [head, arm("L", -0.62), arm("R", 0.62)], rotation=(35, 0, 0))
-    hips = joint("Hips", (0, 0.72, 0), [_shape("Seat", "Sphere", FUR, (0, 0, -0.1), (0.8, 0.6, 0.6))],
+    hips = joint("Hips", (0, 0.72, 0), [shape("Seat", "Sphere", FUR, (0, 0, -0.1), (0.8, 0.6, 0.6))],
                  [chest, leg("L", -0.25), leg("R", 0.25)])
     return [joint("Body", (0, 0, 0), [], [hips])]
 
@@ -317,7 +291,7 @@ def gorilla_clips():
 def gorilla(name, p, yaw, comps=None, clip_name="Idle", scale=None, active=True):
     anim = {"type": "Animation", "library": "Clips/Gorilla", "clip": clip_name, "crossFade": 0.3}
     comps = [anim] + list(comps or [])
-    return _obj(name, p, (0, yaw, 0), scale, components=comps, children=gorilla_rig(), active=active)
+    return obj(name, p, (0, yaw, 0), scale, components=comps, children=gorilla_rig(), active=active)
 
 
 # --- the giraffe ------------------------------------------------------------------
@@ -328,35 +302,35 @@ GIRAFFE_STRIDE = 2.6
 
 def giraffe_rig():
     """A sloping body on four jointed legs, a long neck of three segments, ossicones and spots."""
-    spots = [_shape("Spot%d" % i, "Box", SPOT, (sx * 0.46, sy, sz), (0.06, 0.32, 0.36), detail=True)
+    spots = [shape("Spot%d" % i, "Box", SPOT, (sx * 0.46, sy, sz), (0.06, 0.32, 0.36), detail=True)
              for i, (sx, sy, sz) in enumerate([(1, 0.1, 0.5), (1, -0.15, -0.3), (1, 0.2, -0.8), (-1, 0.05, 0.3),
                                                 (-1, -0.1, -0.5), (-1, 0.2, 0.9)])]
 
     def leg(name, x, z):
-        hoof = joint("Hoof" + name, (0, -0.85, 0), [_shape("Hoof", "Box", (0.25, 0.2, 0.15), (0, -0.05, 0), (0.18, 0.1, 0.2))])
-        shin = joint("Shin" + name, (0, -0.95, 0), [_shape("Shin", "Cylinder", HIDE, (0, -0.42, 0), (0.14, 0.44, 0.14))], [hoof])
-        return joint("Leg" + name, (x, -0.35, z), [_shape("Thigh", "Capsule", HIDE, (0, -0.45, 0), (0.24, 0.5, 0.24)),
-                                                    _shape("Patch", "Box", SPOT, (0.1, -0.35, 0), (0.05, 0.2, 0.16), detail=True)],
+        hoof = joint("Hoof" + name, (0, -0.85, 0), [shape("Hoof", "Box", (0.25, 0.2, 0.15), (0, -0.05, 0), (0.18, 0.1, 0.2))])
+        shin = joint("Shin" + name, (0, -0.95, 0), [shape("Shin", "Cylinder", HIDE, (0, -0.42, 0), (0.14, 0.44, 0.14))], [hoof])
+        return joint("Leg" + name, (x, -0.35, z), [shape("Thigh", "Capsule", HIDE, (0, -0.45, 0), (0.24, 0.5, 0.24)),
+                                                    shape("Patch", "Box", SPOT, (0.1, -0.35, 0), (0.05, 0.2, 0.16), detail=True)],
                      [shin])
 
     head = joint("Head", (0, 0.55, 0), [
-        _shape("Skull", "Box", HIDE, (0, 0.05, 0.25), (0.28, 0.3, 0.6)),
-        _shape("Muzzle", "Box", (0.75, 0.6, 0.4), (0, -0.02, 0.55), (0.22, 0.22, 0.25)),
-        _shape("OssiconeL", "Cylinder", SPOT, (-0.08, 0.28, 0.05), (0.06, 0.18, 0.06)),
-        _shape("OssiconeR", "Cylinder", SPOT, (0.08, 0.28, 0.05), (0.06, 0.18, 0.06)),
-        _shape("EarL", "Box", HIDE, (-0.2, 0.15, 0.02), (0.16, 0.06, 0.08)),
-        _shape("EarR", "Box", HIDE, (0.2, 0.15, 0.02), (0.16, 0.06, 0.08))], rotation=(-50, 0, 0))
+        shape("Skull", "Box", HIDE, (0, 0.05, 0.25), (0.28, 0.3, 0.6)),
+        shape("Muzzle", "Box", (0.75, 0.6, 0.4), (0, -0.02, 0.55), (0.22, 0.22, 0.25)),
+        shape("OssiconeL", "Cylinder", SPOT, (-0.08, 0.28, 0.05), (0.06, 0.18, 0.06)),
+        shape("OssiconeR", "Cylinder", SPOT, (0.08, 0.28, 0.05), (0.06, 0.18, 0.06)),
+        shape("EarL", "Box", HIDE, (-0.2, 0.15, 0.02), (0.16, 0.06, 0.08)),
+        shape("EarR", "Box", HIDE, (0.2, 0.15, 0.02), (0.16, 0.06, 0.08))], rotation=(-50, 0, 0))
     seg = lambda n, child, spot: joint("Neck%d" % n, (0, 0.75 if n > 1 else 0.3, 0),
-                                       [_shape("Seg", "Capsule", HIDE, (0, 0.38, 0), (0.3 - 0.04 * n, 0.45, 0.3 - 0.04 * n)),
-                                        _shape("Spot", "Box", SPOT, (0.13 - 0.02 * n, 0.4, 0), (0.05, 0.2, 0.14), detail=spot)],
+                                       [shape("Seg", "Capsule", HIDE, (0, 0.38, 0), (0.3 - 0.04 * n, 0.45, 0.3 - 0.04 * n)),
+                                        shape("Spot", "Box", SPOT, (0.13 - 0.02 * n, 0.4, 0), (0.05, 0.2, 0.14), detail=spot)],
                                        [child])
     neck = joint("Neck1", (0, 0.3, 1.0), [
-        _shape("Seg", "Capsule", HIDE, (0, 0.38, 0), (0.32, 0.45, 0.32)),
-        _shape("Mane", "Box", SPOT, (0, 0.4, -0.15), (0.06, 0.7, 0.08))],
+        shape("Seg", "Capsule", HIDE, (0, 0.38, 0), (0.32, 0.45, 0.32)),
+        shape("Mane", "Box", SPOT, (0, 0.4, -0.15), (0.06, 0.7, 0.08))],
         [seg(2, seg(3, head, True), False)], rotation=(25, 0, 0))
-    tail = joint("Tail", (0, 0.2, -1.1), [_shape("Tail", "Cylinder", HIDE, (0, -0.4, 0), (0.05, 0.4, 0.05)),
-                                          _shape("Tuft", "Sphere", SPOT, (0, -0.82, 0), (0.1, 0.16, 0.1))], rotation=(15, 0, 0))
-    body = joint("Body", (0, 2.3, 0), [_shape("Trunk", "Capsule", HIDE, (0, 0, 0), (0.95, 1.25, 0.95), rotation=(95, 0, 0))] +
+    tail = joint("Tail", (0, 0.2, -1.1), [shape("Tail", "Cylinder", HIDE, (0, -0.4, 0), (0.05, 0.4, 0.05)),
+                                          shape("Tuft", "Sphere", SPOT, (0, -0.82, 0), (0.1, 0.16, 0.1))], rotation=(15, 0, 0))
+    body = joint("Body", (0, 2.3, 0), [shape("Trunk", "Capsule", HIDE, (0, 0, 0), (0.95, 1.25, 0.95), rotation=(95, 0, 0))] +
                  spots, [neck, tail, leg("FL", -0.3, 0.8), leg("FR", 0.3, 0.8), leg("BL", -0.3, -0.8), leg("BR", 0.3, -0.8)],
                  rotation=(-5, 0, 0))
     return [body]
@@ -408,7 +382,7 @@ def giraffe_clips():
 
 def giraffe(name, p, yaw, animated=True):
     comps = [{"type": "Animation", "library": "Clips/Giraffe", "clip": "Idle"}] if animated else None
-    return _obj(name, p, (0, yaw, 0), components=comps, children=giraffe_rig())
+    return obj(name, p, (0, yaw, 0), components=comps, children=giraffe_rig())
 
 
 def giraffe_herd_clips(names):
@@ -437,7 +411,7 @@ def stand_on_ground(o, height, origin=(0.0, 0.0, 0.0), yaw=0.0):
 
     def ground(p):
         w = to_world(p)
-        return _r([p[0], height(w[0], w[2]) - origin[1], p[2]])
+        return r3([p[0], height(w[0], w[2]) - origin[1], p[2]])
 
     p = o.get("position", [0, 0, 0])
     walker = next((c for c in o.get("components", []) if c.get("type") == "PathFollower"), None)
