@@ -10,6 +10,7 @@
 #include "StateChecksum.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "render/InputEvent.h"
 
 namespace wt {
 namespace {
@@ -61,6 +62,7 @@ void RunReplayer::Play(Engine& engine, const CommandRunner& run, std::optional<l
             break;
         }
         ++at_;
+        ++frames_;
         if (line.size() > 2) {
             double dt = 0;
             const std::string body = Body(line);
@@ -71,7 +73,6 @@ void RunReplayer::Play(Engine& engine, const CommandRunner& run, std::optional<l
             }
             delta_ = dt;
         }
-        ++frames_;
         const auto start = std::chrono::steady_clock::now();
         engine.Step(delta_);
         if (pace) std::this_thread::sleep_until(start + std::chrono::duration<double>(delta_));
@@ -119,7 +120,14 @@ std::string RunReplayer::OnGiven(std::string_view source, std::string value) {
 
 std::vector<std::string> RunReplayer::TakeRecordedInput() {
     std::vector<std::string> events;
-    while (!mismatch_ && Next('i')) events.push_back(Body(lines_[at_++]));
+    while (!mismatch_ && Next('i')) {
+        std::string event = Body(lines_[at_++]);
+        if (!InputEvent::Valid(event)) {
+            Differ("input", event, "a window event");
+            break;
+        }
+        events.push_back(std::move(event));
+    }
     return events;
 }
 
