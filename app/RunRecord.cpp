@@ -8,7 +8,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "StateChecksum.h"
+#include <unistd.h>
+
 
 namespace wt {
 namespace {
@@ -126,12 +127,42 @@ std::string RunRecord::ContentHash(const std::filesystem::path& assets) {
         // The tools beside the content make it; they are not the content itself.
         if (f.begin()->string() == "tools") continue;
         const std::string body = ReadAll(assets / f);
-        bytes += f.generic_string() + '\0' + StateChecksum::Hash(body) + '\0';
+        bytes += f.generic_string() + '\0' + Hash(body) + '\0';
     }
-    return StateChecksum::Hash(bytes);
+    return Hash(bytes);
 }
 
-std::string RunRecord::SettingsHash(const nlohmann::json& settings) { return StateChecksum::Hash(settings.dump()); }
+std::string RunRecord::SettingsHash(const nlohmann::json& settings) {
+    nlohmann::json kept = settings;
+    if (kept.is_object()) {
+        kept.erase("sdkKey");
+        kept.erase("attributionKey");
+        if (kept.contains("store") && kept["store"].is_object()) kept["store"].erase("receiptSignature");
+    }
+    std::vector<std::string> overrides;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string_view v(*e);
+        if (!v.starts_with("WILDTRAIL_") || v.starts_with("WILDTRAIL_ASSETS=") || v.starts_with("WILDTRAIL_SDKKEY=") ||
+            v.starts_with("WILDTRAIL_ATTRIBUTIONKEY="))
+            continue;
+        overrides.emplace_back(v);
+    }
+    std::sort(overrides.begin(), overrides.end());
+    std::string bytes = kept.dump();
+    for (const std::string& o : overrides) bytes += '\0' + o;
+    return Hash(bytes);
+}
+
+std::string RunRecord::Hash(const std::string& bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
 
 std::string RunRecord::ExactSeconds(double seconds) {
     char text[40];

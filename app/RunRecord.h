@@ -42,7 +42,11 @@ public:
 
     // Every file under the content folder, by relative path and bytes.
     static std::string ContentHash(const std::filesystem::path& assets);
+    // The settings file's values and the WILDTRAIL_ variables that override them, the secrets
+    // left out: a record travels, and what it holds must not help anyone guess a key.
     static std::string SettingsHash(const nlohmann::json& settings);
+    // A 64-bit FNV-1a hash in 16 hex digits (an identity, not a seal).
+    static std::string Hash(const std::string& bytes);
 
     // A frame time written exactly and read back to the same double.
     static std::string ExactSeconds(double seconds);

@@ -1,9 +1,9 @@
 #include "StateChecksum.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
+#include "RunRecord.h"
 #include "ads/AdController.h"
 #include "ads/AdsManager.h"
 #include "engine/Engine.h"
@@ -40,7 +40,7 @@ std::string Preferences() {
         else bytes += "s" + std::get<std::string>(value);
         bytes += '\0';
     }
-    return StateChecksum::Hash(bytes);
+    return RunRecord::Hash(bytes);
 }
 
 std::string Rewards() {
@@ -52,7 +52,7 @@ std::string Rewards() {
 
 std::string Adverts() {
     const AdController* controller = AdController::instance();
-    return controller ? StateChecksum::Hash(controller->StateJson().dump()) : "none";
+    return controller ? RunRecord::Hash(controller->StateJson().dump()) : "none";
 }
 
 } // namespace
@@ -81,17 +81,6 @@ StateChecksum::Fields StateChecksum::Parse(const std::string& text) {
         if (const std::size_t eq = word.find('='); eq != std::string::npos && eq > 0)
             fields.emplace_back(word.substr(0, eq), word.substr(eq + 1));
     return fields;
-}
-
-std::string StateChecksum::Hash(const std::string& bytes) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
 }
 
 } // namespace wt

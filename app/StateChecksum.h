@@ -18,8 +18,6 @@ public:
     static std::string Format(const Fields& fields);
     // The fields of a formatted line; empty for one that holds none.
     static Fields Parse(const std::string& text);
-    // A 64-bit FNV-1a hash in 16 hex digits.
-    static std::string Hash(const std::string& bytes);
 };
 
 } // namespace wt

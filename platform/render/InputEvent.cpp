@@ -103,7 +103,7 @@ Action Decode(std::string_view event) {
     if (w.verb == "quit" && n == 0) return [](InputEvent::Targets) { Application::Quit(); };
     if (w.verb == "axis" && n == 2) {
         auto axis = Parse<int>(w.args[0]), value = Parse<int>(w.args[1]);
-        if (!axis || !value) return nullptr;
+        if (!axis || !value || *value < -32768 || *value > 32767) return nullptr;
         return [axis = *axis, value = *value](InputEvent::Targets t) { t.pad.Axis(axis, value); };
     }
     if (w.verb == "button" && n == 2 && (w.args[1] == "down" || w.args[1] == "up")) {

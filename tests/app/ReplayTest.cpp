@@ -114,6 +114,7 @@ TEST_F(ReplayTest, ARecordOfOtherContentOrSettingsIsRefused) {
     } cases[] = {
         {"", "WILDTRAIL_ASSETS='" + (dir_ / "assets").string() + "'", "other content"},
         {"--settings '" + (dir_ / "settings.json").string() + "'", "", "other settings"},
+        {"", "WILDTRAIL_PRIVACYPOLICYLINK='https://example.org/other'", "other settings"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
