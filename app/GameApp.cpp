@@ -366,16 +366,15 @@ int GameApp::Run() {
     if (replay) {
         RecordSetup::RestorePreferences(replay->header.preferences, engine.prefs());
         replayer = std::make_shared<RunReplayer>(std::move(replay->lines));
-        RunJournal::Install(replayer.get());
         engine.AddSystem(replayer);
     } else if (!options_.record.empty()) {
         header.preferences = RecordSetup::PreferencesJson(engine.prefs());
         std::string error;
         recorder = RunRecorder::Open(options_.record, header, error);
         if (!recorder) return Fail(error);
-        RunJournal::Install(recorder.get());
         engine.AddSystem(recorder);
     }
+    RunJournal::Scope journal(replayer ? static_cast<RunJournal*>(replayer.get()) : recorder.get());
     // A window drawn every frame, or headless an offscreen renderer that draws only when asked.
     RenderSystem& render =
         RenderSystem::Install(engine, options_.headless ? Renderer::Mode::Offscreen : Renderer::Mode::Window);

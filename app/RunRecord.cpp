@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kMagic = "wildtrail-record ";
 // A line of the record is short; one past this is no record of ours.
 constexpr std::size_t kMaxLineBytes = 16u << 20;
+// Days of play; anything bigger (a compressed bomb) is refused before it fills the memory.
+constexpr std::size_t kMaxRecordBytes = 512u << 20;
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -36,6 +38,7 @@ std::vector<std::string> RunRecord::ReadLines(const std::filesystem::path& file,
     std::vector<std::string> lines;
     std::string pending;
     char buffer[1 << 16];
+    std::size_t total = 0;
     for (;;) {
         const int n = gzread(in, buffer, sizeof buffer);
         if (n <= 0) {
@@ -51,9 +54,10 @@ std::vector<std::string> RunRecord::ReadLines(const std::filesystem::path& file,
             lines.push_back(std::move(pending));
             pending.clear();
         }
-        if (pending.size() > kMaxLineBytes) {
+        total += static_cast<std::size_t>(n);
+        if (pending.size() > kMaxLineBytes || total > kMaxRecordBytes) {
             gzclose(in);
-            error = "the record '" + file.string() + "' has a line longer than any it writes";
+            error = "the record '" + file.string() + "' is larger than any it writes";
             return {};
         }
     }

@@ -16,6 +16,14 @@ public:
     // The installed journal, or null; installing null removes it.
     static RunJournal* current();
     static void Install(RunJournal* journal);
+    // Installs a journal for as long as it lives, so no early return leaves a dangling one.
+    class Scope {
+    public:
+        explicit Scope(RunJournal* journal) { Install(journal); }
+        ~Scope() { Install(nullptr); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
 
     // A frame begins with this real time step.
     static void Frame(double realDeltaTime);
