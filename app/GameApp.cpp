@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "driver/Driver.h"
 #include "engine/Application.h"
+#include "engine/DataFiles.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
@@ -335,6 +336,8 @@ int GameApp::Run() {
     int status = 0;
     std::optional<std::filesystem::path> dataDir = replay ? ReplayDataDir(status) : PrepareDataDir(status);
     if (!dataDir) return status;
+    if (!options_.record.empty() && DataFiles::IsKept(options_.record, *dataDir))
+        return Fail("'" + options_.record.string() + "' is a file the game keeps in its data directory; a record goes elsewhere");
     const std::filesystem::path storeAccount = *dataDir / "store.json";
     if (replay && replay->header.storeAccount) std::ofstream(storeAccount, std::ios::binary) << *replay->header.storeAccount;
     RunRecord::Header header;

@@ -1,5 +1,6 @@
 #include "StateChecksum.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -8,6 +9,8 @@
 #include "ads/AdsManager.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "game/JeepController.h"
 #include "render/Camera.h"
@@ -60,7 +63,13 @@ std::string Adverts() {
 StateChecksum::Fields StateChecksum::Take() {
     JeepController* jeep = JeepController::instance.get();
     Camera* camera = Camera::main();
-    return {{"jeep", Pose(jeep ? &jeep->transform() : nullptr)},
+    const TimeState& t = Engine::current().time();
+    // The scene and the game clock catch a run that took another way (a load, a pause) early.
+    std::string scene = Engine::current().scenes().active().name();
+    std::replace(scene.begin(), scene.end(), ' ', '_'); // a field holds no space
+    return {{"scene", scene},
+            {"time", RunRecord::ExactSeconds(t.time) + "x" + RunRecord::ExactSeconds(t.timeScale)},
+            {"jeep", Pose(jeep ? &jeep->transform() : nullptr)},
             {"camera", Pose(camera ? &camera->transform() : nullptr)},
             {"gamedata", Preferences()},
             {"rewards", Rewards()},

@@ -6,9 +6,9 @@
 
 namespace wt {
 
-// The state a replay compares once a second, as name=value fields without spaces: the jeep's
-// and the active camera's poses (exact floats), and hashes of the preferences (GameData), the
-// reward registry and the ad controller's state.
+// The state a replay compares once a second, as name=value fields without spaces: the active
+// scene, the game clock, the jeep's and the active camera's poses (exact floats), and hashes of
+// the preferences (GameData), the reward registry and the ad controller's state.
 class StateChecksum {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
