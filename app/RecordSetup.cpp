@@ -67,6 +67,8 @@ std::optional<RecordSetup::Loaded> RecordSetup::Load(const std::filesystem::path
                 settingsHash + "): replay it with the same --settings file and WILDTRAIL_ variables";
         return std::nullopt;
     }
+    // A run that was killed never wrote its end line.
+    if (!lines.back().starts_with("e ")) loaded.cut = true;
     loaded.header = std::move(*header);
     loaded.lines.assign(std::make_move_iterator(lines.begin() + 1), std::make_move_iterator(lines.end()));
     return loaded;
