@@ -4,19 +4,24 @@
 #include <csignal>
 #include <cstdlib>
 #include <iomanip>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <thread>
+
+#include <stdlib.h>
 
 #include <CLI/CLI.hpp>
 
 #include "Settings.h"
 #include "driver/Driver.h"
 #include "engine/Application.h"
+#include "engine/DataFiles.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/Random.h"
+#include "engine/RunJournal.h"
 #include "engine/SceneManager.h"
 #include "render/RenderCommands.h"
 #include "render/RenderSystem.h"
@@ -44,6 +49,9 @@
 #include "FrameLogicTimes.h"
 #include "NativeAdArt.h"
 #include "ProcessMemory.h"
+#include "RecordSetup.h"
+#include "RunRecorder.h"
+#include "RunReplayer.h"
 #include "RunStats.h"
 #include "ShotCommands.h"
 #include "audio/SoundSystem.h"
@@ -126,12 +134,28 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
         ->excludes("--autoplay");
     std::string size;
     auto* sizeOption = cli.add_option("--size", size, "The window's size, and the view's headless, as WxH (1280x720)");
+    auto* recordOption = cli.add_option("--record", out.record, "Record the run into this file, to send with a bug report");
+    auto* replayOption = cli.add_option("--replay", out.replay, "Replay a recorded run headless and check that it comes out the same")
+                             ->check(CLI::ExistingFile)
+                             ->excludes(recordOption);
+    auto* windowOption =
+        cli.add_flag("--replay-window", out.replayWindow, "Show the replay in the window")->needs(replayOption);
+    long long until = 0;
+    auto* untilOption = cli.add_option("--replay-until", until, "Stop the replay after this frame and serve the driver")
+                            ->needs(replayOption)
+                            ->excludes(windowOption)
+                            ->check(CLI::NonNegativeNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
     if (*seedOption) out.seed = ParseSeed(seed);
+    if (*untilOption) out.replayUntil = until;
+    if (!out.replay.empty() && (out.driver || out.autoplay || *seedOption)) {
+        std::cerr << "wildtrail: --replay takes the seed, the autopilot and the driver's commands from the record\n";
+        return 1;
+    }
     if (*sizeOption && !ParseSize(size, out.width, out.height)) {
         std::cerr << "wildtrail: --size expects WIDTHxHEIGHT in pixels, each from 64 to 8192 (e.g. 1280x720), not '"
                   << size << "'\n";
@@ -214,9 +238,10 @@ std::string LoadStartScene(SceneManager& scenes, const std::string& named) {
     return "";
 }
 
-void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Installed& services, const RunStats& stats,
-                 std::shared_ptr<Autopilot> autopilot) {
-    Driver driver(engine);
+std::unique_ptr<Driver> MakeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Installed& services,
+                                   const RunStats& stats, std::shared_ptr<Autopilot> autopilot) {
+    auto made = std::make_unique<Driver>(engine);
+    Driver& driver = *made;
     AddAutopilotCommands(driver, engine, stats, std::move(autopilot));
     AddRenderCommands(driver, render.renderer());
     AddSwitchesCommands(driver, services.remoteConfig, services.device);
@@ -227,7 +252,20 @@ void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Insta
     AddRatingCommands(driver, services.review);
     AddStoreCommands(driver, services.store, services.storeBridge);
     AddShotCommands(driver);
-    driver.Run(std::cin, std::cout);
+    return made;
+}
+
+// A replay's outcome on the terminal; its exit status.
+int ReportReplay(const RunReplayer& replayer, bool cut, std::ostream& out) {
+    if (const auto& m = replayer.mismatch()) {
+        std::cerr << "replay: mismatch at frame " << m->frame << ": " << m->field << " recorded '" << m->recorded
+                  << "', replayed '" << m->replayed << "'\n";
+        return 2;
+    }
+    if (cut && replayer.ended())
+        std::cerr << "replay: the record was cut (its run was stopped); replayed up to its last whole line\n";
+    out << "replay: " << replayer.frames() << " frames, " << replayer.checksums() << " checksums, ok\n";
+    return 0;
 }
 
 } // namespace
@@ -253,6 +291,30 @@ std::optional<std::filesystem::path> GameApp::PrepareDataDir(int& status) {
     return dataDir;
 }
 
+GameApp::~GameApp() {
+    if (scratchDir_.empty()) return;
+    lock_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(scratchDir_, ec);
+}
+
+std::optional<std::filesystem::path> GameApp::ReplayDataDir(int& status) {
+    status = 1;
+    std::error_code ec;
+    if (options_.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "wildtrail-replay-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) {
+            Fail("cannot make a scratch folder for the replay's data");
+            return std::nullopt;
+        }
+        scratchDir_ = options_.dataDir = pattern;
+    } else if (std::filesystem::exists(options_.dataDir, ec) && !std::filesystem::is_empty(options_.dataDir, ec)) {
+        Fail("a replay starts from the record's own progress: --data-dir must name a new or empty folder");
+        return std::nullopt;
+    }
+    return PrepareDataDir(status);
+}
+
 int GameApp::Run() {
     Settings settings;
     try {
@@ -260,13 +322,35 @@ int GameApp::Run() {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+    const bool recorded = !options_.record.empty() || !options_.replay.empty();
+    const std::string contentHash = recorded ? RunRecord::ContentHash(AssetsDir()) : "";
+    const std::string settingsHash = RunRecord::SettingsHash(settings.values());
+    std::optional<RecordSetup::Loaded> replay;
+    if (!options_.replay.empty()) {
+        std::string error;
+        replay = RecordSetup::Load(options_.replay, contentHash, settingsHash, error);
+        if (!replay) return Fail("cannot replay: " + error);
+        RecordSetup::ApplyOptions(replay->header.options, options_.replayWindow, options_);
+        options_.seed = replay->header.seed;
+    }
     int status = 0;
-    std::optional<std::filesystem::path> dataDir = PrepareDataDir(status);
+    std::optional<std::filesystem::path> dataDir = replay ? ReplayDataDir(status) : PrepareDataDir(status);
     if (!dataDir) return status;
+    if (!options_.record.empty() && DataFiles::IsKept(options_.record, *dataDir))
+        return Fail("'" + options_.record.string() + "' is a file the game keeps in its data directory; a record goes elsewhere");
+    const std::filesystem::path storeAccount = *dataDir / "store.json";
+    if (replay && replay->header.storeAccount) std::ofstream(storeAccount, std::ios::binary) << *replay->header.storeAccount;
+    RunRecord::Header header;
+    header.seed = options_.seed ? *options_.seed : std::random_device{}();
+    header.contentHash = contentHash;
+    header.settingsHash = settingsHash;
+    header.options = RecordSetup::OptionsJson(options_);
+    if (std::ifstream in{storeAccount, std::ios::binary})
+        header.storeAccount = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    Random::InitState(options_.seed ? *options_.seed : std::random_device{}());
+    Random::InitState(header.seed);
     ServiceSetup::Installed services;
     try {
         services = ServiceSetup::Install(settings.values(),
@@ -280,6 +364,20 @@ int GameApp::Run() {
 
     Engine engine({*dataDir, AssetsDir(), kFrameTime, options_.headless});
     engine.application().SetScreenSize(options_.width, options_.height);
+    std::shared_ptr<RunRecorder> recorder;
+    std::shared_ptr<RunReplayer> replayer;
+    if (replay) {
+        RecordSetup::RestorePreferences(replay->header.preferences, engine.prefs());
+        replayer = std::make_shared<RunReplayer>(std::move(replay->lines));
+        engine.AddSystem(replayer);
+    } else if (!options_.record.empty()) {
+        header.preferences = RecordSetup::PreferencesJson(engine.prefs());
+        std::string error;
+        recorder = RunRecorder::Open(options_.record, header, error);
+        if (!recorder) return Fail(error);
+        engine.AddSystem(recorder);
+    }
+    RunJournal::Scope journal(replayer ? static_cast<RunJournal*>(replayer.get()) : recorder.get());
     // A window drawn every frame, or headless an offscreen renderer that draws only when asked.
     RenderSystem& render =
         RenderSystem::Install(engine, options_.headless ? Renderer::Mode::Offscreen : Renderer::Mode::Window);
@@ -305,19 +403,34 @@ int GameApp::Run() {
 
     const auto wallStart = std::chrono::steady_clock::now();
     FrameLogicTimes frameTimes;
-    if (options_.driver)
-        ServeDriver(engine, render, services, *stats, autopilot);
-    else
-        RunLoop(engine, options_.headless, frameTimes);
-
     // In driver mode standard output is the protocol: the summary goes to standard error.
-    std::ostream& summary = options_.driver ? std::cerr : std::cout;
+    std::ostream& summary = options_.driver || options_.replayUntil ? std::cerr : std::cout;
+    int replayStatus = 0;
+    if (replayer) {
+        std::unique_ptr<Driver> driver = MakeDriver(engine, render, services, *stats, autopilot);
+        replayer->Play(engine, [&driver](const std::string& line) { driver->Handle(line); }, options_.replayUntil,
+                       options_.replayWindow, [] { return gStop != 0; });
+        RunJournal::Install(nullptr);
+        replayStatus = ReportReplay(*replayer, replay->cut, summary);
+        // The state at that frame, or at the first mismatch, stays open to inspect.
+        if (options_.replayUntil) driver->Run(std::cin, std::cout);
+    } else if (options_.driver) {
+        MakeDriver(engine, render, services, *stats, autopilot)->Run(std::cin, std::cout);
+    } else {
+        RunLoop(engine, options_.headless, frameTimes);
+    }
+    if (recorder) {
+        RunJournal::Install(nullptr);
+        if (std::string error; !recorder->Close(error)) std::cerr << "wildtrail: " << error << "\n";
+    }
+
     stats->Print(summary, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     summary << "events_sent: " << services.analyticsRecord->count() << "\n";
     frameTimes.Print(summary);
     // The peak counts the start-up work of every thread, also of a run that ended first.
     render.renderer().FinishPreparingGl();
     summary << std::fixed << std::setprecision(1) << "peak_rss_mb: " << ProcessMemory::PeakResidentMb() << "\n";
+    if (replayer) return replayStatus;
     if (autopilot && !autopilot->failure().empty()) return Fail(autopilot->failure());
     if (autopilot && !autopilot->done()) return Fail("autopilot: the run was stopped before its levels were played");
     return 0;

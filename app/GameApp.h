@@ -24,6 +24,10 @@ public:
         bool asPlayer = false;      // it drives from the screen and the keys, not the route
         std::string scene;          // where the run starts, after the first scene's services
         int width = 1280, height = 720; // the window's size, or the view's headless
+        std::filesystem::path record;   // where the run is recorded
+        std::filesystem::path replay;   // the record this run replays
+        bool replayWindow = false;      // the replay shows in the window
+        std::optional<long long> replayUntil; // the replay stops after this frame, the driver open
     };
 
     // Parses the command line; returns the exit status when the run ends here (help, version, bad option).
@@ -36,6 +40,9 @@ public:
     static void RegisterAllTypes();
 
     explicit GameApp(Options options) : options_(std::move(options)) {}
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
     // Exit status when another game holds the data directory.
     static constexpr int kDataDirInUse = 3;
 
@@ -50,8 +57,12 @@ private:
     // printed, the exit status in status) when it cannot be made or another game holds it.
     std::optional<std::filesystem::path> PrepareDataDir(int& status);
 
+    // A replay's data folder: --data-dir when new or empty, else a scratch folder of its own.
+    std::optional<std::filesystem::path> ReplayDataDir(int& status);
+
     Options options_;
     std::optional<DataDirLock> lock_;
+    std::filesystem::path scratchDir_; // removed when the run ends
 };
 
 } // namespace wt

@@ -18,6 +18,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Registry.h"
 #include "engine/RefResolver.h"
+#include "engine/RunJournal.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
@@ -96,6 +97,7 @@ std::string Driver::Handle(std::string_view line) {
     std::string name = command["cmd"].get<std::string>();
     auto it = commands_.find(name);
     if (it == commands_.end()) return Refusal("unknown command '" + name + "'");
+    RunJournal::Command(command.dump());
     try {
         return Answer(true, it->second(command));
     } catch (const DriverError& e) {
@@ -169,6 +171,13 @@ void Driver::AddEngineCommands() {
 }
 
 json Driver::Advance(const json& c) {
+    // A window's frames are as long as the machine made them; "dt" stands in for that.
+    double dt = engine_.options().frameTime;
+    if (c.contains("dt")) {
+        if (!c["dt"].is_number() || !(c["dt"].get<double>() >= 0.001 && c["dt"].get<double>() <= 0.1))
+            throw DriverError("\"dt\" must be a frame time from 0.001 to 0.1 seconds");
+        dt = c["dt"].get<double>();
+    }
     double frames = 0;
     if (c.contains("frames")) {
         if (!c["frames"].is_number_integer() || c["frames"].get<long long>() < 0)
@@ -178,7 +187,7 @@ json Driver::Advance(const json& c) {
         if (!c["seconds"].is_number() || c["seconds"].get<double>() < 0)
             throw DriverError("\"seconds\" must be a number >= 0");
         // Seconds of unscaled frames; a hair under a whole frame still costs one.
-        frames = std::ceil(c["seconds"].get<double>() / engine_.options().frameTime - 1e-6);
+        frames = std::ceil(c["seconds"].get<double>() / dt - 1e-6);
     } else {
         throw DriverError("advance needs \"frames\" or \"seconds\"");
     }
@@ -186,7 +195,7 @@ json Driver::Advance(const json& c) {
         throw DriverError("too many frames in one advance: at most " + std::to_string(long(kMaxAdvanceFrames)) +
                           "; advance again for more");
     for (long long i = 0; i < static_cast<long long>(frames); ++i) {
-        engine_.Step();
+        engine_.Step(dt);
         if (engine_.application().quitRequested()) break;
     }
     const TimeState& t = engine_.time();

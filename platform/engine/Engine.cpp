@@ -8,6 +8,7 @@
 #include "GameObject.h"
 #include "Input.h"
 #include "PreferenceStore.h"
+#include "RunJournal.h"
 #include "SceneManager.h"
 
 namespace wt {
@@ -57,6 +58,7 @@ void Engine::AddSystem(std::shared_ptr<EngineSystem> system) { systems_.push_bac
 void Engine::Step() { Step(options_.frameTime); }
 
 void Engine::Step(double realDeltaTime) {
+    RunJournal::Frame(realDeltaTime);
     if (application_->isInBackground()) return StepInBackground(realDeltaTime);
     TimeState& t = time_;
     ++t.frameCount;

@@ -58,8 +58,11 @@ public:
     bool SaveBackup();
     std::filesystem::path backupPath() const;
 
-private:
     using Value = std::variant<int, float, std::string>;
+    // Every key and its value, in key order.
+    const std::map<std::string, Value, std::less<>>& entries() const { return values_; }
+
+private:
     enum class Outcome { Ok, Damaged, Failed };
 
     template <typename T> T Get(std::string_view key, T defaultValue) const;

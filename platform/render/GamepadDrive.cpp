@@ -78,19 +78,21 @@ bool GamepadDrive::Handle(const SDL_Event& e, Input& input, KeyboardDrive& keys)
             }
             return true;
         }
-        case SDL_CONTROLLERAXISMOTION:
-            switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: stick_ = Fraction(e.caxis.value); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: gas_ = Fraction(e.caxis.value); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: brake_ = Fraction(e.caxis.value); break;
-                default: break;
-            }
-            return true;
+        case SDL_CONTROLLERAXISMOTION: Axis(e.caxis.axis, e.caxis.value); return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             Press(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input, keys);
             return true;
         default: return false;
+    }
+}
+
+void GamepadDrive::Axis(int axis, int value) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: stick_ = Fraction(static_cast<Sint16>(value)); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: gas_ = Fraction(static_cast<Sint16>(value)); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: brake_ = Fraction(static_cast<Sint16>(value)); break;
+        default: break;
     }
 }
 

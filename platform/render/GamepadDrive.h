@@ -41,9 +41,11 @@ public:
 
     // The key a controller button stands for, or null for a button the game leaves alone.
     static const char* KeyOf(int button);
+    // A button's key pressed or let go; an SDL axis moved to its raw value.
+    void Press(int button, bool down, Input& input, KeyboardDrive& keys);
+    void Axis(int axis, int value);
 
 private:
-    void Press(int button, bool down, Input& input, KeyboardDrive& keys);
 
     bool opened_ = false;
     std::map<int, _SDL_GameController*> pads_; // by joystick instance

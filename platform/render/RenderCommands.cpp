@@ -1,5 +1,6 @@
 #include "RenderCommands.h"
 
+#include "InputEvent.h"
 #include "Png.h"
 #include "engine/Application.h"
 #include "engine/DataFiles.h"
@@ -42,6 +43,16 @@ void AddRenderCommands(Driver& driver, Renderer& renderer) {
         return nlohmann::json{{"file", file}, {"width", image.width}, {"height", image.height}};
     });
     driver.AddCommand("layout", [](const nlohmann::json&) { return LayoutAnswer(); });
+    // Window events as the window would send them, taken in at the end of the next frame.
+    driver.AddCommand("input", [&renderer](const nlohmann::json& c) {
+        const nlohmann::json& events = Driver::Arg(c, "events");
+        if (!events.is_array()) throw DriverError("\"events\" must be a list of event lines");
+        for (const nlohmann::json& e : events)
+            if (!e.is_string() || !InputEvent::Valid(e.get<std::string>()))
+                throw DriverError("not a window event: " + e.dump());
+        for (const nlohmann::json& e : events) renderer.QueueInput(e.get<std::string>());
+        return nlohmann::json{{"queued", events.size()}};
+    });
 }
 
 } // namespace wt

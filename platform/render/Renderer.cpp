@@ -7,6 +7,7 @@
 #include "Camera.h"
 #include "CameraView.h"
 #include "FrameTarget.h"
+#include "InputEvent.h"
 #include "Gl.h"
 #include "GlContextId.h"
 #include "OffscreenContext.h"
@@ -20,6 +21,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/RunJournal.h"
 
 namespace wt {
 namespace {
@@ -97,9 +99,26 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::PumpEvents() {
-    if (window_) WindowEvents::Pump(*window_, pointer_, keyboard_, gamepad_);
+    const InputEvent::Targets targets{pointer_, keyboard_, gamepad_};
+    if (RunJournal::ReplaysInput()) {
+        if (window_) WindowEvents::Drain();
+        for (const std::string& event : RunJournal::RecordedInput()) InputEvent::Apply(event, targets);
+    } else {
+        if (window_) WindowEvents::Pump(*window_, pointer_, keyboard_, gamepad_);
+        for (const std::string& event : queuedInput_) {
+            RunJournal::Input(event);
+            InputEvent::Apply(event, targets);
+        }
+    }
+    queuedInput_.clear();
     if (!DrivingControls::visible()) pointer_.controls().ReleaseAll();
     axes_.Apply(Engine::current().input(), keyboard_.axes(), pointer_.controls().axes(), gamepad_.axes());
+}
+
+bool Renderer::QueueInput(std::string event) {
+    if (!InputEvent::Valid(event)) return false;
+    queuedInput_.push_back(std::move(event));
+    return true;
 }
 
 void Renderer::DrawCameraTargets() {

@@ -2,6 +2,8 @@
 
 #include <future>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DriveAxes.h"
 #include "GamepadDrive.h"
@@ -47,6 +49,9 @@ public:
     void DrawFrame();
     // Window input into the engine; the drive axes from keyboard and controls.
     void PumpEvents();
+    // A window event (an InputEvent line) that the next PumpEvents takes in as if the window
+    // had sent it; false for a line that is no event.
+    bool QueueInput(std::string event);
 
     // The screen as the player sees it now, at the screen's size.
     RgbImage ScreenPhoto();
@@ -83,6 +88,7 @@ private:
     PointerInput pointer_;
     KeyboardDrive keyboard_;
     GamepadDrive gamepad_;
+    std::vector<std::string> queuedInput_;
     DriveAxes axes_;
 };
 

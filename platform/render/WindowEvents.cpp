@@ -6,12 +6,14 @@
 #include <string>
 
 #include "GamepadDrive.h"
+#include "InputEvent.h"
 #include "KeyboardDrive.h"
 #include "PointerInput.h"
 #include "Window.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/RunJournal.h"
 
 namespace wt {
 namespace {
@@ -29,74 +31,69 @@ Vector2 ScreenPoint(const Window& window, float x, float y) {
     return {x * sx, static_cast<float>(window.height()) - y * sy};
 }
 
-// Keys and presses held when the window loses focus never see their release.
-void LetGo(PointerInput& pointer, KeyboardDrive& keys, GamepadDrive& pad) {
-    Input& input = Engine::current().input();
-    pad.LetGo(input, keys);
-    for (const std::string& key : keys.held()) input.ReleaseKey(key);
-    keys.ReleaseAll();
-    pointer.ReleaseAll();
-}
-
-void OnWindowEvent(const SDL_WindowEvent& e, const Window& window, PointerInput& pointer, KeyboardDrive& keys,
-                   GamepadDrive& pad) {
-    Application& app = Engine::current().application();
-    switch (e.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            LetGo(pointer, keys, pad);
-            app.SetPaused(true);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: app.SetPaused(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: app.SetScreenSize(window.width(), window.height()); break;
-        case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-        default: break;
+// The event as the game's input line, or empty for one the game leaves alone.
+std::string Translate(const SDL_Event& e, const Window& window) {
+    const float w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
+    switch (e.type) {
+        case SDL_QUIT: return "quit";
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: return "focus lost";
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: return "focus gained";
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    return "size " + std::to_string(window.width()) + " " + std::to_string(window.height());
+                case SDL_WINDOWEVENT_CLOSE: return "quit";
+                default: return "";
+            }
+        case SDL_KEYDOWN: return e.key.repeat ? "" : InputEvent::Key(true, KeyName(e.key.keysym.sym));
+        case SDL_KEYUP: return InputEvent::Key(false, KeyName(e.key.keysym.sym));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return "";
+            const Vector2 at = ScreenPoint(window, float(e.button.x), float(e.button.y));
+            return InputEvent::Pointer(e.type == SDL_MOUSEBUTTONDOWN ? "press" : "release", PointerInput::kMouse, at.x,
+                                       at.y);
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return "";
+            const Vector2 at = ScreenPoint(window, float(e.motion.x), float(e.motion.y));
+            return InputEvent::Mouse(at.x, at.y, w);
+        }
+        // Touch positions are fractions of the window.
+        case SDL_FINGERDOWN: return InputEvent::Pointer("press", e.tfinger.fingerId, e.tfinger.x * w, h - e.tfinger.y * h);
+        case SDL_FINGERMOTION: return InputEvent::Pointer("move", e.tfinger.fingerId, e.tfinger.x * w, h - e.tfinger.y * h);
+        case SDL_FINGERUP: return InputEvent::Pointer("release", e.tfinger.fingerId, e.tfinger.x * w, h - e.tfinger.y * h);
+        case SDL_CONTROLLERAXISMOTION: return "axis " + std::to_string(e.caxis.axis) + " " + std::to_string(e.caxis.value);
+        case SDL_CONTROLLERBUTTONDOWN: return "button " + std::to_string(e.cbutton.button) + " down";
+        case SDL_CONTROLLERBUTTONUP: return "button " + std::to_string(e.cbutton.button) + " up";
+        default: return "";
     }
 }
 
 } // namespace
 
 void WindowEvents::Pump(const Window& window, PointerInput& pointer, KeyboardDrive& keys, GamepadDrive& pad) {
-    Input& input = Engine::current().input();
-    const float w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (pad.Handle(e, input, keys)) continue;
-        switch (e.type) {
-            case SDL_QUIT: Application::Quit(); break;
-            case SDL_WINDOWEVENT: OnWindowEvent(e.window, window, pointer, keys, pad); break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                input.PressKey(KeyName(e.key.keysym.sym));
-                keys.Press(KeyName(e.key.keysym.sym));
-                break;
-            case SDL_KEYUP:
-                input.ReleaseKey(KeyName(e.key.keysym.sym));
-                keys.Release(KeyName(e.key.keysym.sym));
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.Press(PointerInput::kMouse, ScreenPoint(window, float(e.button.x), float(e.button.y)));
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                    const Vector2 at = ScreenPoint(window, float(e.motion.x), float(e.motion.y));
-                    pointer.Move(PointerInput::kMouse, at);
-                    pointer.controls().Hover(at, w);
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.Release(PointerInput::kMouse, ScreenPoint(window, float(e.button.x), float(e.button.y)));
-                break;
-            // Touch positions are fractions of the window.
-            case SDL_FINGERDOWN: pointer.Press(e.tfinger.fingerId, {e.tfinger.x * w, h - e.tfinger.y * h}); break;
-            case SDL_FINGERMOTION: pointer.Move(e.tfinger.fingerId, {e.tfinger.x * w, h - e.tfinger.y * h}); break;
-            case SDL_FINGERUP: pointer.Release(e.tfinger.fingerId, {e.tfinger.x * w, h - e.tfinger.y * h}); break;
-            default: break;
+        const std::string event = Translate(e, window);
+        if (event.empty()) {
+            // Controllers coming and going: the pad opens and closes them itself.
+            if (e.type == SDL_CONTROLLERDEVICEREMOVED) RunJournal::Input("pad removed");
+            pad.Handle(e, Engine::current().input(), keys);
+            continue;
         }
+        RunJournal::Input(event);
+        InputEvent::Apply(event, {pointer, keys, pad});
     }
+}
+
+void WindowEvents::Drain() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+            Application::Quit();
 }
 
 } // namespace wt

@@ -12,7 +12,10 @@ class Window;
 // size into the screen size, closing into quitting.
 class WindowEvents {
 public:
+    // Every event goes through the run's journal (InputEvent lines) on its way in.
     static void Pump(const Window& window, PointerInput& pointer, KeyboardDrive& keys, GamepadDrive& pad);
+    // While a replay supplies the input: only closing the window is heard.
+    static void Drain();
 };
 
 } // namespace wt

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/RunJournal.h"
+
 namespace wt {
 namespace {
 
@@ -67,22 +69,27 @@ std::optional<std::string> MachineDeviceQueries::ReadLine(const fs::path& relati
 }
 
 std::string MachineDeviceQueries::operatingSystem() const {
-    return profile_.operatingSystem ? *profile_.operatingSystem : MachineOperatingSystem();
+    return profile_.operatingSystem ? *profile_.operatingSystem : RunJournal::Given("device.operatingSystem", MachineOperatingSystem());
 }
 std::string MachineDeviceQueries::deviceModel() const {
-    return profile_.deviceModel ? *profile_.deviceModel : MachineDeviceModel();
+    return profile_.deviceModel ? *profile_.deviceModel : RunJournal::Given("device.deviceModel", MachineDeviceModel());
 }
 int MachineDeviceQueries::systemMemorySize() const {
-    return profile_.systemMemorySize ? *profile_.systemMemorySize : MachineSystemMemory();
+    return profile_.systemMemorySize ? *profile_.systemMemorySize : RunJournal::Given("device.systemMemorySize", MachineSystemMemory());
 }
 int MachineDeviceQueries::graphicsMemorySize() const {
-    return profile_.graphicsMemorySize ? *profile_.graphicsMemorySize : MachineGraphicsMemory();
+    return profile_.graphicsMemorySize ? *profile_.graphicsMemorySize
+                                       : RunJournal::Given("device.graphicsMemorySize", MachineGraphicsMemory());
 }
 float MachineDeviceQueries::batteryLevel() const {
-    return profile_.batteryLevel ? *profile_.batteryLevel : MachineBatteryLevel();
+    return profile_.batteryLevel ? *profile_.batteryLevel : RunJournal::Given("device.batteryLevel", MachineBatteryLevel());
 }
 NetworkReachability MachineDeviceQueries::internetReachability() const {
-    return profile_.internetReachability ? *profile_.internetReachability : MachineReachability();
+    if (profile_.internetReachability) return *profile_.internetReachability;
+    const int machine = static_cast<int>(MachineReachability());
+    const int given = RunJournal::Given("device.internetReachability", machine);
+    const bool known = given >= 0 && given <= static_cast<int>(NetworkReachability::ReachableViaLocalAreaNetwork);
+    return static_cast<NetworkReachability>(known ? given : machine);
 }
 std::vector<std::string> MachineDeviceQueries::installedPackages() const {
     return profile_.installedPackages ? *profile_.installedPackages : installed_;

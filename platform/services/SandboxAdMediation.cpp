@@ -6,6 +6,7 @@
 #include "MainThreadQueue.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/RunJournal.h"
 
 namespace wt {
 namespace {
@@ -44,6 +45,7 @@ void SandboxAdMediation::InitializeSdk() {
     MainThreadQueue::Current().Post(options_.initLatencySeconds, [weak] {
         auto self = weak.lock();
         if (!self) return;
+        RunJournal::Answer("ads.init", "ready");
         self->initializing_ = false;
         self->initialized_ = true;
         self->OnSdkInitializedEvent.Invoke();
@@ -70,6 +72,7 @@ void SandboxAdMediation::FinishLoad(AdFormat format, std::uint64_t generation) {
     if (generation != s.generation || !s.loading) return;
     s.loading = false;
     const FormatOptions& o = options_.formats[format];
+    RunJournal::Answer("ads.load", AdFormatName(format) + (initialized_ && o.fill ? " fill" : " nofill"));
     if (!initialized_ || !o.fill) {
         s.loaded = false;
         RefreshView(format);

@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/RunJournal.h"
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
 
@@ -30,6 +31,7 @@ std::shared_ptr<NativeAlert> SandboxNativeAlert::ShowAlert(const std::string& ti
     if (Application::isHeadless() && dismissAfter_ >= 0) {
         std::weak_ptr<NativeAlert> weak = alert;
         MainThreadQueue::Current().Post(dismissAfter_, [weak] {
+            RunJournal::Answer("alert.dismiss", weak.expired() ? "gone" : "dismissed");
             if (auto a = weak.lock()) a->Dismiss();
         });
     }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "MainThreadQueue.h"
+#include "engine/RunJournal.h"
 
 namespace wt {
 namespace {
@@ -49,6 +50,16 @@ SandboxRemoteConfig::Outcome SandboxRemoteConfig::OutcomeFromName(const std::str
     if (name == "pending") return Outcome::Pending;
     if (name == "canceled") return Outcome::Canceled;
     throw std::invalid_argument("outcome must be \"success\", \"failure\", \"pending\" or \"canceled\"");
+}
+
+const char* SandboxRemoteConfig::OutcomeName(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Success: return "success";
+    case Outcome::Failure: return "failure";
+    case Outcome::Pending: return "pending";
+    case Outcome::Canceled: return "canceled";
+    }
+    return "?";
 }
 
 FetchFailureReason SandboxRemoteConfig::ReasonFromName(const std::string& name) {
@@ -103,6 +114,7 @@ bool SandboxRemoteConfig::CacheIsFresh(double cacheExpirationSeconds) const {
 }
 
 void SandboxRemoteConfig::AnswerFetch(ServiceTask& task, double cacheExpirationSeconds) {
+    RunJournal::Answer("remote.fetch", CacheIsFresh(cacheExpirationSeconds) ? "cached" : OutcomeName(options_.outcome));
     if (CacheIsFresh(cacheExpirationSeconds)) {
         info_.lastFetchStatus = LastFetchStatus::Success;
         task.Complete();

@@ -37,6 +37,7 @@ public:
     // Remote values are text: booleans and numbers as written, objects and lists as JSON text.
     static std::map<std::string, std::string> ValuesFromJson(const nlohmann::json& values);
     static Outcome OutcomeFromName(const std::string& name);
+    static const char* OutcomeName(Outcome outcome);
     static FetchFailureReason ReasonFromName(const std::string& name);
 
     // The server's values, listed in key order.

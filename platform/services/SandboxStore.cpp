@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/RunJournal.h"
 
 namespace wt {
 namespace {
@@ -89,6 +90,7 @@ void SandboxStore::Initialize(std::weak_ptr<StoreListener> listener, const Confi
 
 void SandboxStore::FinishInitialize(const ConfigurationBuilder& builder) {
     initializing_ = false;
+    RunJournal::Answer("store.init", options_.initializationFailure ? "failed" : "ok");
     std::shared_ptr<StoreListener> listener = Listener();
     if (!listener) return;
     if (options_.initializationFailure) {
@@ -130,6 +132,7 @@ void SandboxStore::DeliverOwned() {
 }
 
 void SandboxStore::Deliver(const StoreAccount::Entry& entry) {
+    RunJournal::Answer("store.deliver", entry.productId);
     std::shared_ptr<StoreListener> listener = Listener();
     const CatalogueProduct* listed = Listed(entry.productId);
     if (!listener || !listed || !WithID(entry.productId)) return; // stays unconfirmed for a later start
@@ -212,6 +215,7 @@ void SandboxStore::Fail(const std::string& productId, PurchaseFailureReason reas
     else product.id = product.storeSpecificId = productId;
     std::weak_ptr<SandboxStore> weak = weak_from_this();
     MainThreadQueue::Current().Post(0, [weak, product, reason] {
+        RunJournal::Answer("store.fail", product.id);
         if (auto self = weak.lock())
             if (auto listener = self->Listener()) listener->OnPurchaseFailed(product, reason);
     });

@@ -10,12 +10,15 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "RenderScene.h"
 #include "render/DrivingControls.h"
+#include "render/InputEvent.h"
 #include "driver/Driver.h"
 #include "engine/Button.h"
 #include "engine/Input.h"
+#include "engine/RunJournal.h"
 #include "engine/Text.h"
 #include "render/Png.h"
 #include "render/RenderCommands.h"
@@ -221,6 +224,76 @@ TEST_F(WindowTest, AGameControllerDrivesAndPressesTheGamesKeys) {
     EXPECT_FALSE(Input::GetKey("Return")) << "buttons held when the focus goes are let go";
     EXPECT_EQ(Input::GetAxis("Brake"), 0);
     EXPECT_EQ(Input::GetAxis("Tilt"), 0);
+}
+
+// Keeps the window's input lines, or hands recorded ones back as a replay does.
+class InputJournal : public RunJournal {
+public:
+    std::vector<std::string> seen, replay;
+    bool replaying = false;
+
+protected:
+    void OnFrame(double) override {}
+    void OnCommand(std::string_view) override {}
+    void OnAnswer(std::string_view, std::string_view) override {}
+    std::string OnGiven(std::string_view, std::string value) override { return value; }
+    void OnInput(std::string_view event) override { seen.emplace_back(event); }
+    bool replaysInput() const override { return replaying; }
+    std::vector<std::string> TakeRecordedInput() override { return std::exchange(replay, {}); }
+};
+
+TEST_F(WindowTest, TheWindowsInputIsJournaledAndAReplayPutsTheRecordInItsPlace) {
+    LoadScene();
+    InputJournal journal;
+    RunJournal::Install(&journal);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LSHIFT;
+    Push(key);
+    PushButton(SDL_MOUSEBUTTONDOWN, 1280 - 140, 720 - 80);
+    PushButton(SDL_MOUSEBUTTONUP, 1280 - 140, 720 - 80);
+    SDL_Event axis{};
+    axis.type = SDL_CONTROLLERAXISMOTION;
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+    axis.caxis.value = 16000;
+    Push(axis);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    Step();
+    const std::vector<std::string> recorded = journal.seen;
+    EXPECT_EQ(recorded, (std::vector<std::string>{"key down Left Shift", "press -1 1140 80", "release -1 1140 80",
+                                                  "axis 5 16000", "focus lost"}));
+    EXPECT_EQ(Find("Canvas/Status").GetComponent<Text>()->text, "clicked");
+
+    // Replaying, the window's own events go unheard and the recorded ones come in instead.
+    Find("Canvas/Status").GetComponent<Text>()->text = "";
+    journal.replaying = true;
+    journal.replay = {"focus gained", "key down P", "press -1 1140 80", "release -1 1140 80"};
+    key.key.keysym.sym = SDLK_UP;
+    Push(key);
+    Step();
+    Step();
+    RunJournal::Install(nullptr);
+    EXPECT_FALSE(Application::isPaused());
+    EXPECT_TRUE(Input::GetKey("P"));
+    EXPECT_FALSE(Input::GetKey("Up"));
+    EXPECT_EQ(Find("Canvas/Status").GetComponent<Text>()->text, "clicked");
+    EXPECT_EQ(journal.seen.size(), recorded.size()) << "nothing of the window's was journaled while replaying";
+}
+
+TEST(InputEventTest, OnlyWellFormedLinesAreEvents) {
+    struct Case {
+        const char* line;
+        bool valid;
+    } cases[] = {
+        {"key down Left Shift", true}, {"key up P", true},          {"key sideways P", false}, {"key down", false},
+        {"press -1 10.5 20", true},    {"press 7 1e3 -4", true},    {"press x 1 2", false},    {"move -1 1", false},
+        {"mouse 1 2 1280", true},      {"mouse 1 2", false},        {"focus lost", true},      {"focus maybe", false},
+        {"size 540 960", true},        {"size 0 960", false},       {"size 5 5 5", false},     {"quit", true},
+        {"quit now", false},           {"axis 5 -32768", true},     {"axis 5 40000", false},     {"button 0 down", true},
+        {"axis 5 1.5", false},         {"button 0 held", false},    {"pad removed", true},     {"", false},
+        {"explode", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InputEvent::Valid(c.line), c.valid) << c.line;
 }
 
 } // namespace
