@@ -22,7 +22,7 @@
 
 namespace wt {
 
-AdController* AdController::Instance() {
+AdController* AdController::CheckedInstance() {
     if (AdController* live = instance_.get()) return live;
     Debug::LogError("AdController instance is null. Make sure the instance is initialized before accessing it.");
     return nullptr;
@@ -72,7 +72,7 @@ void AdController::StartAdController() {
 void AdController::OnSdkInitialized() {
     isSdkInitialized = true;
     Debug::Log("-------- MAX SDK Initialized --------");
-    if (RemoteConfig* remote = RemoteConfig::instance(); remote && remote->Banner) InitializeBannerAds();
+    if (RemoteConfig* remote = RemoteConfig::Instance(); remote && remote->Banner) InitializeBannerAds();
     InitializeMRecAds();
     if (showAppOpenOnSplashSecondTime) InitializeAppOpenAds();
     InitializeInterstitialAds();

@@ -49,9 +49,10 @@ public:
     Clock currentTime_Interstitial{};
     Ref<Component> iapInstance; // the InappReviewManager
 
-    static AdController* instance() { return instance_.get(); }
+    // The registered controller, or null.
+    static AdController* Instance() { return instance_.get(); }
     // The registered controller; logs an error when there is none.
-    static AdController* Instance();
+    static AdController* CheckedInstance();
 
     static inline Event<> gaveRewardMethod;
     static inline Event<> cancelRewardedAdMethod;

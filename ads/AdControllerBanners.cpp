@@ -90,7 +90,7 @@ void AdController::OnBannerAdLoadedEvent(const std::string&, const AdInfo&) {
     isBannerAdisbeingLoaded = false;
     isBannerAdShowing = true;
     bannerRetryAttempt = 0;
-    if (RemoteConfig* remote = RemoteConfig::instance(); showBannerOnIntialization && remote && remote->Banner)
+    if (RemoteConfig* remote = RemoteConfig::Instance(); showBannerOnIntialization && remote && remote->Banner)
         ShowBannerAd(BannerAdTypes::BANNER);
     showBannerOnIntialization = false;
 }
@@ -207,7 +207,7 @@ void AdController::LoadAppOpen() { Sdk().LoadAd(AdFormat::AppOpen, AdsIds::AppOp
 void AdController::OnAppOpenLoadedEvent(const std::string&, const AdInfo&) {
     const int buildIndex = SceneManager::GetActiveScene().buildIndex();
     isAppOpenAdisbeingLoaded = false;
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     if (buildIndex == 0 && showAppOpenOnSplashSecondTime && remote && remote->AppOpen) {
         ShowMediationAppOpen();
         showAppOpenOnSplashSecondTime = false;
@@ -263,7 +263,7 @@ void AdController::ShowMediationAppOpen() {
 
 void AdController::OnApplicationPause(bool paused) {
     if (paused) return;
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     if (!remote || !remote->AppOpen) return;
     Debug::Log("=============> Calling App Open Ads <===============");
     ShowMediationAppOpen();

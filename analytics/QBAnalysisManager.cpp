@@ -99,7 +99,7 @@ void QBAnalysisManager::Describe(TypeBuilder<QBAnalysisManager>& t) {
     t.Method("CustomEvent", &M::CustomEvent);
 }
 
-QBAnalysisManager* QBAnalysisManager::instance() {
+QBAnalysisManager* QBAnalysisManager::CheckedInstance() {
     QBAnalysisManager* live = Instance();
     if (!live)
         Debug::LogError(

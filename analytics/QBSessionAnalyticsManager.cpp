@@ -37,7 +37,7 @@ Sequence QBSessionAnalyticsManager::CountSession() {
     // Real time throughout: the pause panel's time scale of 0 does not stop the count.
     co_await WaitForSecondsRealtime(0.5);
     currentMinutes = 0;
-    if (!QBAnalysisManager::instance()) co_return;
+    if (!QBAnalysisManager::CheckedInstance()) co_return;
     for (int i = 0; i <= kLastSecond; ++i) {
         co_await WaitForSecondsRealtime(1);
         ReachSecond(i);
@@ -54,7 +54,7 @@ void QBSessionAnalyticsManager::ReachSecond(int second) {
 }
 
 void QBSessionAnalyticsManager::SendAnalytics(const std::string& eventName) {
-    QBAnalysisManager* manager = QBAnalysisManager::instance();
+    QBAnalysisManager* manager = QBAnalysisManager::CheckedInstance();
     if (!manager || !manager->sendAnalytics) return;
     Debug::Log("QB_" + eventName);
     try {

@@ -26,7 +26,7 @@ std::string ShortestText(double value) {
 }
 
 double RemoteCashPrice() {
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     return remote ? remote->Rewarded_cash_Price : 0;
 }
 

@@ -42,7 +42,7 @@ TEST_F(AdControllerTest, CreationSetsConsentAndCountsEvenADuplicate) {
     GameObject* second = MakeObject("Second");
     second->AddComponent<AdController>();
     Step();
-    EXPECT_EQ(AdController::instance(), first);
+    EXPECT_EQ(AdController::Instance(), first);
     EXPECT_TRUE(second->destroyed());
     EXPECT_TRUE(sdk->hasUserConsent());
     EXPECT_FALSE(sdk->doNotSell());
@@ -50,7 +50,7 @@ TEST_F(AdControllerTest, CreationSetsConsentAndCountsEvenADuplicate) {
 }
 
 TEST_F(AdControllerTest, InstanceWithoutControllerLogsTheError) {
-    EXPECT_EQ(AdController::Instance(), nullptr);
+    EXPECT_EQ(AdController::CheckedInstance(), nullptr);
     EXPECT_TRUE(LogContains("AdController instance is null. Make sure the instance is initialized before accessing it.",
                             LogType::Error));
 }
