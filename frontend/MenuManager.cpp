@@ -189,13 +189,7 @@ MenuManager::CarSelection* MenuManager::ShownCar() {
 }
 
 bool MenuManager::IsOwned(int car) {
-    if (car == 0) return true;
-    // The per-jeep keys follow CurrentCarNo: look through it, then put it back.
-    const int stored = GameData::CurrentCarNo();
-    GameData::CurrentCarNo(car);
-    const bool owned = GameData::UnlockCarNo() == 1;
-    GameData::CurrentCarNo(stored);
-    return owned;
+    return car == 0 || GameData::Jeep(car).UnlockCarNo() == 1;
 }
 
 void MenuManager::NextCar() { StepCar(1); }

@@ -33,14 +33,7 @@ protected:
             if (Shown("Menu/S" + std::to_string(i))) shown = shown == -1 ? i : -2;
         return shown;
     }
-    // Ownership of a jeep, read through its own keys.
-    static int Owned(int car) {
-        const int stored = GameData::CurrentCarNo();
-        GameData::CurrentCarNo(car);
-        const int owned = GameData::UnlockCarNo();
-        GameData::CurrentCarNo(stored);
-        return owned;
-    }
+    static int Owned(int car) { return GameData::Jeep(car).UnlockCarNo(); }
     // Next, then wait for the drive-in to end.
     void Browse(MenuManager& menu, int times = 1) {
         for (int i = 0; i < times; ++i) {
