@@ -1,15 +1,14 @@
 #include "AdsManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "AdConstants.h"
 #include "AdController.h"
+#include "analytics/AnalyticsRoute.h"
 #include "analytics/QBAnalysisManager.h"
 #include "config/RemoteConfig.h"
 #include "engine/Debug.h"
 #include "services/AdMediationService.h"
-#include "services/AnalyticsBackend.h"
 #include "services/Services.h"
 
 namespace wt {
@@ -96,12 +95,8 @@ void AdsManager::SetDelegateToNull_AtNoReward() { gaveRewardMethod.Clear(); }
 void AdsManager::SetInter_DelegateToNull() { callAfterInterstitial.Clear(); }
 
 void AdsManager::CustomEvent(const std::string& eventName) {
-    Debug::Log("QB_" + eventName);
-    try {
-        Services::Get<AnalyticsBackend>().LogEvent(eventName, {});
-    } catch (const std::exception& e) {
-        Debug::Log(e.what());
-    }
+    // Screens' events go also before the backend start-up has reported.
+    AnalyticsRoute::Send(AnalyticsRoute::Gate::Open, eventName, {}, "QB_" + eventName);
 }
 
 void AdsManager::ShowBannerAd(BannerAdTypes type) {
