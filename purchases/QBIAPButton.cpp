@@ -122,7 +122,7 @@ void QBIAPButton::ReportPurchase(const PurchaseEventArgs& args) const {
 }
 
 void QBIAPButton::ReportToAttribution(const PurchaseEventArgs& args) {
-    if (AttributionSdkInitializer* attribution = AttributionSdkInitializer::initializer())
+    if (AttributionSdkInitializer* attribution = AttributionSdkInitializer::Instance())
         attribution->OnProcessPurchase(args);
 }
 
