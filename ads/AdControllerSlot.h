@@ -16,31 +16,29 @@ struct AdController::Slot {
 
     AdFormat format;
     std::string (*unitId)();
-
-    // A null line: the format does not answer that event.
-    const char* loadedLine;
-    const char* loadFailedLine; // followed by the error-code name and " --------" when withErrorCode
-    const char* displayFailedLine;
-    const char* hiddenLine;
-    const char* clickedLine;
-    const char* revenuePaidLine;
-    bool withErrorCode;
-    const char* revenueLabel; // the format label the revenue analytics take
-
     int AdController::*retryAttempt;
     bool AdController::*inFlight;
-    bool AdController::*loaded; // a banner-type view's loaded flag; null for full-screen formats
     FormatView AdController::*view;
-    Clock AdController::*closedAt; // the pacing clock a close restarts; null where the close is handled apart
+    const char* revenueLabel; // the format label the revenue analytics take
 
-    Step load;            // retried after a failed load; null: failures are not retried
-    const char* loadName; // the name of that delayed call
-    const char* watchdog; // a delayed call that an answer to a load cancels, or null
+    // Log lines of the SDK events; a null line: the format does not answer that event.
+    const char* loadedLine;
+    const char* loadFailedLine; // followed by the error-code name and " --------" when withErrorCode
+    const char* revenuePaidLine;
+    const char* displayFailedLine = nullptr;
+    const char* hiddenLine = nullptr;
+    const char* clickedLine = nullptr;
+    bool withErrorCode = true;
+    bool loadedLineLast = false; // the loaded line follows the format's own step
 
-    std::optional<BannerAdTypes> loadedAnalytics;
-    bool resetsRetryOnLoad;
-    bool pausesPlay;     // hides the banner and mutes the game while it shows
-    bool loadedLineLast; // the loaded line follows the format's own step
+    bool AdController::*loaded = nullptr; // a banner-type view's loaded flag
+    Clock AdController::*closedAt = nullptr; // the pacing clock a close restarts
+    Step load = nullptr;             // retried after a failed load; null: failures are not retried
+    const char* loadName = nullptr;  // the name of that delayed call
+    const char* watchdog = nullptr;  // a delayed call that an answer to a load cancels
+    std::optional<BannerAdTypes> loadedAnalytics = std::nullopt;
+    bool resetsRetryOnLoad = true;
+    bool pausesPlay = false; // hides the banner and mutes the game while it shows
 
     Step afterLoaded = nullptr;
     Step afterLoadFailed = nullptr;
