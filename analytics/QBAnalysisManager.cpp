@@ -266,7 +266,6 @@ void QBAnalysisManager::OnFetchLowEndDevicesSettings(RemoteDataEntry& entry) {
 }
 
 void QBAnalysisManager::CustomEvent(std::string eventName) {
-    if (!sendAnalytics) return;
     AnalyticsRoute::Send(AnalyticsRoute::Gate::BackendReady, eventName, {}, eventName);
 }
 
