@@ -29,7 +29,7 @@ bool AdConstants::shouldDisplayAds() { return PlayerPrefs::GetInt("ADS_KEY", 1) 
 void AdConstants::disableAds() {
     PlayerPrefs::SetInt("ADS_KEY", 0);
     PlayerPrefs::Save();
-    if (AdController* ads = AdController::instance()) ads->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
+    if (AdController* ads = AdController::Instance()) ads->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
 }
 
 void AdConstants::EnableAds() {

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "AdConstants.h"
+#include "AdControllerSlot.h"
 #include "AdPlacementListener.h"
 #include "AdsIds.h"
 #include "analytics/QBAnalysisManager.h"
@@ -22,7 +23,7 @@
 
 namespace wt {
 
-AdController* AdController::Instance() {
+AdController* AdController::CheckedInstance() {
     if (AdController* live = instance_.get()) return live;
     Debug::LogError("AdController instance is null. Make sure the instance is initialized before accessing it.");
     return nullptr;
@@ -43,9 +44,7 @@ void AdController::Awake() {
 }
 
 void AdController::OnDestroy() {
-    DetachBannerHandlers();
-    DetachFullScreenHandlers();
-    if (auto service = Services::Find<AdMediationService>()) service->OnSdkInitializedEvent.RemoveAll(this);
+    DetachHandlers();
 }
 
 void AdController::StartAdController() {
@@ -72,7 +71,7 @@ void AdController::StartAdController() {
 void AdController::OnSdkInitialized() {
     isSdkInitialized = true;
     Debug::Log("-------- MAX SDK Initialized --------");
-    if (RemoteConfig* remote = RemoteConfig::instance(); remote && remote->Banner) InitializeBannerAds();
+    if (RemoteConfig* remote = RemoteConfig::Instance(); remote && remote->Banner) InitializeBannerAds();
     InitializeMRecAds();
     if (showAppOpenOnSplashSecondTime) InitializeAppOpenAds();
     InitializeInterstitialAds();
@@ -216,17 +215,7 @@ nlohmann::json AdController::StateJson() const {
         return nlohmann::json{{"setUp", view.setUp}, {"inFlight", inFlight}, {"retryAttempt", retry},
                               {"loaded", loaded}, {"showing", view.showing}};
     };
-    AdMediationService& sdk = Sdk();
-    return {
-        {"interstitial", format(interstitialView_, isInterstitialAdisbeingLoaded, interstitialRetryAttempt,
-                                sdk.IsAdReady(AdFormat::Interstitial, AdsIds::InterstitialAdUnitId()))},
-        {"rewarded", format(rewardedView_, isRewardedAdisbeingLoaded, rewardedRetryAttempt,
-                            sdk.IsAdReady(AdFormat::Rewarded, AdsIds::RewardedAdUnitId()))},
-        // A view's "loaded" is the controller's loaded flag, its "showing" whether it asked for it on screen.
-        {"banner", format(bannerView_, isBannerAdisbeingLoaded, bannerRetryAttempt, isBannerAdShowing)},
-        {"mrec", format(mrecView_, isMRECBannerAdisbeingLoaded, mRecRetryAttempt, isMRECBannerAdShowing)},
-        {"appopen", format(appOpenView_, isAppOpenAdisbeingLoaded, appOpenRetryAttempt,
-                           sdk.IsAdReady(AdFormat::AppOpen, AdsIds::AppOpenAdUnitId()))},
+    nlohmann::json state = {
         {"isSdkInitialized", isSdkInitialized},
         {"showAppOpenOnSplashSecondTime", showAppOpenOnSplashSecondTime},
         {"secondsSinceInterstitial", since(currentTime_Interstitial)},
@@ -237,6 +226,13 @@ nlohmann::json AdController::StateJson() const {
         {"sawRewarded", AdConstants::sawRewarded},
         {"alertOpen", alert && alert->isOpen()},
     };
+    for (AdFormat f : kAllAdFormats) {
+        const Slot& s = SlotOf(f);
+        // A view's "loaded" is the controller's loaded flag, its "showing" whether it asked for it on screen.
+        const bool loaded = s.loaded ? this->*s.loaded : Sdk().IsAdReady(f, s.unitId());
+        state[AdFormatName(f)] = format(this->*s.view, this->*s.inFlight, this->*s.retryAttempt, loaded);
+    }
+    return state;
 }
 
 } // namespace wt

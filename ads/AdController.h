@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 #include "services/AdError.h"
+#include "services/AdFormat.h"
 #include "services/AdInfo.h"
 #include "services/AdReward.h"
 #include "services/AdViewPosition.h"
@@ -49,9 +50,10 @@ public:
     Clock currentTime_Interstitial{};
     Ref<Component> iapInstance; // the InappReviewManager
 
-    static AdController* instance() { return instance_.get(); }
+    // The registered controller, or null.
+    static AdController* Instance() { return instance_.get(); }
     // The registered controller; logs an error when there is none.
-    static AdController* Instance();
+    static AdController* CheckedInstance();
 
     static inline Event<> gaveRewardMethod;
     static inline Event<> cancelRewardedAdMethod;
@@ -114,54 +116,44 @@ private:
     void UpdateGameSound(bool status);
     void UpdateBannerVisibility(bool status);
 
+    // The per-format slots and the one handler per SDK event kind (AdControllerSlots.cpp).
+    struct Slot;
+    static const Slot& SlotOf(AdFormat format);
+    void AttachHandlers(const Slot& slot);
+    void DetachHandlers();
+    void OnAdLoaded(const Slot& slot);
+    void OnAdLoadFailed(const Slot& slot, const AdErrorInfo& errorInfo);
+    void OnAdDisplayFailed(const Slot& slot, const AdErrorInfo& errorInfo);
+    void OnAdHidden(const Slot& slot);
+    void OnAdRevenuePaid(const Slot& slot, const AdInfo& adInfo);
+    void ResumePlay();
+
     // Interstitial and rewarded (AdControllerFullScreen.cpp).
     void InitializeInterstitialAds();
     void LoadInterstitial();
     void ShowInterstitial(const std::string& adPlacement);
-    void OnInterstitialLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnInterstitialDisplayFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo,
-                                          const AdInfo& adInfo);
-    void OnInterstitialHiddenEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnInterstitialRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
     void InitializeRewardedAds();
     void LoadRewardedAd();
     void ShowRewardedAd(const std::string& adPlacement);
-    void OnRewardedAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnRewardedAdDisplayFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo,
-                                        const AdInfo& adInfo);
+    void RewardedDisplayFailed();
+    void RewardedHidden();
     void OnRewardedAdDisplayedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnRewardedAdClickedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnRewardedAdHiddenEvent(const std::string& adUnitId, const AdInfo& adInfo);
     void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const AdReward& reward, const AdInfo& adInfo);
-    void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void DetachFullScreenHandlers();
 
     // Banner, MREC and app-open (AdControllerBanners.cpp).
     void InitializeBannerAds();
     void LoadBanner();
     void ShowBanner();
     void HideBanner();
-    void OnBannerAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnBannerAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnBannerAdClickedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnBannerAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void BannerLoaded();
+    void BannerLoadFailed();
     void InitializeMRecAds();
     void ShowMRec();
     void HideMRec();
-    void OnMRecAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnMRecAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnMRecAdClickedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnMRecAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
     void InitializeAppOpenAds();
     void LoadAppOpen();
-    void OnAppOpenLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void OnAppOpenLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
-    void OnAppOpenDisplayFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo,
-                                     const AdInfo& adInfo);
-    void OnAppOpenRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
-    void DetachBannerHandlers();
+    void AppOpenLoaded();
+    void AppOpenDisplayFailed();
 
     // The registered placement service while it lives, else null.
     AdPlacementListener* PlacementService() const;

@@ -8,7 +8,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "services/AdMediationService.h"
-#include "services/Services.h"
 
 namespace wt {
 
@@ -51,11 +50,7 @@ void AdController::InitializeBannerAds() {
     Debug::Log("-------- Initializing Banner ad --------");
     bannerView_.setUp = true;
     const std::string unit = AdsIds::BannerAdUnitId();
-    AdFormatEvents& e = Sdk().Events(AdFormat::Banner);
-    e.OnAdLoadedEvent.Add(this, &AdController::OnBannerAdLoadedEvent);
-    e.OnAdLoadFailedEvent.Add(this, &AdController::OnBannerAdLoadFailedEvent);
-    e.OnAdClickedEvent.Add(this, &AdController::OnBannerAdClickedEvent);
-    e.OnAdRevenuePaidEvent.Add(this, &AdController::OnBannerAdRevenuePaidEvent);
+    AttachHandlers(SlotOf(AdFormat::Banner));
     Sdk().SetBannerWidth(unit, isSmartBanner ? static_cast<float>(Application::screenWidth()) : 320.0f);
     isBannerAdShowing = false;
     Sdk().CreateAdView(AdFormat::Banner, unit, bannerPosition);
@@ -84,54 +79,19 @@ void AdController::HideBanner() {
     Sdk().HideAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
 }
 
-void AdController::OnBannerAdLoadedEvent(const std::string&, const AdInfo&) {
-    Analytics(BannerAdTypes::BANNER);
-    Debug::Log("-------- Banner ad loaded --------");
-    isBannerAdisbeingLoaded = false;
-    isBannerAdShowing = true;
-    bannerRetryAttempt = 0;
-    if (RemoteConfig* remote = RemoteConfig::instance(); showBannerOnIntialization && remote && remote->Banner)
+void AdController::BannerLoaded() {
+    if (RemoteConfig* remote = RemoteConfig::Instance(); showBannerOnIntialization && remote && remote->Banner)
         ShowBannerAd(BannerAdTypes::BANNER);
     showBannerOnIntialization = false;
 }
 
-void AdController::OnBannerAdLoadFailedEvent(const std::string&, const AdErrorInfo& errorInfo) {
-    Debug::Log("-------- Banner ad failed to load with error code: " + AdErrorCodeName(errorInfo.Code) + " --------");
-    isBannerAdisbeingLoaded = false;
-    isBannerAdShowing = false;
-    ++bannerRetryAttempt;
-    Invoke("LoadBanner", RetryDelay(bannerRetryAttempt), [this] { LoadBanner(); });
-    showBannerOnIntialization = false;
-}
-
-void AdController::OnBannerAdClickedEvent(const std::string&, const AdInfo&) {
-    Debug::Log("-------- Banner ad clicked --------");
-}
-
-void AdController::OnBannerAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
-    Debug::Log("-------- Banner ad revenue paid --------");
-    PaidAnalytics("Banner", adInfo);
-}
-
-void AdController::DetachBannerHandlers() {
-    auto service = Services::Find<AdMediationService>();
-    if (!service) return;
-    AdFormatEvents& e = service->Events(AdFormat::Banner);
-    e.OnAdLoadedEvent.RemoveAll(this);
-    e.OnAdLoadFailedEvent.RemoveAll(this);
-    e.OnAdClickedEvent.RemoveAll(this);
-    e.OnAdRevenuePaidEvent.RemoveAll(this);
-}
+void AdController::BannerLoadFailed() { showBannerOnIntialization = false; }
 
 void AdController::InitializeMRecAds() {
     if (AdsIds::MRECBannerAdUnitId().empty()) return;
     Debug::Log("-------- Initializing MRec Banner Ad  --------");
     mrecView_.setUp = true;
-    AdFormatEvents& e = Sdk().Events(AdFormat::MRec);
-    e.OnAdLoadedEvent.Add(this, &AdController::OnMRecAdLoadedEvent);
-    e.OnAdLoadFailedEvent.Add(this, &AdController::OnMRecAdLoadFailedEvent);
-    e.OnAdClickedEvent.Add(this, &AdController::OnMRecAdClickedEvent);
-    e.OnAdRevenuePaidEvent.Add(this, &AdController::OnMRecAdRevenuePaidEvent);
+    AttachHandlers(SlotOf(AdFormat::MRec));
     isMRECBannerAdShowing = false;
     Sdk().CreateAdView(AdFormat::MRec, AdsIds::MRECBannerAdUnitId(), NativeBannerPos);
 }
@@ -152,30 +112,6 @@ void AdController::HideMRec() {
     Sdk().HideAdView(AdFormat::MRec, AdsIds::MRECBannerAdUnitId());
 }
 
-void AdController::OnMRecAdLoadedEvent(const std::string&, const AdInfo&) {
-    Analytics(BannerAdTypes::NATIVE);
-    Debug::Log("-------- MRec ad loaded --------");
-    isMRECBannerAdisbeingLoaded = false;
-    isMRECBannerAdShowing = true;
-    mRecRetryAttempt = 0;
-}
-
-void AdController::OnMRecAdLoadFailedEvent(const std::string&, const AdErrorInfo& errorInfo) {
-    Debug::Log("-------- MRec ad failed to load with error code: " + AdErrorCodeName(errorInfo.Code) + " --------");
-    isMRECBannerAdisbeingLoaded = false;
-    isMRECBannerAdShowing = false;
-    ++mRecRetryAttempt;
-}
-
-void AdController::OnMRecAdClickedEvent(const std::string&, const AdInfo&) {
-    Debug::Log("-------- MRec ad clicked --------");
-}
-
-void AdController::OnMRecAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
-    Debug::Log("-------- MRec ad revenue paid --------");
-    PaidAnalytics("Native", adInfo);
-}
-
 bool AdController::IsAppOpenAdReadyToLoad() const {
     return !AdsIds::AppOpenAdUnitId().empty() && AdConstants::shouldDisplayAds() &&
            AdConstants::showMediationAppOpen && !isAppOpenAdisbeingLoaded && isSdkInitialized;
@@ -193,40 +129,24 @@ void AdController::InitializeAppOpenAds() {
     Debug::Log("-------- Initializing App Open Ad --------");
     appOpenView_.setUp = true;
     currentTime_AppOpenAd = ServiceClock::Now();
-    AdFormatEvents& e = Sdk().Events(AdFormat::AppOpen);
-    e.OnAdHiddenEvent.Add(this, &AdController::OnAppOpenDismissedEvent);
-    e.OnAdLoadedEvent.Add(this, &AdController::OnAppOpenLoadedEvent);
-    e.OnAdLoadFailedEvent.Add(this, &AdController::OnAppOpenLoadFailedEvent);
-    e.OnAdDisplayFailedEvent.Add(this, &AdController::OnAppOpenDisplayFailedEvent);
-    e.OnAdRevenuePaidEvent.Add(this, &AdController::OnAppOpenRevenuePaidEvent);
+    Sdk().Events(AdFormat::AppOpen).OnAdHiddenEvent.Add(this, &AdController::OnAppOpenDismissedEvent);
+    AttachHandlers(SlotOf(AdFormat::AppOpen));
     Sdk().LoadAd(AdFormat::AppOpen, AdsIds::AppOpenAdUnitId());
 }
 
 void AdController::LoadAppOpen() { Sdk().LoadAd(AdFormat::AppOpen, AdsIds::AppOpenAdUnitId()); }
 
-void AdController::OnAppOpenLoadedEvent(const std::string&, const AdInfo&) {
+void AdController::AppOpenLoaded() {
     const int buildIndex = SceneManager::GetActiveScene().buildIndex();
-    isAppOpenAdisbeingLoaded = false;
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     if (buildIndex == 0 && showAppOpenOnSplashSecondTime && remote && remote->AppOpen) {
         ShowMediationAppOpen();
         showAppOpenOnSplashSecondTime = false;
     }
-    Debug::Log("=============> Loaded App Open Ads <===============");
 }
 
-void AdController::OnAppOpenLoadFailedEvent(const std::string&, const AdErrorInfo&) {
-    isAppOpenAdisbeingLoaded = false;
-    Debug::Log("=============> Load Failed App Open Ads <===============");
-    ++appOpenRetryAttempt;
-    Invoke("LoadAppOpen", RetryDelay(appOpenRetryAttempt), [this] { LoadAppOpen(); });
-}
-
-void AdController::OnAppOpenDisplayFailedEvent(const std::string&, const AdErrorInfo&, const AdInfo&) {
-    Debug::Log("=============> Display Failed App Open Ads <===============");
-    appOpenView_.showing = false;
-    AdConstants::IsAdWasShowing = false;
-}
+// A failed show leaves the next resume free to show one.
+void AdController::AppOpenDisplayFailed() { AdConstants::IsAdWasShowing = false; }
 
 void AdController::OnAppOpenDismissedEvent(const std::string&, const AdInfo&) {
     appOpenView_.showing = false;
@@ -236,11 +156,6 @@ void AdController::OnAppOpenDismissedEvent(const std::string&, const AdInfo&) {
     isAppOpenAdisbeingLoaded = true;
     LoadAppOpen();
     if (AdPlacementListener* p = PlacementService()) p->AfterInterstial();
-}
-
-void AdController::OnAppOpenRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
-    Debug::Log("=============> App Open Ads Renevue Paid <===============");
-    PaidAnalytics("App_Open", adInfo);
 }
 
 void AdController::ShowMediationAppOpen() {
@@ -263,7 +178,7 @@ void AdController::ShowMediationAppOpen() {
 
 void AdController::OnApplicationPause(bool paused) {
     if (paused) return;
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     if (!remote || !remote->AppOpen) return;
     Debug::Log("=============> Calling App Open Ads <===============");
     ShowMediationAppOpen();

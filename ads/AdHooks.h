@@ -15,7 +15,7 @@ public:
     using Switch = bool RemoteConfig::*;
 
     static bool IsOn(Switch remoteSwitch) {
-        RemoteConfig* remote = RemoteConfig::instance();
+        RemoteConfig* remote = RemoteConfig::Instance();
         return remote && remote->*remoteSwitch;
     }
 

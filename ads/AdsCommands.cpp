@@ -44,7 +44,7 @@ void AddAdsCommands(Driver& driver, Engine& engine, std::shared_ptr<SandboxAdMed
         return json::object();
     });
     driver.AddCommand("ads.state", [ads](const json&) {
-        AdController* controller = AdController::instance();
+        AdController* controller = AdController::Instance();
         return json{{"controller", controller ? controller->StateJson() : json(nullptr)}, {"sdk", ads->StateJson()}};
     });
     driver.AddCommand("ads.close", [ads](const json& c) {

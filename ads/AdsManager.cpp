@@ -1,15 +1,14 @@
 #include "AdsManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "AdConstants.h"
 #include "AdController.h"
+#include "analytics/AnalyticsRoute.h"
 #include "analytics/QBAnalysisManager.h"
 #include "config/RemoteConfig.h"
 #include "engine/Debug.h"
 #include "services/AdMediationService.h"
-#include "services/AnalyticsBackend.h"
 #include "services/Services.h"
 
 namespace wt {
@@ -18,7 +17,7 @@ namespace {
 AdMediationService& Sdk() { return Services::Get<AdMediationService>(); }
 
 bool BannerSwitchOn() {
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     return remote && remote->Banner;
 }
 
@@ -39,11 +38,11 @@ void AdsManager::Start() {
 
 void AdsManager::OnDestroy() {
     UnRegisterBannerEvents();
-    if (AdController* controller = AdController::instance()) controller->ClearPlacementListener(this);
+    if (AdController* controller = AdController::Instance()) controller->ClearPlacementListener(this);
 }
 
 void AdsManager::RegisterWithController() {
-    if (AdController* controller = AdController::instance()) controller->SetPlacementListener(this, this);
+    if (AdController* controller = AdController::Instance()) controller->SetPlacementListener(this, this);
 }
 
 void AdsManager::ShowInterStitial(const std::string& placeholderName) {
@@ -54,29 +53,29 @@ void AdsManager::ShowInterStitial(const std::string& placeholderName) {
     Debug::Log("==================== Ads Time Counter Start  =====================");
     StartCoroutine(PaceInterstitials());
     ++interstitialsRequested_;
-    if (AdController* controller = AdController::Instance())
+    if (AdController* controller = AdController::CheckedInstance())
         controller->ShowAd(AdController::AdType::INTERSTITIAL, placeholderName);
 }
 
 Sequence AdsManager::PaceInterstitials() {
     isInterstitialReady = false;
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     co_await WaitForSeconds(remote ? remote->Inter_ads_dly : 0.0);
     isInterstitialReady = true;
 }
 
 bool AdsManager::IsInterstitialAdAvailable() const {
-    AdController* controller = AdController::Instance();
+    AdController* controller = AdController::CheckedInstance();
     return controller && controller->IsInterstitialAdAvailable();
 }
 
 bool AdsManager::IsRewardedAdAvailable() const {
-    AdController* controller = AdController::Instance();
+    AdController* controller = AdController::CheckedInstance();
     return controller && controller->IsRewardedAdAvailable();
 }
 
 void AdsManager::ShowRewardedVideo(const std::string& placementName) {
-    if (AdController* controller = AdController::Instance())
+    if (AdController* controller = AdController::CheckedInstance())
         controller->ShowAd(AdController::AdType::REWARDED, "Rewarded_" + placementName);
 }
 
@@ -96,28 +95,24 @@ void AdsManager::SetDelegateToNull_AtNoReward() { gaveRewardMethod.Clear(); }
 void AdsManager::SetInter_DelegateToNull() { callAfterInterstitial.Clear(); }
 
 void AdsManager::CustomEvent(const std::string& eventName) {
-    Debug::Log("QB_" + eventName);
-    try {
-        Services::Get<AnalyticsBackend>().LogEvent(eventName, {});
-    } catch (const std::exception& e) {
-        Debug::Log(e.what());
-    }
+    // Screens' events go also before the backend start-up has reported.
+    AnalyticsRoute::Send(AnalyticsRoute::Gate::Open, eventName, {}, "QB_" + eventName);
 }
 
 void AdsManager::ShowBannerAd(BannerAdTypes type) {
     const bool banner = type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE;
     if (type != BannerAdTypes::NATIVE && !(banner && BannerSwitchOn())) return;
-    if (AdController* controller = AdController::Instance()) controller->ShowBannerAd(type);
+    if (AdController* controller = AdController::CheckedInstance()) controller->ShowBannerAd(type);
 }
 
 void AdsManager::HideBannerAd(BannerAdTypes type) {
     if (type != BannerAdTypes::NATIVE && type != BannerAdTypes::BANNER) return;
-    if (AdController* controller = AdController::Instance()) controller->HideBannerAd(type);
+    if (AdController* controller = AdController::CheckedInstance()) controller->HideBannerAd(type);
 }
 
 void AdsManager::DestroyBannerAd(BannerAdTypes type) {
     if (type != BannerAdTypes::NATIVE && type != BannerAdTypes::BANNER) return;
-    if (AdController* controller = AdController::Instance()) controller->DestroyBannerAd(type);
+    if (AdController* controller = AdController::CheckedInstance()) controller->DestroyBannerAd(type);
 }
 
 void AdsManager::DisableAds() { AdConstants::disableAds(); }
@@ -127,7 +122,7 @@ void AdsManager::userHasRatedApp() { AdConstants::userHasRatedApp(); }
 bool AdsManager::shouldDisplayRateMenu() { return AdConstants::shouldDisplayRateMenu(); }
 
 void AdsManager::ShowAppOpenSplash() {
-    if (AdController* controller = AdController::Instance()) controller->ShowMediationAppOpen();
+    if (AdController* controller = AdController::CheckedInstance()) controller->ShowMediationAppOpen();
 }
 
 void AdsManager::OpenAdInspector() { Sdk().ShowMediationDebugger(); }

@@ -7,7 +7,7 @@
 namespace wt {
 
 void BillboardSwitches::Start() {
-    const RemoteConfig* remote = RemoteConfig::instance();
+    const RemoteConfig* remote = RemoteConfig::Instance();
     if (!remote) {
         Debug::LogWarning(typeName() + ": no remote switches, the billboards stay as authored");
         return;

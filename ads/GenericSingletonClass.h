@@ -24,9 +24,9 @@ public:
     void Awake() override;
 
 protected:
-    static Ref<T>& instance() {
-        static Ref<T> registered;
-        return registered;
+    static Ref<T>& registered() {
+        static Ref<T> slot;
+        return slot;
     }
 
 private:
@@ -35,16 +35,16 @@ private:
 
 template <class T>
 T* GenericSingletonClass<T>::Instance() {
-    if (T* live = instance().get()) return live;
+    if (T* live = registered().get()) return live;
     if (T* found = FindInScenes()) {
-        instance() = found;
+        registered() = found;
         return found;
     }
     std::shared_ptr<GameObject> object = GameObject::CreateDetached("");
     T* created = object->template AddComponent<T>();
     object->SetName(created->typeName());
     Engine::current().scenes().active().AddRoot(std::move(object)); // wakes it: Awake registers
-    instance() = created;
+    registered() = created;
     return created;
 }
 
@@ -61,11 +61,11 @@ template <class T>
 void GenericSingletonClass<T>::Awake() {
     SceneManager::DontDestroyOnLoad(&gameObject());
     T* self = static_cast<T*>(this);
-    if (T* live = instance().get(); live && live != self) {
+    if (T* live = registered().get(); live && live != self) {
         Destroy(&gameObject());
         return;
     }
-    instance() = self;
+    registered() = self;
 }
 
 } // namespace wt

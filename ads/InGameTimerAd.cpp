@@ -23,9 +23,9 @@ void InGameTimerAd::StartTimerAd() { StartCoroutine(CheckLoop()); }
 Sequence InGameTimerAd::CheckLoop() {
     for (;;) {
         // Both switches are read afresh each round: a fetch may land between rounds.
-        RemoteConfig* remote = RemoteConfig::instance();
+        RemoteConfig* remote = RemoteConfig::Instance();
         co_await WaitForSeconds(remote ? remote->Inter_timer : 0.0);
-        remote = RemoteConfig::instance();
+        remote = RemoteConfig::Instance();
         // One countdown at a time: an interval shorter than the countdown must not garble its digits.
         if (remote && remote->timerAD && !countdown_.running()) countdown_ = StartCoroutine(Countdown());
     }

@@ -8,7 +8,7 @@
 namespace wt {
 
 void MREC_Ads::OnEnable() {
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     AdsManager* ads = AdsManager::Instance();
     if (!remote || !ads) return;
     static const std::pair<bool RemoteConfig::*, bool MREC_Ads::*> kPairs[] = {

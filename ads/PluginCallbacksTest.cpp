@@ -26,7 +26,7 @@ void PluginCallbacksTest::Describe(TypeBuilder<PluginCallbacksTest>& t) {
     t.Method("promptReviewDialog", &PluginCallbacksTest::promptReviewDialog);
 }
 
-PluginCallbacksTest* PluginCallbacksTest::Instance() {
+PluginCallbacksTest* PluginCallbacksTest::CheckedInstance() {
     if (PluginCallbacksTest* live = instance_.get()) return live;
     Debug::LogError("AdController instance is null. Make sure the instance is initialized before accessing it.");
     return nullptr;
@@ -73,7 +73,7 @@ void PluginCallbacksTest::promptReviewDialog() {
     Debug::Log("Rate event called");
     const bool portrait = Application::orientation() == ScreenOrientation::Portrait;
     if (auto dialog = Resources::Load(portrait ? kPortraitRateDialog : kRateDialog)) Instantiate(*dialog);
-    if (AdController* ads = AdController::instance()) ads->HideBannerAd(BannerAdTypes::NATIVE);
+    if (AdController* ads = AdController::Instance()) ads->HideBannerAd(BannerAdTypes::NATIVE);
 }
 
 void PluginCallbacksTest::OnRemoteDataFetched(const RemoteValues&) {

@@ -24,7 +24,7 @@ public:
     static constexpr const char* kRateDialog = "NativeAndroidRateDialogMenu";
 
     // The registered listener; logs an error when there is none.
-    static PluginCallbacksTest* Instance();
+    static PluginCallbacksTest* CheckedInstance();
 
     void Awake() override;
     void OnEnable() override;

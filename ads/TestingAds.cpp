@@ -57,23 +57,23 @@ void TestingAds::Mirror(const std::string& message) {
 }
 
 void TestingAds::Show(BannerAdTypes type) {
-    if (AdController* ads = AdController::instance()) ads->ShowBannerAd(type);
+    if (AdController* ads = AdController::Instance()) ads->ShowBannerAd(type);
 }
 
 void TestingAds::Hide(BannerAdTypes type) {
-    if (AdController* ads = AdController::instance()) ads->HideBannerAd(type);
+    if (AdController* ads = AdController::Instance()) ads->HideBannerAd(type);
 }
 
 void TestingAds::Load(AdType type) {
-    if (AdController* ads = AdController::instance()) ads->LoadAd(type);
+    if (AdController* ads = AdController::Instance()) ads->LoadAd(type);
 }
 
 void TestingAds::Show(AdType type, const char* placement) {
-    if (AdController* ads = AdController::instance()) ads->ShowAd(type, placement);
+    if (AdController* ads = AdController::Instance()) ads->ShowAd(type, placement);
 }
 
 void TestingAds::ShowAppOpen() {
-    if (AdController* ads = AdController::instance()) ads->ShowMediationAppOpen();
+    if (AdController* ads = AdController::Instance()) ads->ShowMediationAppOpen();
 }
 
 // The SDK's own screen: it needs no controller.
@@ -93,7 +93,7 @@ void TestingAds::RequestInterstitilAd() { Load(AdType::INTERSTITIAL); }
 void TestingAds::ShowInterstitilAd() { Show(AdType::INTERSTITIAL, kInterstitialPlacement); }
 
 void TestingAds::RequestRewardedAd() {
-    if (AdController* ads = AdController::instance(); ads && !ads->IsRewardedAdAvailable()) ads->LoadAd(AdType::REWARDED);
+    if (AdController* ads = AdController::Instance(); ads && !ads->IsRewardedAdAvailable()) ads->LoadAd(AdType::REWARDED);
 }
 
 void TestingAds::RequestRewardedInterstitialAd() { Load(AdType::REWARDED_INTERSTITIAL); }
@@ -101,11 +101,11 @@ void TestingAds::ShowRewardedAd() { Show(AdType::REWARDED, kRewardedPlacement); 
 void TestingAds::ShowRewardedInterstitialAd() { Show(AdType::REWARDED_INTERSTITIAL, kRewardedPlacement); }
 
 void TestingAds::ShowRateUs() {
-    if (AdController* ads = AdController::instance()) ads->PromptRateMenu(false);
+    if (AdController* ads = AdController::Instance()) ads->PromptRateMenu(false);
 }
 
 void TestingAds::CheckAndShowRewardedAd() {
-    AdController* ads = AdController::instance();
+    AdController* ads = AdController::Instance();
     if (!ads) return;
     Debug::Log(ads->IsRewardedAdAvailable() ? "========== Rewarded Ad Available =========="
                                             : "========== No Rewarded Ad Available ==========");

@@ -18,7 +18,7 @@ struct PurchaseEventArgs;
 class AttributionSdkInitializer : public Component {
 public:
     // The last component created.
-    static AttributionSdkInitializer* initializer() { return initializer_.get(); }
+    static AttributionSdkInitializer* Instance() { return initializer_.get(); }
 
     // The SDK key: the "attributionKey" build setting, read at creation. It is a secret,
     // so it is neither authored in the scene nor readable as a field.

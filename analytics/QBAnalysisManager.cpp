@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 
+#include "AnalyticsRoute.h"
 #include "RemoteValuesReceiver.h"
 #include "ads/AdConstants.h"
 #include "config/AdsSettings.h"
@@ -99,7 +100,7 @@ void QBAnalysisManager::Describe(TypeBuilder<QBAnalysisManager>& t) {
     t.Method("CustomEvent", &M::CustomEvent);
 }
 
-QBAnalysisManager* QBAnalysisManager::instance() {
+QBAnalysisManager* QBAnalysisManager::CheckedInstance() {
     QBAnalysisManager* live = Instance();
     if (!live)
         Debug::LogError(
@@ -265,13 +266,7 @@ void QBAnalysisManager::OnFetchLowEndDevicesSettings(RemoteDataEntry& entry) {
 }
 
 void QBAnalysisManager::CustomEvent(std::string eventName) {
-    if (!sendAnalytics) return;
-    Debug::Log(eventName);
-    try {
-        Backend().LogEvent(eventName, {});
-    } catch (const std::exception& e) {
-        Debug::LogError(e.what());
-    }
+    AnalyticsRoute::Send(AnalyticsRoute::Gate::BackendReady, eventName, {}, eventName);
 }
 
 void QBAnalysisManager::AdAnalysis(BannerAdTypes adType) {
@@ -307,14 +302,8 @@ void QBAnalysisManager::PaidAdAnalytics(std::string, const AdInfo& impression) {
         {"value", impression.Revenue},
         {"currency", std::string("USD")},
     };
-    try {
-        Backend().LogEvent("ad_impression", parameters);
-    } catch (const std::exception& e) {
-        // An outside failure inside the ad SDK's callback: logged, never thrown across the frame.
-        Debug::LogError(e.what());
-        return;
-    }
-    Debug::Log("ad_impression" + ParametersText(parameters));
+    if (AnalyticsRoute::Send(AnalyticsRoute::Gate::BackendReady, "ad_impression", parameters))
+        Debug::Log("ad_impression" + ParametersText(parameters));
 }
 
 } // namespace wt

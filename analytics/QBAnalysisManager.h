@@ -31,7 +31,7 @@ public:
     // The live manager, or null.
     static QBAnalysisManager* Instance() { return instance_.get(); }
     // The live manager; logs an error when there is none.
-    static QBAnalysisManager* instance();
+    static QBAnalysisManager* CheckedInstance();
 
     AnalyticsType analyticsType = AnalyticsType::ENGINE;
     std::vector<std::shared_ptr<RemoteDataEntry>> remote_Data;

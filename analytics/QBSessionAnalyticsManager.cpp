@@ -1,11 +1,8 @@
 #include "QBSessionAnalyticsManager.h"
 
-#include <exception>
-
+#include "AnalyticsRoute.h"
 #include "QBAnalysisManager.h"
 #include "engine/Debug.h"
-#include "services/AnalyticsBackend.h"
-#include "services/Services.h"
 
 namespace wt {
 
@@ -37,7 +34,7 @@ Sequence QBSessionAnalyticsManager::CountSession() {
     // Real time throughout: the pause panel's time scale of 0 does not stop the count.
     co_await WaitForSecondsRealtime(0.5);
     currentMinutes = 0;
-    if (!QBAnalysisManager::instance()) co_return;
+    if (!QBAnalysisManager::CheckedInstance()) co_return;
     for (int i = 0; i <= kLastSecond; ++i) {
         co_await WaitForSecondsRealtime(1);
         ReachSecond(i);
@@ -54,14 +51,8 @@ void QBSessionAnalyticsManager::ReachSecond(int second) {
 }
 
 void QBSessionAnalyticsManager::SendAnalytics(const std::string& eventName) {
-    QBAnalysisManager* manager = QBAnalysisManager::instance();
-    if (!manager || !manager->sendAnalytics) return;
-    Debug::Log("QB_" + eventName);
-    try {
-        Services::Get<AnalyticsBackend>().LogEvent(eventName, {});
-    } catch (const std::exception& e) {
-        Debug::LogError(e.what());
-    }
+    if (!QBAnalysisManager::CheckedInstance()) return; // its error line says a manager is missing
+    AnalyticsRoute::Send(AnalyticsRoute::Gate::BackendReady, eventName, {}, "QB_" + eventName);
 }
 
 } // namespace wt

@@ -29,7 +29,7 @@ public:
     // Every switch in reading order, which is also the order of the log lines.
     static const std::vector<Switch>& switches();
 
-    static RemoteConfig* instance() { return instance_.get(); }
+    static RemoteConfig* Instance() { return instance_.get(); }
 
     bool AppOpen = false;
     bool Banner = false;

@@ -80,7 +80,7 @@ void AddSwitchesCommands(Driver& driver, std::shared_ptr<SandboxRemoteConfig> re
         return Refusing([&] { device->SetProfile(DeviceProfile::FromJson(Driver::Arg(c, "profile"))); });
     });
     driver.AddCommand("switches", [](const json&) {
-        RemoteConfig* switches = RemoteConfig::instance();
+        RemoteConfig* switches = RemoteConfig::Instance();
         return json{{"remoteConfig", switches ? switches->SwitchValues() : json(nullptr)},
                     {"adConstants", AdConstantValues()}};
     });

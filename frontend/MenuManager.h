@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CarSelection.h"
+#include "Garage.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -11,12 +12,12 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "engine/TypeBuilder.h"
-#include "motion/TweenHandle.h"
 
 namespace wt {
 
 // The menu scene's screens (switched by index), the cash labels, the level buttons and
-// links, and the garage in which jeeps are browsed, bought, unlocked and selected.
+// links, and the advert hooks of its screens. The garage's objects are authored here and its
+// operations bound by these names; the Garage runs them.
 class MenuManager : public Component {
 public:
     using CarSelection = wt::CarSelection;
@@ -52,8 +53,6 @@ public:
     static constexpr int kAdScreen = 6;
     static constexpr int kOverViewScreen = 8;
     static constexpr double kAdScreenSeconds = 3;
-    static constexpr int kVideoCoins = 2500;
-    static constexpr float kSpecSeconds = 1;
 
     static void Describe(TypeBuilder<MenuManager>& t);
 
@@ -71,24 +70,22 @@ public:
     void DayClaimEvent(std::string eventName);
     void DailyBonus();
 
-    // Garage.
-    void NextCar();
-    void PrevCar();
-    void UpdateCar();
-    void UpdateSpecs();
-    void CheckPurchaseOrNot();
-    bool IsCarPurchased();
-    void PurchaseCar();
-    void WatchVideoToUnlockCar();
-    void OnWatchVideoComplete();
-    void WatchVideoToGetCash();
-    void OnCashVideoComplete();
-    void OnVideoCompleteCoins();
-    void SelectCar();
+    // Garage, bound by content.
+    void NextCar() { garage_.NextCar(); }
+    void PrevCar() { garage_.PrevCar(); }
+    void UpdateCar() { garage_.UpdateCar(); }
+    void UpdateSpecs() { garage_.UpdateSpecs(); }
+    void CheckPurchaseOrNot() { garage_.CheckPurchaseOrNot(); }
+    bool IsCarPurchased() { return garage_.IsCarPurchased(); }
+    void PurchaseCar() { garage_.PurchaseCar(); }
+    void WatchVideoToUnlockCar() { garage_.WatchVideoToUnlockCar(); }
+    void OnWatchVideoComplete() { garage_.OnWatchVideoComplete(); }
+    void WatchVideoToGetCash() { garage_.WatchVideoToGetCash(); }
+    void OnCashVideoComplete() { garage_.OnCashVideoComplete(); }
+    void OnVideoCompleteCoins() { garage_.OnVideoCompleteCoins(); }
+    void SelectCar() { garage_.SelectCar(); }
 
-    int currentCarIndex() const { return currentCarIndex_; }
-    // The jeep the next level spawns: the last owned jeep the player selected.
-    int selectedCar() const { return selectedCar_; }
+    const Garage& garage() const { return garage_; }
 
     // Advert and analytics hooks.
     void PlayButton_AD();
@@ -101,27 +98,14 @@ public:
     void OpenAdInspector();
     void CustomEvent(std::string cusEvent);
     void MenuSetup_AD();
-    void VideoButton_AD();
-    void UnlockCarVideo_AD();
-    void RemoveUnlockReward_AD();
-    void RemoveCashReward_AD();
 
     void Awake() override;
     void Start() override;
 
 private:
     Sequence ScreenChange(int index);
-    void StepCar(int step);
-    void ReturnToSelectedCar();
-    bool IsOwned(int car);
-    CarSelection* ShownCar();
-    void TweenBar(Ref<Image>& bar, TweenHandle& handle, float target);
-    static int CashReward();
-    static void AddCash(int coins);
 
-    int currentCarIndex_ = 0;
-    int selectedCar_ = 0;
-    TweenHandle bars_[4];
+    Garage garage_{*this};
 };
 
 } // namespace wt

@@ -15,7 +15,7 @@ void CutSceneCameraEvent::OnCamera1_End() { EventManager::onCameraEnd.Invoke(); 
 void CutSceneCameraEvent::EnbaleObjects() { EventManager::onEnableCameraObjects.Invoke(); }
 
 void CutSceneCameraEvent::TakeScreenshot() {
-    if (ScreenshotHandler* album = ScreenshotHandler::Instance.get()) album->CaptureScreenshot_Camera();
+    if (ScreenshotHandler* album = ScreenshotHandler::instance.get()) album->CaptureScreenshot_Camera();
 }
 
 } // namespace wt

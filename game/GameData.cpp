@@ -9,7 +9,7 @@ std::string Compose(std::string_view base, int index) { return std::string(base)
 } // namespace
 
 std::string GameData::ChapterKey(std::string_view base) { return Compose(base, CurrentChapter()); }
-std::string GameData::CarKey(std::string_view base) { return Compose(base, CurrentCarNo()); }
+std::string GameData::Jeep::Key(std::string_view base) const { return Compose(base, car_); }
 std::string GameData::VideoCardKey(std::string_view base) { return Compose(base, CurrentVideoIndex()); }
 
 int GameData::CurrentLevelNo() { return PlayerPrefs::GetInt(ChapterKey("CurrentLevelNo"), 0); }
@@ -21,10 +21,17 @@ void GameData::CurrentChapter(int v) { PlayerPrefs::SetInt("CurrentChapter", v);
 
 int GameData::CurrentCarNo() { return PlayerPrefs::GetInt("CurrentBusNo", 0); }
 void GameData::CurrentCarNo(int v) { PlayerPrefs::SetInt("CurrentBusNo", v); }
-int GameData::UnlockCarNo() { return PlayerPrefs::GetInt(CarKey("UnlockCarNo"), 0); }
-void GameData::UnlockCarNo(int v) { PlayerPrefs::SetInt(CarKey("UnlockCarNo"), v); }
-int GameData::TotalVideoForCarUnlock() { return PlayerPrefs::GetInt(CarKey("TotalVideoForCarUnlock"), 0); }
-void GameData::TotalVideoForCarUnlock(int v) { PlayerPrefs::SetInt(CarKey("TotalVideoForCarUnlock"), v); }
+int GameData::UnlockCarNo() { return CurrentJeep().UnlockCarNo(); }
+void GameData::UnlockCarNo(int v) { CurrentJeep().UnlockCarNo(v); }
+int GameData::TotalVideoForCarUnlock() { return CurrentJeep().TotalVideoForCarUnlock(); }
+void GameData::TotalVideoForCarUnlock(int v) { CurrentJeep().TotalVideoForCarUnlock(v); }
+
+int GameData::Jeep::UnlockCarNo() const { return PlayerPrefs::GetInt(Key("UnlockCarNo"), 0); }
+void GameData::Jeep::UnlockCarNo(int v) const { PlayerPrefs::SetInt(Key("UnlockCarNo"), v); }
+int GameData::Jeep::TotalVideoForCarUnlock() const { return PlayerPrefs::GetInt(Key("TotalVideoForCarUnlock"), 0); }
+void GameData::Jeep::TotalVideoForCarUnlock(int v) const { PlayerPrefs::SetInt(Key("TotalVideoForCarUnlock"), v); }
+int GameData::Jeep::TryBusID() const { return PlayerPrefs::GetInt(Key("TryBusID"), 0); }
+void GameData::Jeep::TryBusID(int v) const { PlayerPrefs::SetInt(Key("TryBusID"), v); }
 
 int GameData::TotalCash() { return PlayerPrefs::GetInt("TotalCash", 0); }
 void GameData::TotalCash(int v) { PlayerPrefs::SetInt("TotalCash", v); }
@@ -43,8 +50,8 @@ int GameData::UnlockChapter() { return PlayerPrefs::GetInt("UnlockChapter", 0); 
 void GameData::UnlockChapter(int v) { PlayerPrefs::SetInt("UnlockChapter", v); }
 int GameData::UnlockWeather() { return PlayerPrefs::GetInt("UnlockWeather", 0); }
 void GameData::UnlockWeather(int v) { PlayerPrefs::SetInt("UnlockWeather", v); }
-int GameData::TryBusID() { return PlayerPrefs::GetInt(CarKey("TryBusID"), 0); }
-void GameData::TryBusID(int v) { PlayerPrefs::SetInt(CarKey("TryBusID"), v); }
+int GameData::TryBusID() { return CurrentJeep().TryBusID(); }
+void GameData::TryBusID(int v) { CurrentJeep().TryBusID(v); }
 int GameData::PassengerTicketCollection() { return PlayerPrefs::GetInt("PassengerTicketCollection", 0); }
 void GameData::PassengerTicketCollection(int v) { PlayerPrefs::SetInt("PassengerTicketCollection", v); }
 int GameData::SoundSetting() { return PlayerPrefs::GetInt("SoundSetting", 1); }

@@ -26,6 +26,23 @@ public:
     static int TotalVideoForCarUnlock();
     static void TotalVideoForCarUnlock(int value);
 
+    // One jeep's record under the same keys, whichever jeep CurrentCarNo names.
+    class Jeep {
+    public:
+        explicit Jeep(int car) : car_(car) {}
+        int UnlockCarNo() const;
+        void UnlockCarNo(int value) const;
+        int TotalVideoForCarUnlock() const;
+        void TotalVideoForCarUnlock(int value) const;
+        int TryBusID() const;
+        void TryBusID(int value) const;
+
+    private:
+        std::string Key(std::string_view base) const;
+        int car_;
+    };
+    static Jeep CurrentJeep() { return Jeep(CurrentCarNo()); }
+
     static int TotalCash();
     static void TotalCash(int value);
     static int CurrentQulity();
@@ -71,7 +88,6 @@ public:
 
 private:
     static std::string ChapterKey(std::string_view base);
-    static std::string CarKey(std::string_view base);
     static std::string VideoCardKey(std::string_view base);
 };
 

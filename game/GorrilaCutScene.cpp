@@ -34,7 +34,7 @@ Sequence GorrilaCutScene::Gorrila_CutScene() {
     co_await WaitForSeconds(6);
     PlayClip(2);
     SetPathSpeed(0);
-    if (ScreenshotHandler* album = ScreenshotHandler::Instance.get()) album->CaptureScreenshot_Camera();
+    if (ScreenshotHandler* album = ScreenshotHandler::instance.get()) album->CaptureScreenshot_Camera();
     co_await WaitForSeconds(4);
     SetPathSpeed(1);
     PlayClip(0);

@@ -95,20 +95,20 @@ Sequence LevelComplete::CountCoins() {
 void LevelComplete::LevelComplete_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_lvl_complt, "Inter_lvl_complt"); }
 
 bool LevelComplete::RateUs_Decision() {
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     if (!remote || !remote->rateUsRC || !AdConstants::shouldDisplayRateMenu()) return false;
     remote->ShowRateUs();
     return static_cast<bool>(remote->rateUS); // without a panel nothing opened and nothing will close
 }
 
 bool LevelComplete::RateUs_Closed() const {
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     return !remote || remote->rateCanceled; // switches gone with their scene: nobody can close the dialog
 }
 
 void LevelComplete::LevelComplete_Event() {
     AdHooks::Event("Level_" + std::to_string(GameData::CurrentLevelNo() + 1) + "_Complete");
-    if (RemoteConfig* remote = RemoteConfig::instance()) remote->rateCanceled = false;
+    if (RemoteConfig* remote = RemoteConfig::Instance()) remote->rateCanceled = false;
 }
 
 } // namespace wt

@@ -28,7 +28,7 @@ void Memories::Start() {
 void Memories::OnDisable() { EventManager::onMemories.Remove(this, &Memories::StartMemories); }
 
 void Memories::LoadAllMemories() {
-    ScreenshotHandler* album = ScreenshotHandler::Instance.get();
+    ScreenshotHandler* album = ScreenshotHandler::instance.get();
     if (!album) return;
     const auto& photos = album->allScreenShots;
     for (std::size_t k = 0; k < memories.size() && k < photos.size(); ++k)

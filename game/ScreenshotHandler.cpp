@@ -47,8 +47,8 @@ bool ScreenshotHandler::IsPhotoFile(const std::filesystem::path& path) {
 }
 
 void ScreenshotHandler::Awake() {
-    if (Instance) return;
-    Instance = this;
+    if (instance) return;
+    instance = this;
     SceneManager::DontDestroyOnLoad(&gameObject());
 }
 

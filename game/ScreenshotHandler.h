@@ -19,7 +19,7 @@ namespace wt {
 // persistent data directory and read back at start-up, so level 5 can show them.
 class ScreenshotHandler : public Component {
 public:
-    static inline Ref<ScreenshotHandler> Instance;
+    static inline Ref<ScreenshotHandler> instance;
     static constexpr double kPanelDelay = 2, kScreenPhotoHold = 8;
     // Photo files bigger than this, or pictures wider or taller, are no photo of the game.
     static constexpr std::uintmax_t kMaxPhotoFileBytes = 16u << 20;

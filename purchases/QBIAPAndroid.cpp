@@ -7,7 +7,7 @@
 
 namespace wt {
 
-QBIAPAndroid& QBIAPAndroid::getInstance() { return Services::Get<QBIAPAndroid>(); }
+QBIAPAndroid& QBIAPAndroid::Instance() { return Services::Get<QBIAPAndroid>(); }
 
 std::shared_ptr<QBIAPAndroid> QBIAPAndroid::CreateDefault() {
     auto out = std::make_shared<QBIAPAndroid>();

@@ -12,7 +12,7 @@ namespace wt {
 class QBIAPAndroid {
 public:
     // The single instance, made on first use (it lives in the service table).
-    static QBIAPAndroid& getInstance();
+    static QBIAPAndroid& Instance();
     // First use: the plugin of the class named by the "nativeStorePluginClass" build
     // setting, handed the app's activity (the live hub) and started.
     static std::shared_ptr<QBIAPAndroid> CreateDefault();

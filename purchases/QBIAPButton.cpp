@@ -6,12 +6,11 @@
 #include "QBIAPListener.h"
 #include "StorePurchaser.h"
 #include "ads/AdConstants.h"
+#include "analytics/AnalyticsRoute.h"
 #include "analytics/AttributionSdkInitializer.h"
 #include "analytics/QBAnalysisManager.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
-#include "services/AnalyticsBackend.h"
-#include "services/Services.h"
 
 namespace wt {
 
@@ -123,18 +122,15 @@ void QBIAPButton::ReportPurchase(const PurchaseEventArgs& args) const {
 }
 
 void QBIAPButton::ReportToAttribution(const PurchaseEventArgs& args) {
-    if (AttributionSdkInitializer* attribution = AttributionSdkInitializer::initializer())
+    if (AttributionSdkInitializer* attribution = AttributionSdkInitializer::Instance())
         attribution->OnProcessPurchase(args);
 }
 
 void QBIAPButton::ReportToAnalytics(const std::string& price, const std::string& currency) const {
     if (QBAnalysisManager* analytics = QBAnalysisManager::Instance()) analytics->CustomEvent(productId + "_Success");
-    try {
-        Services::Get<AnalyticsBackend>().LogEvent("IAP_Purchase",
-                                                   {{"item_id", productId}, {"price", price}, {"currency", currency}});
-    } catch (const std::exception& e) {
-        Debug::LogError(e.what());
-    }
+    // The purchase itself is counted whether or not the backend start-up has reported.
+    AnalyticsRoute::Send(AnalyticsRoute::Gate::Open, "IAP_Purchase",
+                         {{"item_id", productId}, {"price", price}, {"currency", currency}});
 }
 
 void QBIAPButton::OnPurchaseFail(const std::string&) {

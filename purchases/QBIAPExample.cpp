@@ -63,11 +63,11 @@ void QBIAPExample::itemPurchaseSuccess(int id) {
 
 void QBIAPExample::itemPurchaseFail() { Show("Fail To Purchase Item"); }
 
-void QBIAPExample::getItemPrice(std::string productID) { QBIAPAndroid::getInstance().getProductPrice(productID); }
+void QBIAPExample::getItemPrice(std::string productID) { QBIAPAndroid::Instance().getProductPrice(productID); }
 
-void QBIAPExample::purchaseItem(std::string productID) { QBIAPAndroid::getInstance().purchaseThisProduct(productID); }
+void QBIAPExample::purchaseItem(std::string productID) { QBIAPAndroid::Instance().purchaseThisProduct(productID); }
 
-void QBIAPExample::restoreItems() { QBIAPAndroid::getInstance().restorePurchases(); }
+void QBIAPExample::restoreItems() { QBIAPAndroid::Instance().restorePurchases(); }
 
 void QBIAPExample::callThisEventResponse(const IAPRestoreIDs& restoreIds) { Show(restoreIds.ToString()); }
 

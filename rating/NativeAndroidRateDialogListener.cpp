@@ -105,7 +105,7 @@ Sequence L::RateInStore() {
 }
 
 void L::laterBtnClicked() {
-    if (RemoteConfig* remote = RemoteConfig::instance()) remote->rateCanceled = true;
+    if (RemoteConfig* remote = RemoteConfig::Instance()) remote->rateCanceled = true;
     Time::SetTimeScale(1);
     gameObject().SetActive(false);
 }

@@ -10,7 +10,7 @@ void RateUsPanelLink::Describe(TypeBuilder<RateUsPanelLink>& t) {
 }
 
 void RateUsPanelLink::Awake() {
-    RemoteConfig* remote = RemoteConfig::instance();
+    RemoteConfig* remote = RemoteConfig::Instance();
     if (!remote) return Debug::LogWarning("RateUsPanelLink: no RemoteConfig, so the rate-us panel never opens");
     remote->rateUS = rateUsPanel;
 }

@@ -42,7 +42,7 @@ TEST_F(AdControllerTest, CreationSetsConsentAndCountsEvenADuplicate) {
     GameObject* second = MakeObject("Second");
     second->AddComponent<AdController>();
     Step();
-    EXPECT_EQ(AdController::instance(), first);
+    EXPECT_EQ(AdController::Instance(), first);
     EXPECT_TRUE(second->destroyed());
     EXPECT_TRUE(sdk->hasUserConsent());
     EXPECT_FALSE(sdk->doNotSell());
@@ -50,7 +50,7 @@ TEST_F(AdControllerTest, CreationSetsConsentAndCountsEvenADuplicate) {
 }
 
 TEST_F(AdControllerTest, InstanceWithoutControllerLogsTheError) {
-    EXPECT_EQ(AdController::Instance(), nullptr);
+    EXPECT_EQ(AdController::CheckedInstance(), nullptr);
     EXPECT_TRUE(LogContains("AdController instance is null. Make sure the instance is initialized before accessing it.",
                             LogType::Error));
 }
@@ -343,6 +343,35 @@ TEST_F(AdControllerTest, AppOpenFailureCounterIsNeverReset) {
     StepSeconds(10);
     ASSERT_TRUE(LogContains("=============> Loaded App Open Ads <==============="));
     EXPECT_EQ(ads->StateJson()["appopen"]["retryAttempt"], 3);
+}
+
+TEST_F(AdControllerTest, EachFormatAnswersClicksAndRevenueWithItsOwnLines) {
+    struct Row {
+        AdFormat format;
+        const char* clicked; // null: the format does not answer clicks
+        const char* revenue;
+    };
+    const Row rows[] = {
+        {AdFormat::Interstitial, nullptr, "-------- Interstitial revenue paid --------"},
+        {AdFormat::Rewarded, "-------- Rewarded ad clicked --------", "-------- Rewarded ad revenue paid --------"},
+        {AdFormat::Banner, "-------- Banner ad clicked --------", "-------- Banner ad revenue paid --------"},
+        {AdFormat::MRec, "-------- MRec ad clicked --------", "-------- MRec ad revenue paid --------"},
+        {AdFormat::AppOpen, nullptr, "=============> App Open Ads Renevue Paid <==============="},
+    };
+    Start();
+    const AdInfo paid{"Mintegral", "unit", "FORMAT", 0.01};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(AdFormatName(row.format));
+        ClearLog();
+        sdk->Events(row.format).OnAdClickedEvent.Invoke("unit", paid);
+        sdk->Events(row.format).OnAdRevenuePaidEvent.Invoke("unit", paid);
+        std::vector<std::string> lines;
+        for (const LogLine& l : logLines()) lines.push_back(l.text);
+        std::vector<std::string> expected;
+        if (row.clicked) expected.push_back(row.clicked);
+        expected.push_back(row.revenue);
+        EXPECT_EQ(lines, expected);
+    }
 }
 
 TEST_F(AdControllerTest, WatchdogFreesAnUnansweredRewardedLoad) {

@@ -186,14 +186,14 @@ TEST_F(AdTestConsoleTest, TheLabelMirrorsTheLatestLogLineWhileEnabled) {
 }
 
 TEST_F(AdTestConsoleTest, OneListenerRegistersOnEnableAndLeavesOnDisable) {
-    EXPECT_EQ(PluginCallbacksTest::Instance(), nullptr);
+    EXPECT_EQ(PluginCallbacksTest::CheckedInstance(), nullptr);
     EXPECT_TRUE(LogContains("AdController instance is null. Make sure the instance is initialized before accessing it.",
                             LogType::Error));
     MakeConsole();
     GameObject* second = MakeObject("SecondCallbacks");
     second->AddComponent<PluginCallbacksTest>();
     Step();
-    EXPECT_EQ(PluginCallbacksTest::Instance(), callbacks);
+    EXPECT_EQ(PluginCallbacksTest::CheckedInstance(), callbacks);
     EXPECT_TRUE(second->destroyed());
     EXPECT_EQ(callbacks->gameObject().scene(), &engine().scenes().dontDestroyOnLoad());
     ClearLog();

@@ -210,7 +210,7 @@ TEST_F(AdsManagerTest, DebugModeSwitchesTheWholeLogAtFirstUpdate) {
         Step();
         ClearLog();
         Debug::Log("after first update");
-        AdController::Instance(); // the controller's own error line
+        AdController::CheckedInstance(); // the controller's own error line
         EXPECT_EQ(logLines().size(), mode == AdsManager::DebugMode::Enable ? 2u : 0u);
         Destroy(&service->gameObject());
         Step();

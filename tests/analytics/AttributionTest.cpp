@@ -41,7 +41,7 @@ protected:
 
 TEST_F(AttributionTest, TheSdkStartsOnceForTheKeyOfTheSettingsWhichIsNeverShown) {
     AttributionSdkInitializer* a = StartInitializer();
-    EXPECT_EQ(AttributionSdkInitializer::initializer(), a);
+    EXPECT_EQ(AttributionSdkInitializer::Instance(), a);
     ASSERT_EQ(attribution->clients().size(), 1u);
     EXPECT_EQ(Client()->key(), kAttributionKey);
     EXPECT_EQ(Client()->storeType(), AppStoreType::GooglePlay);

@@ -272,7 +272,7 @@ TEST_F(QBAnalysisManagerTest, WithoutATierRecordNoDeviceEntriesAreMade) {
 }
 
 TEST_F(QBAnalysisManagerTest, TheAccessorSaysWhenThereIsNoManager) {
-    EXPECT_EQ(QBAnalysisManager::instance(), nullptr);
+    EXPECT_EQ(QBAnalysisManager::CheckedInstance(), nullptr);
     EXPECT_TRUE(
         LogContains("QBAnalysisManager instance is null. Make sure the instance is initialized before accessing it.",
                     LogType::Error));

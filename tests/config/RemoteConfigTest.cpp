@@ -159,11 +159,11 @@ TEST_F(RemoteConfigTest, AWholeNumberSwitchRefusesAFraction) {
 TEST_F(RemoteConfigTest, TheFirstRecordCreatedStaysTheInstance) {
     auto* second = MakeObjectWith<RemoteConfig>("SecondRemoteConfig");
     Step();
-    EXPECT_EQ(RemoteConfig::instance(), switches);
+    EXPECT_EQ(RemoteConfig::Instance(), switches);
     EXPECT_FALSE(second->destroyed()) << "a second record is neither the instance nor removed";
     Destroy(&switches->gameObject());
     Step();
-    EXPECT_EQ(RemoteConfig::instance(), nullptr) << "a destroyed instance reads as none";
+    EXPECT_EQ(RemoteConfig::Instance(), nullptr) << "a destroyed instance reads as none";
 }
 
 TEST_F(RemoteConfigTest, ARecordDestroyedBeforeTheAnswerIsLeftAlone) {

@@ -33,14 +33,7 @@ protected:
             if (Shown("Menu/S" + std::to_string(i))) shown = shown == -1 ? i : -2;
         return shown;
     }
-    // Ownership of a jeep, read through its own keys.
-    static int Owned(int car) {
-        const int stored = GameData::CurrentCarNo();
-        GameData::CurrentCarNo(car);
-        const int owned = GameData::UnlockCarNo();
-        GameData::CurrentCarNo(stored);
-        return owned;
-    }
+    static int Owned(int car) { return GameData::Jeep(car).UnlockCarNo(); }
     // Next, then wait for the drive-in to end.
     void Browse(MenuManager& menu, int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -70,7 +63,7 @@ TEST_F(MenuTest, SetUpAppliesVolumeEarnCaptionAndFirstJeepSpecs) {
     StepSeconds(1.1);
     EXPECT_NEAR(Find("Menu/Garage/Speed")->GetComponent<Image>()->fillAmount, 0.2, 1e-6);
     EXPECT_NEAR(Find("Menu/Garage/Brake")->GetComponent<Image>()->fillAmount, 0.7, 1e-6);
-    EXPECT_EQ(menu.currentCarIndex(), 0);
+    EXPECT_EQ(menu.garage().currentCarIndex(), 0);
 }
 
 TEST_F(MenuTest, TheHandOverFlagOpensLevelSelectionExactlyOnce) {
@@ -152,13 +145,13 @@ TEST_F(MenuTest, BrowsingWrapsToTheFirstJeepWhichIsAlwaysOwned) {
     EXPECT_FALSE(Shown("Menu/Garage/Select"));
     EXPECT_FALSE(Shown("Menu/Garage/Jeep0")); // driven out and hidden
     Browse(menu, 2);
-    EXPECT_EQ(menu.currentCarIndex(), 0);
+    EXPECT_EQ(menu.garage().currentCarIndex(), 0);
     EXPECT_EQ(TextOf("Menu/Garage/Price"), "Purchased");
     EXPECT_TRUE(Shown("Menu/Garage/Select"));
     EXPECT_FALSE(Shown("Menu/Garage/Buy"));
     menu.PrevCar();
     StepSeconds(0.6);
-    EXPECT_EQ(menu.currentCarIndex(), 2);
+    EXPECT_EQ(menu.garage().currentCarIndex(), 2);
     EXPECT_EQ(GameData::CurrentCarNo(), 2);
 }
 
@@ -168,10 +161,10 @@ TEST_F(MenuTest, TheNextButtonIsInertUntilTheDriveInEnds) {
     ASSERT_TRUE(next->Click());
     StepSeconds(0.3);
     EXPECT_FALSE(next->Click());
-    EXPECT_EQ(MenuManager::instance->currentCarIndex(), 1);
+    EXPECT_EQ(MenuManager::instance->garage().currentCarIndex(), 1);
     StepSeconds(0.3);
     EXPECT_TRUE(next->Click());
-    EXPECT_EQ(MenuManager::instance->currentCarIndex(), 2);
+    EXPECT_EQ(MenuManager::instance->garage().currentCarIndex(), 2);
 }
 
 TEST_F(MenuTest, BuyingWithExactlyThePriceLeavesZero) {
@@ -260,10 +253,10 @@ TEST_F(MenuTest, LeavingTheGarageKeepsTheLastSelectedOwnedJeep) {
     Browse(menu); // jeep 2, not owned
     EXPECT_EQ(GameData::CurrentCarNo(), 2);
     menu.SelectCar(); // refused
-    EXPECT_EQ(menu.selectedCar(), 1);
+    EXPECT_EQ(menu.garage().selectedCar(), 1);
     menu.CurrentScreen(0);
     EXPECT_EQ(GameData::CurrentCarNo(), 1);
-    EXPECT_EQ(menu.currentCarIndex(), 1);
+    EXPECT_EQ(menu.garage().currentCarIndex(), 1);
     EXPECT_TRUE(Shown("Menu/Garage/Jeep1"));
     EXPECT_FALSE(Shown("Menu/Garage/Jeep2"));
 }

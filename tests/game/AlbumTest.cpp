@@ -37,7 +37,7 @@ protected:
 
 TEST_F(AlbumTest, AFirstRunStartsEmptyAndItsFirstPhotoIsScreenshot1) {
     auto* album = StartAlbum();
-    EXPECT_EQ(ScreenshotHandler::Instance.get(), album);
+    EXPECT_EQ(ScreenshotHandler::instance.get(), album);
     EXPECT_TRUE(album->allScreenShots.empty());
     album->CaptureScreenshot_Camera();
     ASSERT_EQ(album->allScreenShots.size(), 1u);
@@ -48,7 +48,7 @@ TEST_F(AlbumTest, AFirstRunStartsEmptyAndItsFirstPhotoIsScreenshot1) {
     EXPECT_TRUE(LogContains("Screenshot saved to: " + dataDir().string() + "/Screenshot_1.png"));
     auto* second = MakeObjectWith<ScreenshotHandler>("Other");
     Step();
-    EXPECT_EQ(ScreenshotHandler::Instance.get(), album) << "the first handler stays the album";
+    EXPECT_EQ(ScreenshotHandler::instance.get(), album) << "the first handler stays the album";
     EXPECT_EQ(second->allScreenShots.size(), 1u);
 }
 
@@ -172,7 +172,7 @@ TEST_F(AlbumTest, ALongSessionKeepsTheSlideshowsPhotosAndTheLatestOnly) {
     EXPECT_FALSE(Sprites::Find("Album/" + std::to_string(std::stoul(album->allScreenShots.back().substr(6)) - 1)));
     EXPECT_TRUE(std::filesystem::exists(dataDir() / ("Screenshot_" + std::to_string(kept + 30) + ".png")));
     // The next run reads no more than a slideshow shows.
-    ScreenshotHandler::Instance = nullptr;
+    ScreenshotHandler::instance = nullptr;
     auto* next = MakeObjectWith<ScreenshotHandler>("Next");
     Step();
     EXPECT_EQ(next->allScreenShots.size(), kept);

@@ -145,7 +145,7 @@ constexpr const char* kGorilla = R"({"name": "Level_0", "children": [
 
 TEST_F(EncounterTest, TheGorillaIsPhotographedAt14Point2SecondsAndTheSecondBanderDoesNothing) {
     MakeObjectWith<ScreenshotHandler>("Album")->width = 32;
-    ScreenshotHandler::Instance->height = 18;
+    ScreenshotHandler::instance->height = 18;
     PlayCourse(kGorilla);
     EventManager::onMainGorrila.Invoke();
     Step();
@@ -154,9 +154,9 @@ TEST_F(EncounterTest, TheGorillaIsPhotographedAt14Point2SecondsAndTheSecondBande
     StepSeconds(1.2);
     EXPECT_TRUE(EventManager::onMainGorrila.empty());
     StepSeconds(14.2 - 1.2 - 1.0 / 30);
-    EXPECT_TRUE(ScreenshotHandler::Instance->allScreenShots.empty());
+    EXPECT_TRUE(ScreenshotHandler::instance->allScreenShots.empty());
     StepSeconds(1.0 / 15);
-    EXPECT_EQ(ScreenshotHandler::Instance->allScreenShots.size(), 1u);
+    EXPECT_EQ(ScreenshotHandler::instance->allScreenShots.size(), 1u);
     EXPECT_TRUE(Find("Level_0/Gorilla/Big")->GetComponent<Animation>()->IsPlaying("Beat"));
     Find("Level_0/Gorilla")->GetComponent<EnableGorrila>()->ActivatePlayer();
     EXPECT_FALSE(Find("Level_0/Gorilla")->activeSelf());

@@ -91,6 +91,20 @@ TEST_F(GameDataTest, PerJeepRecordsFollowCurrentCarNo) {
     EXPECT_EQ(PlayerPrefs::GetInt("UnlockCarNo-2", -1), 1);
 }
 
+TEST_F(GameDataTest, AJeepsRecordIsReadAndWrittenWithoutSwitchingTheCurrentJeep) {
+    GameData::CurrentCarNo(1);
+    const GameData::Jeep other(3);
+    other.UnlockCarNo(1);
+    other.TotalVideoForCarUnlock(2);
+    other.TryBusID(5);
+    EXPECT_EQ(PlayerPrefs::GetInt("UnlockCarNo3", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalVideoForCarUnlock3", -1), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("TryBusID3", -1), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentBusNo", -1), 1);
+    EXPECT_EQ(GameData::UnlockCarNo(), 0) << "jeep 1 keeps its own record";
+    EXPECT_EQ(other.UnlockCarNo(), 1);
+}
+
 TEST_F(GameDataTest, LevelKeysFollowCurrentChapter) {
     GameData::CurrentLevelNo(3);
     GameData::UnlockLevel(2);

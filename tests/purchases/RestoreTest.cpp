@@ -154,7 +154,7 @@ TEST_F(RestoreTest, TheNativeBridgeAnswersThroughTheHubAndRestoresOnlyOnAndroid)
     QBIAPListener::purchaseRestore.Add(&results, std::function<void(const IAPRestoreIDs&)>(
                                                      [&](const IAPRestoreIDs& r) { results.push_back(r.ToString()); }));
     bridge->testAccount().SetOwned({kRemoveAds}); // the plugin restores its own test account's products
-    QBIAPAndroid& bridgeClient = QBIAPAndroid::getInstance();
+    QBIAPAndroid& bridgeClient = QBIAPAndroid::Instance();
     ASSERT_TRUE(bridgeClient.qbiap);
     bridgeClient.restorePurchases();
     Step(2);
@@ -167,7 +167,7 @@ TEST_F(RestoreTest, TheNativeBridgeAnswersThroughTheHubAndRestoresOnlyOnAndroid)
     PurchasesWorld::InstallStore("IPhonePlayer");
     Services::Install<BuildSettings>(std::make_shared<BuildSettings>(
         [](std::string_view key) { return key == "nativeStorePluginClass" ? SandboxNativeStoreBridge::kClassName : ""; }));
-    QBIAPAndroid::getInstance().restorePurchases();
+    QBIAPAndroid::Instance().restorePurchases();
     EXPECT_EQ(bridge->calls(), (std::vector<std::string>{"setContextAndActivity", "initializeIAPSdk"}));
 }
 
