@@ -54,7 +54,7 @@ std::string Rewards() {
 }
 
 std::string Adverts() {
-    const AdController* controller = AdController::instance();
+    const AdController* controller = AdController::Instance();
     return controller ? RunRecord::Hash(controller->StateJson().dump()) : "none";
 }
 
