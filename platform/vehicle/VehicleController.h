@@ -85,9 +85,11 @@ public:
     // moved, cached overlaps cleared, suspension reset.
     void Teleport(Vector3 position, Quaternion rotation);
 
-    // The share of maxSteerAngle the wheels turn to at this speed: quick hands at
-    // speed must not throw the vehicle into a spin.
-    static float SteerShare(float kmh);
+    // The share of a lock of lockDegrees the wheels turn to at this speed on axles
+    // wheelBase apart: all of it while slow, then no sharper a turn than the tyres hold
+    // at kCornerGrip, so that quick hands at speed do not throw the vehicle into a spin.
+    static float SteerShare(float kmh, float lockDegrees = 35, float wheelBase = 2.7f);
+    static constexpr float kCornerGrip = 9.5f; // m/s² across at full lock
     // km/h along the vehicle's forward axis; negative when rolling backwards.
     float speed() const;
     Rigidbody* rigidbody() const;
@@ -116,6 +118,8 @@ private:
     float AddEngineForces(std::vector<WheelCommand>& out, float push, float forwardSpeed, float dt) const;
     void AddBrakes(std::vector<WheelCommand>& out, float handbrake, float pedalBrake, bool hold) const;
     bool Driven(int wheel) const;
+    // From the rear axle to the steered one, metres (the jeeps' own when the wheels do not tell).
+    float WheelBase() const;
     void HoldOnSlope();
     void PlaceForReset();
     void PlaceWheelModels();
