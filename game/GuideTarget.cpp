@@ -22,7 +22,10 @@ bool GuideTarget::PassedBy(Vector3 position) const {
     if (!isWaymark()) return false;
     const Transform& t = transform();
     const Vector3 offset = position - t.position();
-    return Vector3::Dot(offset, t.forward()) >= 0 && std::fabs(Vector3::Dot(offset, t.right())) <= passWidth / 2;
+    const float ahead = Vector3::Dot(offset, t.forward()), across = Vector3::Dot(offset, t.right());
+    // Near it the arrow moves on already, so that the next leg shows before the bend.
+    if (ahead * ahead + across * across <= kPassNear * kPassNear) return true;
+    return ahead >= 0 && std::fabs(across) <= passWidth / 2;
 }
 
 void GuideTarget::Pass() {

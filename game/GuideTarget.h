@@ -15,8 +15,8 @@ class Collider;
 // trigger, the drop-off or the finish. Of the targets that are active and not yet reached,
 // the one with the lowest order is where the HUD's guide points. A waymark (passWidth
 // above 0) has no volume: it stands at a bend or the foot of a climb so that the arrow
-// follows the road between story targets, and is passed once the jeep crosses the line
-// through it across the road.
+// follows the road between story targets, and is passed once the jeep comes near it or
+// crosses the line through it across the road.
 class GuideTarget : public Component {
 public:
     int order = 0;
@@ -36,7 +36,8 @@ public:
     bool reached() const { return reached_; }
     bool isGate() const;
     bool isWaymark() const { return passWidth > 0; }
-    // A waymark the jeep at `position` has crossed the line of.
+    static constexpr float kPassNear = 8; // metres: a waymark this near counts as passed
+    // A waymark the jeep at `position` has crossed the line of, or come near.
     bool PassedBy(Vector3 position) const;
     // A waymark passed, or skipped as the guide moved beyond it.
     void Pass();

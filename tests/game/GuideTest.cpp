@@ -144,8 +144,10 @@ TEST_F(GuideTest, WaymarksLeadToTheNextStoryTargetAndArePassedAcrossTheRoad) {
     Find("Course/Gate1")->SetActive(true);
     driveTo({25, 0, 85});
     EXPECT_EQ(TargetName(), "Mark1") << "beyond its line but too far along the road from it";
-    driveTo({21, 0, 70});
-    EXPECT_EQ(TargetName(), "Gate1");
+    driveTo({8, 0, 66});
+    EXPECT_EQ(TargetName(), "Mark1") << "short of its line and not near it yet";
+    driveTo({14, 0, 63});
+    EXPECT_EQ(TargetName(), "Gate1") << "near it: the arrow moves on before the bend";
 
     // Put back at the last gate, the jeep meets the waymark again.
     jeep_->vehicleController->ForceReset();
