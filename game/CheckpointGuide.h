@@ -11,12 +11,12 @@
 
 namespace wt {
 
+class JeepController;
+
 // The HUD's guide: an arrow turned toward the next guide target with its distance, the
 // target's objective line, and a wrong-way sign once the jeep has moved away from the
 // target for a while. The arrow's z rotation is minus the bearing, so it turns clockwise
 // as the target lies further to the right.
-class JeepController;
-
 class CheckpointGuide : public Component {
 public:
     Ref<GameObject> arrow;
@@ -51,8 +51,9 @@ private:
     void ShowNoTarget();
     // The next target from where the jeep stands, past the waymarks it has crossed.
     GuideTarget* Next(const JeepController& jeep);
-    // The highest order of the story targets reached, or below every order.
+    // Whether the story target after this waymark is up and none beyond it was reached.
     static bool Leads(const GuideTarget& waymark, const std::vector<Ref<GuideTarget>>& targets);
+    // The highest order of the story targets reached, or below every order.
     static int ReachedOrder(const std::vector<Ref<GuideTarget>>& targets);
     void WatchHeading(Vector3 position, Vector3 velocity);
 

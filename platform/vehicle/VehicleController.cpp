@@ -27,7 +27,6 @@ constexpr float kBrakeNotReverse = 0.5f; // m/s forward: the pedal brakes above 
 constexpr float kHoldSpeed = 0.5f;       // m/s: with no pedal pressed the vehicle is held below this
 constexpr float kHalfLockKmh = 30;       // quick hands while slow: the lock narrows to half by this speed
 constexpr float kLeastLock = 0.08f;      // and never below this share of it
-constexpr float kWheelBase = 2.7f;
 } // namespace
 
 VehicleController::VehicleController() = default;
