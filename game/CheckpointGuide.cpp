@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "ActiveState.h"
@@ -12,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "physics/Rigidbody.h"
+#include "vehicle/VehicleController.h"
 
 namespace wt {
 namespace {
@@ -42,9 +44,45 @@ float CheckpointGuide::Bearing(Vector3 from, Vector3 heading, Vector3 to) {
 
 GuideTarget* CheckpointGuide::Pick(const std::vector<Ref<GuideTarget>>& targets) {
     GuideTarget* best = nullptr;
-    for (const Ref<GuideTarget>& t : targets)
-        if (t && t->available() && (!best || t->order < best->order)) best = t.get();
+    for (const Ref<GuideTarget>& t : targets) {
+        if (!t || !t->available() || (t->isWaymark() && !Leads(*t, targets))) continue;
+        if (!best || t->order < best->order) best = t.get();
+    }
     return best;
+}
+
+bool CheckpointGuide::Leads(const GuideTarget& waymark, const std::vector<Ref<GuideTarget>>& targets) {
+    const GuideTarget* next = nullptr;
+    for (const Ref<GuideTarget>& t : targets) {
+        if (!t || t->isWaymark() || t->order <= waymark.order) continue;
+        if (t->reached()) return false; // the jeep is beyond it
+        if (!next || t->order < next->order) next = t.get();
+    }
+    return next && next->isActiveAndEnabled();
+}
+
+int CheckpointGuide::ReachedOrder(const std::vector<Ref<GuideTarget>>& targets) {
+    int reached = std::numeric_limits<int>::min();
+    for (const Ref<GuideTarget>& t : targets)
+        if (t && !t->isWaymark() && t->reached()) reached = std::max(reached, t->order);
+    return reached;
+}
+
+GuideTarget* CheckpointGuide::Next(const JeepController& jeep) {
+    const VehicleController* vehicle = jeep.vehicleController.get();
+    if (vehicle && vehicle->resetPending()) {
+        // Put back at the last story target: the waymarks beyond it lie ahead again.
+        const int reached = ReachedOrder(targets_);
+        for (const Ref<GuideTarget>& t : targets_)
+            if (t && t->isWaymark() && t->order > reached) t->Rearm();
+        return Pick(targets_);
+    }
+    GuideTarget* next = Pick(targets_);
+    for (std::size_t i = 0; next && next->PassedBy(jeep.transform().position()) && i < targets_.size(); ++i) {
+        next->Pass();
+        next = Pick(targets_);
+    }
+    return next;
 }
 
 void CheckpointGuide::OnEnable() {
@@ -61,16 +99,16 @@ void CheckpointGuide::FindTargets() {
 }
 
 void CheckpointGuide::Update() {
-    GuideTarget* next = Pick(targets_);
+    JeepController* jeep = JeepController::instance.get();
+    GuideTarget* next = jeep ? Next(*jeep) : Pick(targets_);
     // The level is built after the scene: look again now and then while nothing is found.
     if (!next && Time::unscaledTime() - scannedAt_ >= kRescanSeconds) {
         FindTargets();
-        next = Pick(targets_);
+        next = jeep ? Next(*jeep) : Pick(targets_);
     }
     if (next != target_.get() && next)
         Debug::Log("Guide: next target " + ObjectPath(next->gameObject()) + " at " + std::to_string(next->order));
     target_ = next;
-    JeepController* jeep = JeepController::instance.get();
     if (!target_ || !jeep) {
         ShowNoTarget();
         return;

@@ -11,6 +11,8 @@
 
 namespace wt {
 
+class JeepController;
+
 // The HUD's guide: an arrow turned toward the next guide target with its distance, the
 // target's objective line, and a wrong-way sign once the jeep has moved away from the
 // target for a while. The arrow's z rotation is minus the bearing, so it turns clockwise
@@ -32,7 +34,9 @@ public:
     // Degrees from `heading` to the line from `from` to `to` seen from above, in (-180, 180],
     // right positive; 0 when either has no length on the ground.
     static float Bearing(Vector3 from, Vector3 heading, Vector3 to);
-    // The available target of lowest order (the first found of equals), or null.
+    // The available target of lowest order (the first found of equals), or null. A waymark
+    // counts only while it leads somewhere: the story target after it is up and none
+    // beyond it has been reached.
     static GuideTarget* Pick(const std::vector<Ref<GuideTarget>>& targets);
 
     GuideTarget* target() const { return target_.get(); }
@@ -45,6 +49,12 @@ public:
 private:
     void FindTargets();
     void ShowNoTarget();
+    // The next target from where the jeep stands, past the waymarks it has crossed.
+    GuideTarget* Next(const JeepController& jeep);
+    // Whether the story target after this waymark is up and none beyond it was reached.
+    static bool Leads(const GuideTarget& waymark, const std::vector<Ref<GuideTarget>>& targets);
+    // The highest order of the story targets reached, or below every order.
+    static int ReachedOrder(const std::vector<Ref<GuideTarget>>& targets);
     void WatchHeading(Vector3 position, Vector3 velocity);
 
     std::vector<Ref<GuideTarget>> targets_;

@@ -58,6 +58,62 @@ def add_guide_targets(n, children, nearest):
         o["components"].append(target)
 
 
+# Waymarks: the road between two story targets drawn as straight legs that stay this near
+# its centre line (metres; the drawn track is 3.6 either side), a climb's rise counted
+# this many times over so that the feet and tops of climbs get one too.
+WAYMARK_TOLERANCE = 3.0
+WAYMARK_RISE_WEIGHT = 1.5
+WAYMARK_CLEAR = 8          # metres of road kept clear of a waymark on either side of a story target
+WAYMARK_PASS_WIDTH = 40.0  # the reach across the road of the line that passes one
+
+
+def _leg_ends(points, lo, hi, keep):
+    """Douglas-Peucker: the indices between lo and hi where the straight legs bend."""
+    a, b = points[lo], points[hi]
+    ab = [b[i] - a[i] for i in range(3)]
+    length2 = sum(v * v for v in ab) or 1e-9
+    worst, worst_i = 0.0, None
+    for i in range(lo + 1, hi):
+        p = points[i]
+        t = max(0.0, min(1.0, sum((p[j] - a[j]) * ab[j] for j in range(3)) / length2))
+        d = sum((p[j] - a[j] - ab[j] * t) ** 2 for j in range(3)) ** 0.5
+        if d > worst:
+            worst, worst_i = d, i
+    if worst_i is not None and worst > WAYMARK_TOLERANCE:
+        _leg_ends(points, lo, worst_i, keep)
+        keep.append(worst_i)
+        _leg_ends(points, worst_i, hi, keep)
+
+
+def waymarks(road, children, nearest, start_s):
+    """The waymarks of a level: on the road where it bends or climbs between the story
+    targets under children (given their GuideTargets), each showing the objective of the
+    story target it leads to. road.at(s) gives the road's point and yaw s metres along."""
+    stops = sorted({int(round(nearest(at[0], at[2])[1])): next(
+        c["objective"] for c in o["components"] if c["type"] == "GuideTarget")
+        for o, at in _volumes(children)}.items())
+    marks, begin = [], int(start_s)
+    for end, line in stops:
+        points = []
+        for s in range(begin, end + 1):
+            p, _ = road.at(s)
+            points.append([p[0], p[1] * WAYMARK_RISE_WEIGHT, p[2]])
+        keep = []
+        if len(points) > 2:
+            _leg_ends(points, 0, len(points) - 1, keep)
+        for i in keep:
+            s = begin + i
+            if s - begin < WAYMARK_CLEAR or end - s < WAYMARK_CLEAR:
+                continue
+            p, yaw = road.at(s)
+            marks.append({"name": "Waymark_%d" % len(marks), "position": [round(v, 3) for v in p],
+                          "rotation": [0, round(yaw, 3), 0],
+                          "components": [{"type": "GuideTarget", "order": s, "objective": line,
+                                          "passWidth": WAYMARK_PASS_WIDTH}]})
+        begin = end
+    return {"name": "Waymarks", "children": marks}
+
+
 # --- the HUD --------------------------------------------------------------------------
 
 GOLD = [1, 0.85, 0.3]

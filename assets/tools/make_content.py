@@ -12,7 +12,7 @@ import math
 import os
 import random
 
-from guidance import add_guide_targets, add_key_caps, guidance_hud, key_help_canvas, keyboard_shortcuts
+from guidance import add_guide_targets, waymarks, add_key_caps, guidance_hud, key_help_canvas, keyboard_shortcuts
 import make_rigs as rigs
 from scene_objects import call, obj, r3, shape
 from native_billboards import level_billboards
@@ -680,6 +680,7 @@ def level(n):
     for o in children:
         rigs.stand_on_ground(o, lambda x, z: ground_at(c, road, x, z)[0])
     add_guide_targets(n, children, road.nearest)
+    children.append(waymarks(road, children, road.nearest, 8))
     children.append(level_billboards(n, root, road.at, L, lambda x, z: ground_at(c, road, x, z)[0]))
     if n == 1:
         gorillas_that_die(next(o for o in children if o["name"] == "Scenery"), root)

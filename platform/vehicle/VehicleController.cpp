@@ -25,7 +25,7 @@ constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr float kMinRadius = 0.05f;
 constexpr float kBrakeNotReverse = 0.5f; // m/s forward: the pedal brakes above this, reverses below
 constexpr float kHoldSpeed = 0.5f;       // m/s: with no pedal pressed the vehicle is held below this
-constexpr float kHalfLockKmh = 25;       // the lock narrows to half by this speed
+constexpr float kHalfLockKmh = 30;       // quick hands while slow: the lock narrows to half by this speed
 constexpr float kLeastLock = 0.08f;      // and never below this share of it
 } // namespace
 
@@ -68,9 +68,24 @@ Rigidbody* VehicleController::rigidbody() const {
     return GetComponent<Rigidbody>();
 }
 
-float VehicleController::SteerShare(float kmh) {
-    const float r = kmh / kHalfLockKmh;
-    return std::max(kLeastLock, 1 / (1 + r * r));
+float VehicleController::SteerShare(float kmh, float lockDegrees, float wheelBase) {
+    // A turn of radius wheelBase / tan(angle) taken at v asks v² / radius across.
+    const float mps = kmh / kKmh, r = kmh / kHalfLockKmh;
+    if (lockDegrees <= 0 || mps <= 0) return 1;
+    const float held = std::atan(kCornerGrip * wheelBase / (mps * mps)) * kDegrees / lockDegrees;
+    return std::clamp(std::min(held, 1 / (1 + r * r)), kLeastLock, 1.0f);
+}
+
+float VehicleController::WheelBase() const {
+    float front = 0, rear = 0;
+    int fronts = 0, rears = 0;
+    for (const WheelSetup& w : wheels) {
+        (w.steer ? front : rear) += w.position.z;
+        ++(w.steer ? fronts : rears);
+    }
+    if (!fronts || !rears) return kWheelBase;
+    const float base = front / static_cast<float>(fronts) - rear / static_cast<float>(rears);
+    return base > 0 ? base : kWheelBase;
 }
 
 float VehicleController::speed() const {
@@ -274,7 +289,7 @@ void VehicleController::Drive(const DriveInput& input, float dt) {
     bool hold = false;
     std::vector<WheelCommand> commands = WheelCommands(input, forwardSpeed, dt, hold);
     float kmh = std::fabs(forwardSpeed) * kKmh;
-    float lock = maxSteerAngle * SteerShare(kmh);
+    float lock = maxSteerAngle * SteerShare(kmh, maxSteerAngle, WheelBase());
     float steerRadians = input.steer * lock / kDegrees;
     if (hold) HoldOnSlope();
     for (int i = 0; i < static_cast<int>(commands.size()); ++i) {

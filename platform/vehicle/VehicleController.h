@@ -85,9 +85,13 @@ public:
     // moved, cached overlaps cleared, suspension reset.
     void Teleport(Vector3 position, Quaternion rotation);
 
-    // The share of maxSteerAngle the wheels turn to at this speed: quick hands at
-    // speed must not throw the vehicle into a spin.
-    static float SteerShare(float kmh);
+    // The share of a lock of lockDegrees the wheels turn to at this speed on axles
+    // wheelBase apart: narrowing gently while slow, and at speed to no sharper a turn
+    // than the tyres hold at kCornerGrip, so that a key held at speed takes the bend
+    // without throwing the vehicle into a spin.
+    static float SteerShare(float kmh, float lockDegrees = 35, float wheelBase = kWheelBase);
+    static constexpr float kCornerGrip = 9.5f; // m/s² across at full lock
+    static constexpr float kWheelBase = 2.7f;  // the jeeps' own, when the wheels do not tell
     // km/h along the vehicle's forward axis; negative when rolling backwards.
     float speed() const;
     Rigidbody* rigidbody() const;
@@ -116,6 +120,8 @@ private:
     float AddEngineForces(std::vector<WheelCommand>& out, float push, float forwardSpeed, float dt) const;
     void AddBrakes(std::vector<WheelCommand>& out, float handbrake, float pedalBrake, bool hold) const;
     bool Driven(int wheel) const;
+    // From the rear axle to the steered one, metres.
+    float WheelBase() const;
     void HoldOnSlope();
     void PlaceForReset();
     void PlaceWheelModels();

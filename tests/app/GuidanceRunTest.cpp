@@ -28,15 +28,19 @@ TEST_F(GuidanceRunTest, EveryLevelIsGuidedTargetByTargetAlongTheRoadWithoutAWron
 
     const std::regex target(R"(Guide: next target Gameplay/Level_(\d)/(\S+) at (\d+))");
     std::vector<std::vector<std::pair<std::string, int>>> levels(5);
+    std::vector<std::string> firstStop(5);
     std::istringstream log(Read("data/wildtrail.log"));
     for (std::string line; std::getline(log, line);) {
         EXPECT_EQ(line.find("WRONG WAY"), std::string::npos) << line;
         std::smatch m;
-        if (std::regex_search(line, m, target)) levels[std::stoi(m[1])].emplace_back(m[2], std::stoi(m[3]));
+        if (!std::regex_search(line, m, target)) continue;
+        const int n = std::stoi(m[1]);
+        levels[n].emplace_back(m[2], std::stoi(m[3]));
+        if (firstStop[n].empty() && m[2].str().rfind("Waymarks/", 0) != 0) firstStop[n] = m[2];
     }
     for (std::size_t n = 0; n < levels.size(); ++n) {
         ASSERT_GE(levels[n].size(), 5u) << "level " << n;
-        EXPECT_EQ(levels[n].front().first, "Checkpoints/Checkpoint_0") << "level " << n;
+        EXPECT_EQ(firstStop[n], "Checkpoints/Checkpoint_0") << "level " << n << ": the waymarks lead to it";
         for (std::size_t k = 1; k < levels[n].size(); ++k)
             EXPECT_LT(levels[n][k - 1].second, levels[n][k].second)
                 << "level " << n << ": " << levels[n][k].first << " after " << levels[n][k - 1].first;

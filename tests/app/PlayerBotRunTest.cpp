@@ -1,9 +1,12 @@
-// The player bot drives level 1 of the real program headless from the screen alone:
-// with the level's authored route taken out of the content, it still gets to the end.
+// The player bot drives the real program headless from the screen alone: with the
+// levels' authored routes taken out of the content, it still gets to their ends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -33,22 +36,45 @@ bool DropRoutes(json& objects) {
     return dropped;
 }
 
-class PlayerBotRunTest : public ProgramFixture {};
+class PlayerBotRunTest : public ProgramFixture {
+protected:
+    // The shipped content with no level's route, played as a player with these options.
+    ProgramRun PlayWithoutRoutes(const std::string& options) {
+        fs::copy(WT_SOURCE_ASSETS, dir_ / "assets", fs::copy_options::recursive);
+        for (int n = 0; n < 5; ++n) {
+            const fs::path level = dir_ / ("assets/Levels/Level_" + std::to_string(n) + ".json");
+            json content = json::parse(std::ifstream(level));
+            EXPECT_TRUE(DropRoutes(content["children"])) << level;
+            std::ofstream(level) << content.dump();
+        }
+        return RunProgram(dir_, "--headless --autoplay --as-player " + options, "",
+                          "WILDTRAIL_ASSETS='" + (dir_ / "assets").string() + "'");
+    }
+};
 
 TEST_F(PlayerBotRunTest, LevelOneIsDrivenToItsEndWithoutTheAuthoredRoute) {
-    fs::copy(WT_SOURCE_ASSETS, dir_ / "assets", fs::copy_options::recursive);
-    const fs::path level = dir_ / "assets/Levels/Level_0.json";
-    json content = json::parse(std::ifstream(level));
-    ASSERT_TRUE(DropRoutes(content["children"]));
-    std::ofstream(level) << content.dump();
-
-    ProgramRun run = RunProgram(dir_, "--headless --autoplay --as-player --levels 0 --seed 3", "",
-                                "WILDTRAIL_ASSETS='" + (dir_ / "assets").string() + "'");
+    ProgramRun run = PlayWithoutRoutes("--levels 0 --seed 3");
     ASSERT_EQ(run.status, 0) << run.err;
     auto summary = run.Summary();
     EXPECT_EQ(summary["levels_completed"], "1");
     EXPECT_LE(std::stoi(summary["resets"]), 3);
     EXPECT_NE(Read("data/wildtrail.log").find("Autopilot: level 1 completed after"), std::string::npos);
+}
+
+TEST_F(PlayerBotRunTest, TheWholeStoryIsDrivenWithAtMostThreeResetsALevel) {
+    ProgramRun run = PlayWithoutRoutes("--levels 0-4");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.Summary()["levels_completed"], "5");
+    const std::regex done(R"(Autopilot: level (\d) completed after \d+ game seconds .* with (\d+) resets)");
+    std::istringstream log(Read("data/wildtrail.log"));
+    int levels = 0;
+    for (std::string line; std::getline(log, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, done)) continue;
+        EXPECT_EQ(std::stoi(m[1]), ++levels);
+        EXPECT_LE(std::stoi(m[2]), 3) << line;
+    }
+    EXPECT_EQ(levels, 5);
 }
 
 } // namespace

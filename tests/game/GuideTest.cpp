@@ -114,6 +114,51 @@ TEST_F(GuideTest, TheGuideLeadsThroughGateStoryVolumeAndFinishInOrder) {
     EXPECT_EQ(Text("HUD/Objective"), "Drive on to the gate") << "the last line stays";
 }
 
+// The course's road bends: a waymark before each gate, the second one's line across the
+// road facing +x.
+constexpr const char* kWaymarks = R"([{"name": "Marks", "children": [
+    {"name": "Mark0", "position": [0, 0, 15], "components": [
+        {"type": "GuideTarget", "order": 15, "objective": "Drive to the post", "passWidth": 40}]},
+    {"name": "Mark1", "position": [20, 0, 60], "rotation": [0, 90, 0], "components": [
+        {"type": "GuideTarget", "order": 70, "objective": "Drive on to the gate", "passWidth": 40}]}]}])";
+
+TEST_F(GuideTest, WaymarksLeadToTheNextStoryTargetAndArePassedAcrossTheRoad) {
+    Load(kWaymarks);
+    Build(kCourse);
+    GuideTarget* mark1 = Find("Marks/Mark1")->GetComponent<GuideTarget>();
+    auto driveTo = [&](Vector3 at) {
+        jeep_->vehicleController->Teleport(at, Quaternion::identity());
+        Step(3);
+    };
+    EXPECT_EQ(TargetName(), "Mark0");
+    EXPECT_EQ(Text("HUD/Guide/Distance"), "15 m");
+    driveTo({-15, 0, 16});
+    EXPECT_EQ(TargetName(), "Gate0") << "its line crossed well to the side of it";
+
+    DriveInto("Course/Gate0");
+    DriveInto("Course/Fuel");
+    EXPECT_EQ(TargetName(), "Mark1");
+    Find("Course/Gate1")->SetActive(false);
+    Step();
+    EXPECT_EQ(TargetName(), "none") << "it leads to a gate that is not up";
+    Find("Course/Gate1")->SetActive(true);
+    driveTo({25, 0, 85});
+    EXPECT_EQ(TargetName(), "Mark1") << "beyond its line but too far along the road from it";
+    driveTo({8, 0, 66});
+    EXPECT_EQ(TargetName(), "Mark1") << "short of its line and not near it yet";
+    driveTo({14, 0, 63});
+    EXPECT_EQ(TargetName(), "Gate1") << "near it: the arrow moves on before the bend";
+
+    // Put back at the last gate, the jeep meets the waymark again.
+    jeep_->vehicleController->ForceReset();
+    Step(3);
+    EXPECT_FALSE(mark1->reached());
+    StepSeconds(1);
+    EXPECT_EQ(TargetName(), "Mark1");
+    DriveInto("Course/Gate1");
+    EXPECT_EQ(TargetName(), "Finish") << "a waymark missed is left behind once the gate after it is reached";
+}
+
 TEST_F(GuideTest, ATargetReachedOnceIsRaisedOnce) {
     Build(kCourse);
     int heard = 0;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "vehicle/ControlModeSelector.h"
 #include "vehicle/DriveInput.h"
@@ -87,19 +89,30 @@ TEST_F(DriveInputTest, ButtonSteeringRampsInAndSpringsBackFaster) {
         << "from the gas straight to the brake: let go, then pressed";
 }
 
-TEST_F(DriveInputTest, TheSteeringLockNarrowsWithSpeed) {
+TEST_F(DriveInputTest, TheSteeringLockNarrowsWithSpeedToWhatTheTyresHold) {
     struct Case {
         float kmh, least, most;
     };
-    const Case cases[] = {{0, 1, 1}, {12, 0.75f, 0.85f}, {25, 0.5f, 0.5f}, {50, 0.15f, 0.25f}, {100, 0.08f, 0.08f}};
-    float before = 2;
+    const Case cases[] = {{0, 1, 1},         {12, 0.85f, 0.87f}, {25, 0.55f, 0.62f}, {40, 0.3f, 0.36f},
+                          {50, 0.19f, 0.24f}, {70, 0.1f, 0.13f},  {100, 0.08f, 0.08f}};
+    float before = 1;
     for (const Case& c : cases) {
         const float share = VehicleController::SteerShare(c.kmh);
         EXPECT_GE(share, c.least - 1e-5f) << c.kmh << " km/h";
         EXPECT_LE(share, c.most + 1e-5f) << c.kmh << " km/h";
-        EXPECT_LT(share, before) << "narrower at every higher speed";
+        EXPECT_LT(share, before + (c.kmh == 0)) << "narrower at every higher speed";
         before = share;
+        if (share <= 0.08f) continue;
+        // Full lock on 2.7 m between the axles: never sharper than the tyres hold, and at
+        // speed just that sharp.
+        const float mps = c.kmh / 3.6f, across = mps * mps * std::tan(share * 35 / 57.29578f) / 2.7f;
+        EXPECT_LE(across, VehicleController::kCornerGrip + 0.01f) << c.kmh << " km/h";
+        if (c.kmh >= 40) {
+            EXPECT_NEAR(across, VehicleController::kCornerGrip, 0.01f) << c.kmh << " km/h";
+        }
     }
+    EXPECT_GT(VehicleController::SteerShare(40, 35, 3.5f), VehicleController::SteerShare(40))
+        << "a longer vehicle needs more lock for the same turn";
 }
 
 TEST_F(DriveInputTest, TheHandBrakeHoldsTheRearWheels) {
