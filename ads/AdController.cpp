@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "AdConstants.h"
+#include "config/AdConstants.h"
 #include "AdPlacementListener.h"
 #include "AdsIds.h"
 #include "analytics/QBAnalysisManager.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "AdConstants.h"
+#include "AdActions.h"
 #include "AdController.h"
+#include "config/AdConstants.h"
 #include "analytics/QBAnalysisManager.h"
 #include "config/RemoteConfig.h"
 #include "engine/Debug.h"
@@ -27,6 +28,7 @@ bool BannerSwitchOn() {
 void AdsManager::Awake() {
     if (instance_) return; // a later service while the first lives stays unregistered
     instance_ = this;
+    AdService::SetLookup([]() -> AdService* { return Instance(); });
     RegisterWithController();
 }
 
@@ -120,7 +122,7 @@ void AdsManager::DestroyBannerAd(BannerAdTypes type) {
     if (AdController* controller = AdController::Instance()) controller->DestroyBannerAd(type);
 }
 
-void AdsManager::DisableAds() { AdConstants::disableAds(); }
+void AdsManager::DisableAds() { AdActions::disableAds(); }
 
 void AdsManager::userHasRatedApp() { AdConstants::userHasRatedApp(); }
 

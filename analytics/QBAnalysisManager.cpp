@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "RemoteValuesReceiver.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "config/AdsSettings.h"
 #include "config/DeviceSettingsManager.h"
 #include "config/DeviceSettingsPayload.h"

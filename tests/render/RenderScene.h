@@ -5,7 +5,6 @@
 
 #include "TestWorld.h"
 #include "engine/Application.h"
-#include "engine/ContentLoader.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "render/Camera.h"
@@ -62,13 +61,12 @@ protected:
     }
 
     void LoadScene(const std::string& json = kTestScene) {
-        auto roots = ContentLoader(assetsDir()).Build(nlohmann::json::parse(json), "RenderTest");
-        for (const auto& r : roots) engine().scenes().active().AddRoot(r);
+        Load(json, "RenderTest");
         Step();
     }
 
     GameObject& Find(const std::string& path) {
-        GameObject* o = engine().scenes().active().Find(path);
+        GameObject* o = TestWorld::Find(path);
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }

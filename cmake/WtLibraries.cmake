@@ -1,0 +1,76 @@
+# How the project's libraries publish their headers, and the check that they link without cycles.
+
+# wt_publish(target [FILES header...]): the target's include path is a generated folder under
+# the build tree holding one link named after the target's source folder, so `#include "ads/X.h"`
+# finds only the folders of libraries the target links. With FILES, the link is to those headers
+# alone, for an interface library that shares a few headers of a bigger folder.
+function(wt_publish target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FILES")
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  if(arg_FILES)
+    file(MAKE_DIRECTORY ${root}/${folder})
+    foreach(header IN LISTS arg_FILES)
+      file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${folder}/${header} SYMBOLIC)
+    endforeach()
+  else()
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY WT_LIBRARIES ${target})
+endfunction()
+
+# The project's libraries that `target` links directly (imported and outside targets left out).
+function(_wt_direct_links target out)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+  else()
+    get_target_property(links ${target} LINK_LIBRARIES)
+  endif()
+  get_property(ours GLOBAL PROPERTY WT_LIBRARIES)
+  set(found "")
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+    if(link IN_LIST ours)
+      list(APPEND found ${link})
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Depth-first walk; `path` is the chain from the walk's start, so meeting a target on it is a cycle.
+function(_wt_walk target path)
+  get_property(done GLOBAL PROPERTY WT_WALKED)
+  if(target IN_LIST done)
+    return()
+  endif()
+  _wt_direct_links(${target} links)
+  foreach(link IN LISTS links)
+    if(link IN_LIST path)
+      list(FIND path ${link} at)
+      list(SUBLIST path ${at} -1 loop)
+      list(JOIN loop " -> " shown)
+      message(FATAL_ERROR "Library cycle: ${shown} -> ${target} -> ${link}. "
+                          "Move what both sides need into the lower library, or reach the upper one "
+                          "through an interface the lower one owns.")
+    endif()
+    _wt_walk(${link} "${path};${target}")
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY WT_WALKED ${target})
+endfunction()
+
+# Fails the configure step when the libraries published with wt_publish link in a cycle.
+function(wt_check_library_cycles)
+  get_property(ours GLOBAL PROPERTY WT_LIBRARIES)
+  set_property(GLOBAL PROPERTY WT_WALKED "")
+  foreach(target IN LISTS ours)
+    _wt_walk(${target} "")
+  endforeach()
+endfunction()
