@@ -23,7 +23,21 @@ function(wt_publish target)
   else()
     target_include_directories(${target} PUBLIC ${root})
   endif()
-  set_property(GLOBAL APPEND PROPERTY WT_LIBRARIES ${target})
+endfunction()
+
+# Every library target defined under `dir`, into the global property WT_LIBRARIES.
+function(_wt_collect_libraries dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC|SHARED|OBJECT|INTERFACE)_LIBRARY$")
+      set_property(GLOBAL APPEND PROPERTY WT_LIBRARIES ${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    _wt_collect_libraries(${subdir})
+  endforeach()
 endfunction()
 
 # The project's libraries that `target` links directly (imported and outside targets left out).
@@ -51,25 +65,28 @@ function(_wt_walk target path)
   if(target IN_LIST done)
     return()
   endif()
+  list(APPEND path ${target})
   _wt_direct_links(${target} links)
   foreach(link IN LISTS links)
     if(link IN_LIST path)
       list(FIND path ${link} at)
       list(SUBLIST path ${at} -1 loop)
       list(JOIN loop " -> " shown)
-      message(FATAL_ERROR "Library cycle: ${shown} -> ${target} -> ${link}. "
-                          "Move what both sides need into the lower library, or reach the upper one "
-                          "through an interface the lower one owns.")
+      message(FATAL_ERROR "Library cycle: ${shown} -> ${link}. Move what both sides need into the "
+                          "lower library, or let the lower one own an interface that the upper one implements.")
     endif()
-    _wt_walk(${link} "${path};${target}")
+    _wt_walk(${link} "${path}")
   endforeach()
   set_property(GLOBAL APPEND PROPERTY WT_WALKED ${target})
 endfunction()
 
-# Fails the configure step when the libraries published with wt_publish link in a cycle.
+# Fails the configure step when the project's libraries link in a cycle. Call it last, once
+# every library is defined.
 function(wt_check_library_cycles)
-  get_property(ours GLOBAL PROPERTY WT_LIBRARIES)
+  set_property(GLOBAL PROPERTY WT_LIBRARIES "")
   set_property(GLOBAL PROPERTY WT_WALKED "")
+  _wt_collect_libraries(${CMAKE_SOURCE_DIR})
+  get_property(ours GLOBAL PROPERTY WT_LIBRARIES)
   foreach(target IN LISTS ours)
     _wt_walk(${target} "")
   endforeach()
