@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "GameContent.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 
@@ -15,6 +16,22 @@ GameWorld::GameWorld() {
 }
 
 GameWorld::~GameWorld() { EventManager::ClearAll(); }
+
+bool GameWorld::LoadGameplay() {
+    WriteAsset("Scenes/Gameplay", content::kGameplay);
+    WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
+    WriteAsset("Jeep/Jeep_0", content::kJeep);
+    return engine().scenes().LoadNow("Gameplay");
+}
+
+JeepController* GameWorld::StartGameplay(double seconds) {
+    EXPECT_TRUE(LoadGameplay());
+    EventManager::onLevelStart.Invoke();
+    StepSeconds(seconds);
+    JeepController* jeep = JeepController::instance.get();
+    EXPECT_TRUE(jeep) << "no jeep spawned";
+    return jeep;
+}
 
 namespace {
 void KeepKnownParts(nlohmann::json& object) {
