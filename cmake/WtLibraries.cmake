@@ -40,13 +40,14 @@ function(_wt_collect_libraries dir)
   endforeach()
 endfunction()
 
-# The project's libraries that `target` links directly (imported and outside targets left out).
+# The project's libraries that `target` links directly, for itself or for whoever links it
+# (imported and outside targets left out).
 function(_wt_direct_links target out)
+  get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
   get_target_property(type ${target} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
-  else()
-    get_target_property(links ${target} LINK_LIBRARIES)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(own ${target} LINK_LIBRARIES)
+    list(APPEND links ${own})
   endif()
   get_property(ours GLOBAL PROPERTY WT_LIBRARIES)
   set(found "")
@@ -56,6 +57,7 @@ function(_wt_direct_links target out)
       list(APPEND found ${link})
     endif()
   endforeach()
+  list(REMOVE_DUPLICATES found)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
