@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "AdConstants.h"
 #include "AdControllerSlot.h"
+#include "config/AdConstants.h"
 #include "AdPlacementListener.h"
 #include "AdsIds.h"
 #include "analytics/QBAnalysisManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analytics/AdType.h"
-#include "analytics/BannerAdTypes.h"
+#include "services/BannerAdTypes.h"
 #include "analytics/RemoteValuesReceiver.h"
 #include "engine/Component.h"
 #include "engine/Event.h"

@@ -1,4 +1,4 @@
-#include "AdConstants.h"
+#include "config/AdConstants.h"
 #include "AdController.h"
 #include "AdPlacementListener.h"
 #include "AdsIds.h"

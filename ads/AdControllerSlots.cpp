@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "AdConstants.h"
+#include "config/AdConstants.h"
 #include "AdControllerSlot.h"
 #include "AdsIds.h"
 #include "engine/Debug.h"

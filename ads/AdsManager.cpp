@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "AdConstants.h"
+#include "AdActions.h"
 #include "AdController.h"
 #include "analytics/AnalyticsRoute.h"
+#include "config/AdConstants.h"
 #include "analytics/QBAnalysisManager.h"
 #include "config/RemoteConfig.h"
 #include "engine/Debug.h"
@@ -26,6 +27,7 @@ bool BannerSwitchOn() {
 void AdsManager::Awake() {
     if (instance_) return; // a later service while the first lives stays unregistered
     instance_ = this;
+    AdService::SetLookup([]() -> AdService* { return Instance(); });
     RegisterWithController();
 }
 
@@ -115,7 +117,7 @@ void AdsManager::DestroyBannerAd(BannerAdTypes type) {
     if (AdController* controller = AdController::CheckedInstance()) controller->DestroyBannerAd(type);
 }
 
-void AdsManager::DisableAds() { AdConstants::disableAds(); }
+void AdsManager::DisableAds() { AdActions::disableAds(); }
 
 void AdsManager::userHasRatedApp() { AdConstants::userHasRatedApp(); }
 

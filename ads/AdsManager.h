@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ads/AdPlacementListener.h"
-#include "analytics/BannerAdTypes.h"
+#include "services/BannerAdTypes.h"
 #include "engine/Component.h"
-#include "engine/Event.h"
+#include "game/AdService.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 #include "services/AdError.h"
@@ -16,17 +16,13 @@ namespace wt {
 
 // The service game screens call for adverts, rewards and simple events: paces
 // interstitials, keeps the reward registry and the after-close list, applies the
-// remote banner switch, and runs a top-centre banner of its own.
-class AdsManager : public Component, public AdPlacementListener {
+// remote banner switch, and runs a top-centre banner of its own. It is the game's AdService.
+class AdsManager : public Component, public AdPlacementListener, public AdService {
 public:
     enum class DebugMode { Enable = 0, Disable = 1 };
-    using BannerAdTypes = wt::BannerAdTypes;
 
     // The registered live service, or nullptr.
     static AdsManager* Instance() { return instance_.get(); }
-
-    static inline Event<> gaveRewardMethod;      // reward registry
-    static inline Event<> callAfterInterstitial; // run when an app-open advert has closed
 
     // Authored.
     DebugMode debugMode = DebugMode::Disable;
@@ -37,27 +33,27 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void ShowInterStitial(const std::string& placeholderName);
-    bool Ads_Ready() const { return isInterstitialReady; }
-    bool IsInterstitialAdAvailable() const;
-    bool IsRewardedAdAvailable() const;
-    void ShowRewardedVideo(const std::string& placementName);
+    void ShowInterStitial(const std::string& placeholderName) override;
+    bool Ads_Ready() const override { return isInterstitialReady; }
+    bool IsInterstitialAdAvailable() const override;
+    bool IsRewardedAdAvailable() const override;
+    void ShowRewardedVideo(const std::string& placementName) override;
 
     void GiveReward() override;
     void AfterInterstial() override;
     void SetDelegateToNull_AtNoReward() override;
     void SetInter_DelegateToNull();
 
-    void CustomEvent(const std::string& eventName);
+    void CustomEvent(const std::string& eventName) override;
 
-    void ShowBannerAd(BannerAdTypes type);
-    void HideBannerAd(BannerAdTypes type);
+    void ShowBannerAd(BannerAdTypes type) override;
+    void HideBannerAd(BannerAdTypes type) override;
     void DestroyBannerAd(BannerAdTypes type);
     void DisableAds();
     static void userHasRatedApp();
     static bool shouldDisplayRateMenu();
     void ShowAppOpenSplash();
-    void OpenAdInspector();
+    void OpenAdInspector() override;
 
     // The top-centre banner.
     void InitializeBannerAdsTopCenter();

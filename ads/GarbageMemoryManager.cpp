@@ -5,7 +5,7 @@
 namespace wt {
 
 void GarbageMemoryManager::Start() {
-    // For the rest of the run; only AdConstants::EnableGC switches it on again.
+    // For the rest of the run; only AdActions::EnableGC switches it on again.
     GarbageCollector::Current().SetMode(GarbageCollector::Mode::Disabled);
 }
 

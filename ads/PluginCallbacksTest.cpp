@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "AdConstants.h"
+#include "config/AdConstants.h"
 #include "AdController.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/AdType.h"
-#include "analytics/BannerAdTypes.h"
+#include "services/BannerAdTypes.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"

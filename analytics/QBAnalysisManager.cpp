@@ -5,7 +5,7 @@
 
 #include "AnalyticsRoute.h"
 #include "RemoteValuesReceiver.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "config/AdsSettings.h"
 #include "config/DeviceSettingsManager.h"
 #include "config/DeviceSettingsPayload.h"

@@ -6,7 +6,7 @@
 
 #include "AdType.h"
 #include "AnalyticsType.h"
-#include "BannerAdTypes.h"
+#include "services/BannerAdTypes.h"
 #include "RemoteDataEntry.h"
 #include "engine/Binding.h"
 #include "engine/Component.h"

@@ -26,7 +26,7 @@
 #include "render/RenderCommands.h"
 #include "render/RenderSystem.h"
 #include "render/RenderTypes.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "ads/AdsCommands.h"
 #include "ads/AdsTypes.h"
 #include "ads/GarbageCollector.h"

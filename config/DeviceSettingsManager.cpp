@@ -5,7 +5,7 @@
 
 #include "DeviceSettingsPayload.h"
 #include "LowEndDevicesPayload.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "RemoteConfig.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "driver/Driver.h"
 #include "driver/DriverError.h"
 #include "services/MachineDeviceQueries.h"

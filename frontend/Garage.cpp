@@ -5,7 +5,7 @@
 
 #include "JeepSelectionAnim.h"
 #include "MenuManager.h"
-#include "ads/AdHooks.h"
+#include "game/AdHooks.h"
 #include "config/RemoteConfig.h"
 #include "engine/Debug.h"
 #include "game/ActiveState.h"

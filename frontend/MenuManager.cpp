@@ -1,7 +1,7 @@
 #include "MenuManager.h"
 
 #include "StoreLinks.h"
-#include "ads/AdHooks.h"
+#include "game/AdHooks.h"
 #include "config/RemoteConfig.h"
 #include "engine/Application.h"
 #include "engine/AudioListener.h"
@@ -168,15 +168,15 @@ void MenuManager::LevelSelectBack_AD() { AdHooks::Interstitial(&RemoteConfig::In
 void MenuManager::Setting_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_settings, "Inter_settings"); }
 
 void MenuManager::OpenAdInspector() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->OpenAdInspector();
+    if (AdService* ads = AdService::Instance()) ads->OpenAdInspector();
 }
 
 void MenuManager::CustomEvent(std::string cusEvent) { AdHooks::Event(cusEvent); }
 
 void MenuManager::MenuSetup_AD() {
-    if (AdsManager* ads = AdsManager::Instance()) {
-        if (AdHooks::IsOn(&RemoteConfig::Banner)) ads->ShowBannerAd(AdsManager::BannerAdTypes::ADAPTIVE);
-        ads->HideBannerAd(AdsManager::BannerAdTypes::NATIVE); // no MREC stays on the menu
+    if (AdService* ads = AdService::Instance()) {
+        if (AdHooks::IsOn(&RemoteConfig::Banner)) ads->ShowBannerAd(AdService::BannerAdTypes::ADAPTIVE);
+        ads->HideBannerAd(AdService::BannerAdTypes::NATIVE); // no MREC stays on the menu
     }
     AdHooks::Event("MainMenu");
     SetActive(modeSelectionImmersiveAd, AdHooks::IsOn(&RemoteConfig::im_mod_slct));

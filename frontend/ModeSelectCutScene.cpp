@@ -1,6 +1,6 @@
 #include "ModeSelectCutScene.h"
 
-#include "ads/AdHooks.h"
+#include "game/AdHooks.h"
 #include "game/ActiveState.h"
 #include "game/AudioManager.h"
 #include "game/EventManager.h"

@@ -1,6 +1,6 @@
 #include "Splash.h"
 
-#include "ads/AdHooks.h"
+#include "game/AdHooks.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "motion/TweenRunner.h"
@@ -59,7 +59,7 @@ Sequence Splash::LoadSequence() {
 }
 
 void Splash::ShowMrec() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(AdsManager::BannerAdTypes::NATIVE);
+    if (AdService* ads = AdService::Instance()) ads->ShowBannerAd(AdService::BannerAdTypes::NATIVE);
 }
 
 void Splash::Mrec_AD() {
@@ -69,7 +69,7 @@ void Splash::Mrec_AD() {
 }
 
 void Splash::HideMrec_AD() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->HideBannerAd(AdsManager::BannerAdTypes::NATIVE);
+    if (AdService* ads = AdService::Instance()) ads->HideBannerAd(AdService::BannerAdTypes::NATIVE);
 }
 
 } // namespace wt

@@ -6,7 +6,7 @@
 #include "GameData.h"
 #include "JeepController.h"
 #include "UIManager.h"
-#include "ads/AdHooks.h"
+#include "AdHooks.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -198,7 +198,7 @@ void GameManager::EngineStart_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_
 void GameManager::NextLevel_RewardedAD() {
     // No effect is registered: this advert grants nothing.
     if (!AdHooks::IsOn(&RemoteConfig::Rewarded_nxt_lvl)) return;
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo("Inter_next_level");
+    if (AdService* ads = AdService::Instance()) ads->ShowRewardedVideo("Inter_next_level");
 }
 
 void GameManager::OnHome_Restart_AD() {
@@ -208,14 +208,14 @@ void GameManager::OnHome_Restart_AD() {
 void GameManager::CustomEvent(std::string eventName) { AdHooks::Event(eventName); }
 
 void GameManager::ResetCar_AD() {
-    AdsManager* ads = AdsManager::Instance();
+    AdService* ads = AdService::Instance();
     if (ads && ads->IsInterstitialAdAvailable() && ads->Ads_Ready() && AdHooks::IsOn(&RemoteConfig::Inter_redo_btn))
         ads->ShowInterStitial("Inter_redo_btn");
 }
 
 void GameManager::ResetJeep_AfterClose() {
-    if (!AdsManager::callAfterInterstitial.Contains(this, &GameManager::ResetJeep))
-        AdsManager::callAfterInterstitial.Add(this, &GameManager::ResetJeep);
+    if (!AdService::callAfterInterstitial.Contains(this, &GameManager::ResetJeep))
+        AdService::callAfterInterstitial.Add(this, &GameManager::ResetJeep);
 }
 
 } // namespace wt

@@ -2,6 +2,7 @@
 
 #include "AudioFader.h"
 #include "AutopilotRoute.h"
+#include "CoinPackGrant.h"
 #include "ShotSubject.h"
 #include "CutSceneCameraEvent.h"
 #include "DeAttachPoint.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes() {
     Registry::Register<FadeInOut>("FadeInOut");
     Registry::Register<UITextTypeWriter>("UITextTypeWriter");
     Registry::Register<HideObject>("HideObject");
+    Registry::Register<CoinPackGrant>("CoinPackGrant");
     Registry::Register<PanelPages>("PanelPages");
     Registry::Register<EnableText>("EnableText");
     Registry::Register<RotateFans>("RotateFans");

@@ -1,6 +1,6 @@
 #include "HideObject.h"
 
-#include "ads/AdsManager.h"
+#include "AdService.h"
 #include "engine/GameObject.h"
 
 namespace wt {
@@ -25,8 +25,8 @@ void HideObject::Hide_Object() {
     gameObject().SetActive(false);
 }
 
-void HideObject::AddToAfterClose() { AdsManager::callAfterInterstitial.Add(this, &HideObject::Hide_Object); }
+void HideObject::AddToAfterClose() { AdService::callAfterInterstitial.Add(this, &HideObject::Hide_Object); }
 
-void HideObject::RemoveFromAfterClose() { AdsManager::callAfterInterstitial.Remove(this, &HideObject::Hide_Object); }
+void HideObject::RemoveFromAfterClose() { AdService::callAfterInterstitial.Remove(this, &HideObject::Hide_Object); }
 
 } // namespace wt

@@ -1,7 +1,7 @@
 #include "Level2Start.h"
 
 #include "ActiveState.h"
-#include "ads/AdsManager.h"
+#include "AdService.h"
 #include "EventManager.h"
 
 namespace wt {
@@ -17,7 +17,7 @@ void Level2Start::Describe(TypeBuilder<Level2Start>& t) {
 
 void Level2Start::OnDisable() {
     OpeningCutScene::OnDisable();
-    if (AdsManager* ads = AdsManager::Instance()) ads->SetDelegateToNull_AtNoReward();
+    if (AdService* ads = AdService::Instance()) ads->SetDelegateToNull_AtNoReward();
 }
 
 void Level2Start::CameraEnd() {

@@ -4,8 +4,8 @@
 
 #include "ActiveState.h"
 #include "GameData.h"
-#include "ads/AdConstants.h"
-#include "ads/AdHooks.h"
+#include "config/AdConstants.h"
+#include "AdHooks.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 

@@ -1,6 +1,6 @@
 #include "Memories.h"
 
-#include "ads/AdHooks.h"
+#include "AdHooks.h"
 #include "engine/Debug.h"
 
 #include "EventManager.h"

@@ -1,6 +1,6 @@
 #include "OpeningCutScene.h"
 
-#include "ads/AdHooks.h"
+#include "AdHooks.h"
 #include "EventManager.h"
 #include "StorySteps.h"
 

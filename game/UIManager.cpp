@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameData.h"
-#include "ads/AdHooks.h"
+#include "AdHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 

@@ -1,6 +1,5 @@
 #include "PurchasesTypes.h"
 
-#include "CoinPackGrant.h"
 #include "QBIAPButton.h"
 #include "QBIAPExample.h"
 #include "QBIAPListener.h"
@@ -16,7 +15,6 @@ void RegisterPurchasesTypes() {
     Registry::Register<QBIAPButton>("QBIAPButton");
     Registry::Register<QBIAPRestore>("QBIAPRestore");
     Registry::Register<QBIAPExample>("QBIAPExample");
-    Registry::Register<CoinPackGrant>("CoinPackGrant");
 }
 
 } // namespace wt

@@ -5,7 +5,7 @@
 #include "KeptPayments.h"
 #include "QBIAPListener.h"
 #include "StorePurchaser.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "analytics/AnalyticsRoute.h"
 #include "analytics/AttributionSdkInitializer.h"
 #include "analytics/QBAnalysisManager.h"

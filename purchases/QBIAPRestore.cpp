@@ -2,7 +2,8 @@
 
 #include "QBIAPListener.h"
 #include "StorePurchaser.h"
-#include "ads/AdConstants.h"
+#include "ads/AdActions.h"
+#include "config/AdConstants.h"
 #include "engine/Debug.h"
 #include "services/BuildSettings.h"
 #include "services/Services.h"
@@ -35,7 +36,7 @@ void QBIAPRestore::callRestoreSuccess(const PurchaseEventArgs& args) {
     const std::string& id = args.purchasedProduct.id;
     Debug::Log("QBIAPRestore: callRestoreSuccess() Product ID: " + id);
     for (const Binding& b : std::vector(onRestoreSuccess)) b.Invoke(id);
-    if (!removeAdsProductId_.empty() && id == removeAdsProductId_) AdConstants::disableAds();
+    if (!removeAdsProductId_.empty() && id == removeAdsProductId_) AdActions::disableAds();
 }
 
 void QBIAPRestore::callRestoreFail(const std::string&) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "QBIAPButton.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"

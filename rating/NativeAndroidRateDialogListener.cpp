@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "ads/AdsManager.h"
 #include "config/RemoteConfig.h"
 #include "engine/Application.h"

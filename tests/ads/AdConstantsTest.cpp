@@ -1,8 +1,9 @@
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 
 #include <gtest/gtest.h>
 
 #include "../services/ServicesFixture.h"
+#include "ads/AdActions.h"
 #include "ads/GarbageCollector.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
@@ -28,7 +29,7 @@ TEST_F(AdConstantsTest, AFreshInstall) {
 }
 
 TEST_F(AdConstantsTest, StoredFlagsSurviveARestart) {
-    AdConstants::disableAds();
+    AdActions::disableAds();
     AdConstants::userHasRatedApp();
     AdConstants::CountGameSession();
     AdConstants::CountGameSession();
@@ -114,7 +115,7 @@ TEST_F(AdConstantsTest, EnableGCSwitchesAutomaticCollectionBackOn) {
     GarbageCollector& gc = GarbageCollector::Current();
     gc.SetMode(GarbageCollector::Mode::Disabled);
     engine().heap().Keep(std::make_shared<int>(1), 64);
-    AdConstants::EnableGC();
+    AdActions::EnableGC();
     EXPECT_EQ(gc.mode(), GarbageCollector::Mode::Enabled);
     EXPECT_EQ(engine().heap().usedBytes(), 0u) << "one full collection";
 }

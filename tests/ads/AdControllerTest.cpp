@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "AdsWorld.h"
-#include "ads/AdConstants.h"
+#include "ads/AdActions.h"
+#include "config/AdConstants.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
@@ -223,7 +224,7 @@ TEST_F(AdControllerTest, RewardedSpacedTwoSecondsAfterTheLastClose) {
 }
 
 TEST_F(AdControllerTest, AdRemovalStopsAllButRewarded) {
-    AdConstants::disableAds();
+    AdActions::disableAds();
     Start();
     StepSeconds(1);
     EXPECT_EQ(Loads(AdFormat::Interstitial), 0);
@@ -249,7 +250,7 @@ TEST_F(AdControllerTest, DisableAdsHidesTheBannerAtOnce) {
     ads->ShowBannerAd(AdController::BannerAdTypes::BANNER);
     StepSeconds(1);
     ASSERT_TRUE(sdk->state(AdFormat::Banner).visible);
-    AdConstants::disableAds();
+    AdActions::disableAds();
     EXPECT_FALSE(sdk->state(AdFormat::Banner).visible);
     EXPECT_TRUE(LogContains("-------- Hiding Banner ad --------"));
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "AdsWorld.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "ads/PluginCallbacksTest.h"
 #include "ads/TestingAds.h"
 #include "engine/Application.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlacementWorld.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,20 +12,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ScratchDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(HeadlessRunTest, ARunLeavesTheMilestonesItsLengthReachedAndCountsThem) {
-    const fs::path dir = fs::temp_directory_path() / ("wt-analytics-run-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const wt::ScratchDir dir("analytics-run");
     const std::string command = "'" WILDTRAIL_BIN "' --headless --autoplay --levels 0 --seed 3 --data-dir '" +
                                 (dir / "data").string() + "' > '" + (dir / "out.txt").string() + "' 2> '" +
                                 (dir / "err.txt").string() + "' < /dev/null";
     int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "see " << dir / "err.txt";
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << std::ifstream(dir / "err.txt").rdbuf();
 
     std::map<std::string, std::string> summary;
     std::ifstream out(dir / "out.txt");

@@ -2,8 +2,6 @@
 // and level 5's memories slideshow shows the photos this same run took.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "ScratchDir.h"
 
 namespace {
 
@@ -38,8 +37,7 @@ std::vector<json> WatchEverySecond() {
 }
 
 TEST(AlbumTest, TheMemoriesShowThePhotosOfThisRun) {
-    const fs::path dir = fs::temp_directory_path() / ("wt-album-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const wt::ScratchDir dir("album");
     const wt::testing::ProgramRun run = wt::testing::RunDriven(dir, WatchEverySecond(), "--autoplay");
 
     // The pictures on the frames the first time the slideshow is on screen.
@@ -62,7 +60,6 @@ TEST(AlbumTest, TheMemoriesShowThePhotosOfThisRun) {
         else
             EXPECT_EQ(shown[k].rfind("Album/", 0), std::string::npos) << "frame " << k << " has no photo to show";
     }
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 // and each billboard's impression reaches the analytics record on disk.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "ScratchDir.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ std::vector<std::string> EventNames(const fs::path& jsonl) {
 }
 
 TEST(BillboardRunTest, DrivingTheFirstLevelPastItsBillboardsSendsTheirImpressionEvents) {
-    const fs::path dir = fs::temp_directory_path() / ("wt-billboards-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const wt::ScratchDir dir("billboards");
     const json commands[] = {
         {{"cmd", "remote.set"},
          {"values",
@@ -39,7 +37,6 @@ TEST(BillboardRunTest, DrivingTheFirstLevelPastItsBillboardsSendsTheirImpression
         wt::testing::RunDriven(dir, {std::begin(commands), std::end(commands)}, "--autoplay --levels 0 --seed 3");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto names = EventNames(dir / "data" / "analytics.jsonl");
-    fs::remove_all(dir);
 
     EXPECT_EQ(std::count(names.begin(), names.end(), "Imersive_ad_level_1_1_billBoard"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Imersive_ad_level_1_2_billBoard"), 0)

@@ -8,7 +8,6 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChildProcess.h"
+#include "ScratchDir.h"
 
 namespace {
 
@@ -54,11 +54,7 @@ class CrashSafetyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::signal(SIGPIPE, SIG_IGN); // a child that quit on its own must not take the test with it
-        dir_ = fs::temp_directory_path() / ("wt-crash-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // The story from the first level not yet completed, with the driver to watch and step it.
     std::vector<std::string> Args(int seed) const {
@@ -128,7 +124,7 @@ protected:
         return out;
     }
 
-    fs::path dir_;
+    wt::ScratchDir dir_{"crash"};
 };
 
 TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {

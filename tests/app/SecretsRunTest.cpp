@@ -4,8 +4,6 @@
 // output or error, or in any driver answer, while every state report is asked again and again.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "ScratchDir.h"
 
 namespace wt::testing {
 namespace {
@@ -109,9 +108,6 @@ std::vector<json> Purchase() {
 class SecretsRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("wt-secrets-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         std::ifstream in(fs::path(WT_SOURCE_ASSETS) / "settings.default.json");
         json settings = json::parse(in);
         settings["sdkKey"] = kSdkKey;
@@ -119,11 +115,10 @@ protected:
         settings["store"]["receiptSignature"] = kSignature;
         std::ofstream(Settings()) << settings.dump(2);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     fs::path Settings() const { return dir_ / "settings.json"; }
 
-    fs::path dir_;
+    ScratchDir dir_{"secrets"};
 };
 
 // The signature parameter of the first "transaction" the attribution SDK recorded, or null.

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "ProgramFixture.h"
 #include "ProgramRun.h"
 
 namespace wt {
@@ -10,6 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::ProgramFixture;
 using testing::ProgramRun;
 using testing::RunDriven;
 
@@ -37,13 +39,8 @@ json LowEndLimitedPayload() {
     return payload;
 }
 
-class SwitchesDriverTest : public ::testing::Test {
+class SwitchesDriverTest : public ProgramFixture {
 protected:
-    fs::path Dir() const {
-        return fs::temp_directory_path() / ("wt-switches-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override { fs::remove_all(Dir()); }
     // The answer to the "switches" command, second to last before the log.
     static const json& Switches(const ProgramRun& run) { return run.answers.at(run.answers.size() - 2); }
 };
@@ -54,7 +51,7 @@ const json kSwitches = {{"cmd", "switches"}};
 TEST_F(SwitchesDriverTest, ALowEndLimitedPhoneGetsTheLimitRecordAtStartUp) {
     json values = ShippedSettings()["remoteConfig"]["values"];
     values["Device_Settings"] = LowEndLimitedPayload();
-    ProgramRun run = RunDriven(Dir(), {{{"cmd", "device.set"},
+    ProgramRun run = RunDriven(dir_, {{{"cmd", "device.set"},
                                         {"profile",
                                          {{"operatingSystem", "Android OS 9.0 / API-28 (PPR1.180610.011/A.45)"},
                                           {"deviceModel", "Samsung SM-J260F"},
@@ -79,7 +76,7 @@ TEST_F(SwitchesDriverTest, ALowEndLimitedPhoneGetsTheLimitRecordAtStartUp) {
 }
 
 TEST_F(SwitchesDriverTest, ThisMachineWithTheDefaultPayloadKeepsEveryFormat) {
-    ProgramRun run = RunDriven(Dir(), {{{"cmd", "device.set"}, {"profile", {{"systemMemorySize", 1024}}}},
+    ProgramRun run = RunDriven(dir_, {{{"cmd", "device.set"}, {"profile", {{"systemMemorySize", 1024}}}},
                                        {{"cmd", "device.set"}, {"profile", nullptr}},
                                        kAdvance,
                                        kSwitches});
@@ -96,7 +93,7 @@ TEST_F(SwitchesDriverTest, ThisMachineWithTheDefaultPayloadKeepsEveryFormat) {
 }
 
 TEST_F(SwitchesDriverTest, AFailedFirstFetchLeavesTheSwitchesAsTheyShip) {
-    ProgramRun run = RunDriven(Dir(), {{{"cmd", "remote.outcome"}, {"outcome", "failure"}, {"reason", "error"}},
+    ProgramRun run = RunDriven(dir_, {{{"cmd", "remote.outcome"}, {"outcome", "failure"}, {"reason", "error"}},
                                        kAdvance,
                                        {{"cmd", "text"}, {"path", "Menu/MenuCanvas/Garage/EarnCoins/Label"}},
                                        kSwitches});
@@ -123,7 +120,7 @@ TEST_F(SwitchesDriverTest, BadSteeringIsRefused) {
         {{"cmd", "device.set"}, {"profile", {{"systemMemorySize", "lots"}}}},
         {{"cmd", "device.set"}, {"profile", {{"batteryLevel", 7}}}},
     };
-    ProgramRun run = RunDriven(Dir(), bad);
+    ProgramRun run = RunDriven(dir_, bad);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.answers.size(), bad.size() + 1);
     for (std::size_t i = 0; i < bad.size(); ++i) {

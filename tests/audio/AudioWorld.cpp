@@ -1,47 +1,12 @@
 #include "AudioWorld.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 
 #include "engine/GameObject.h"
 
 namespace wt {
 
-AudioWorld::AudioWorld() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wildtrail-audio-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-    root_ = pattern;
-    Debug::Reset();
-    Debug::SetStderr(false);
-    listener_ = Debug::AddListener([this](const std::string& line, LogType) { log_.push_back(line); });
-    Engine::Options options;
-    options.dataDir = root_ / "data";
-    options.assetsDir = root_ / "assets";
-    std::filesystem::create_directories(options.dataDir);
-    std::filesystem::create_directories(options.assetsDir);
-    engine_ = std::make_unique<Engine>(options);
-    sound_ = std::make_shared<SoundSystem>(false);
-    engine_->AddSystem(sound_);
-}
-
-AudioWorld::~AudioWorld() {
-    engine_.reset();
-    Debug::RemoveListener(listener_);
-    Debug::SetStderr(true);
-    if (HasFailure())
-        for (const std::string& line : log_) std::cerr << "  [log] " << line << '\n';
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-}
-
-void AudioWorld::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Step();
-}
-
-void AudioWorld::StepSeconds(double seconds) {
-    Step(static_cast<int>(std::ceil(seconds / engine_->options().frameTime - 1e-6)));
-}
+AudioWorld::AudioWorld() { engine().AddSystem(sound_); }
 
 AudioClip AudioWorld::Clip(std::string_view name) { return sound_->clips().Clip(name); }
 
@@ -55,7 +20,7 @@ AudioSource* AudioWorld::MakeSource(std::string_view clip, bool loop, float volu
 
 int AudioWorld::LogCount(std::string_view text) const {
     int count = 0;
-    for (const std::string& line : log_) count += line.find(text) != std::string::npos;
+    for (const LogLine& line : logLines()) count += line.text.find(text) != std::string::npos;
     return count;
 }
 

@@ -1,30 +1,22 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "TestWorld.h"
 #include "audio/SoundSystem.h"
 #include "engine/AudioSource.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
 
 namespace wt {
 
-// A fresh engine with a device-less SoundSystem, stepped by hand, keeping every log line.
-class AudioWorld : public ::testing::Test {
+// A test world whose engine has a device-less SoundSystem.
+class AudioWorld : public TestWorld {
 protected:
     AudioWorld();
-    ~AudioWorld() override;
 
-    Engine& engine() { return *engine_; }
     SoundSystem& sound() { return *sound_; }
-    void Step(int frames = 1);
-    void StepSeconds(double seconds);
 
     // The library's clip by name, as content authors it.
     AudioClip Clip(std::string_view name);
@@ -38,11 +30,7 @@ protected:
     static double Rms(const std::vector<float>& stereo, std::size_t fromFrame = 0);
 
 private:
-    std::filesystem::path root_;
-    std::unique_ptr<Engine> engine_;
-    std::shared_ptr<SoundSystem> sound_;
-    std::vector<std::string> log_;
-    int listener_ = 0;
+    std::shared_ptr<SoundSystem> sound_ = std::make_shared<SoundSystem>(false);
 };
 
 } // namespace wt

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigWorld.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "config/DeviceSettingsPayload.h"
 
 namespace wt {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ScratchDir.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
@@ -48,9 +49,6 @@ protected:
     void SetUp() override {
         RegisterEngineTypes();
         Registry::Register<Counter>("Counter");
-        root_ = std::filesystem::temp_directory_path() /
-                ("wt-driver-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "assets/Scenes");
         std::ofstream(root_ / "assets/Scenes/Main.json") << kScene;
         std::ofstream(root_ / "assets/Scenes.json") << R"({"scenes": ["Main"]})";
@@ -61,12 +59,11 @@ protected:
     void TearDown() override {
         driver_.reset();
         engine_.reset();
-        std::filesystem::remove_all(root_);
     }
     json Send(const json& command) { return json::parse(driver_->Handle(command.dump())); }
     Counter& Score() { return *engine_->scenes().active().Find("Score")->GetComponent<Counter>(); }
 
-    std::filesystem::path root_;
+    ScratchDir root_{"driver"};
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
 };

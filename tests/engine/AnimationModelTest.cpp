@@ -6,7 +6,6 @@
 #include "TestWorld.h"
 #include "engine/Animation.h"
 #include "engine/Animator.h"
-#include "engine/ContentLoader.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -319,7 +318,7 @@ TEST_F(AnimationModelTest, TimelineWithoutPlayOnEnableWaitsForPlay) {
 }
 
 TEST_F(AnimationModelTest, LoadedTimelineCallsItsAuthoredOperations) {
-    auto roots = ContentLoader(assetsDir()).Build(nlohmann::json::parse(R"([
+    Load(R"([
       {"name": "Cutscene", "children": [
         {"name": "Camera", "components": [{"type": "Animation", "clips": [{"name": "Pan", "length": 2}]}]},
         {"name": "Marks", "components": [{"type": "ShotRecorder"}]},
@@ -328,8 +327,7 @@ TEST_F(AnimationModelTest, LoadedTimelineCallsItsAuthoredOperations) {
           {"time": 0, "call": {"target": "Cutscene/Camera", "component": "Animation", "method": "Play", "arg": "Pan"}}
         ]}]}
       ]}
-    ])"), "Cutscene");
-    engine().scenes().active().AddRoot(roots[0]);
+    ])", "Cutscene");
     Scene& scene = engine().scenes().active();
     auto* camera = scene.Find("Cutscene/Camera")->GetComponent<Animation>();
     auto* marks = scene.Find("Cutscene/Marks")->GetComponent<ShotRecorder>();

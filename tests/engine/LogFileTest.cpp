@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "engine/Debug.h"
 
 namespace wt {
@@ -16,19 +17,13 @@ namespace fs = std::filesystem;
 
 class LogFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("wt-log-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        Debug::SetStderr(false);
-    }
+    void SetUp() override { Debug::SetStderr(false); }
     void TearDown() override {
         Debug::OpenFile("");
         Debug::SetStderr(true);
-        fs::remove_all(dir_);
     }
     fs::path Log(int old = 0) const { return dir_ / (old ? "wildtrail.log." + std::to_string(old) : "wildtrail.log"); }
-    fs::path dir_;
+    ScratchDir dir_{"log"};
 };
 
 TEST_F(LogFileTest, TheLogTurnsOverAtOneMegabyteKeepingTwoOldFiles) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AsNobody.h"
+#include "ScratchDir.h"
 #include "engine/Debug.h"
 
 namespace wt {
@@ -54,9 +55,6 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "wt-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         db_ = dir_ / "save" / "prefs.db";
         listener_ = Debug::AddListener([this](const std::string& line, LogType type) {
             logs_.emplace_back(line, type);
@@ -65,8 +63,6 @@ protected:
 
     void TearDown() override {
         Debug::RemoveListener(listener_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     std::vector<std::string> Logged(LogType type) const {
@@ -76,7 +72,7 @@ protected:
         return lines;
     }
 
-    fs::path dir_;
+    ScratchDir dir_{"prefs"};
     fs::path db_;
     int listener_ = 0;
     std::vector<std::pair<std::string, LogType>> logs_;

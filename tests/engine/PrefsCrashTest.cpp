@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "ScratchDir.h"
+
 namespace wt {
 namespace {
 
@@ -115,9 +117,7 @@ bool AnythingMovedAside(const fs::path& dir) {
 }
 
 TEST(PrefsCrashTest, KilledWriterNeverLosesOrTearsACommittedFrame) {
-    std::string pattern = (fs::temp_directory_path() / "wt-prefs-crash-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const ScratchDir dir("prefs-crash");
     const fs::path db = dir / "prefs.db";
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -141,8 +141,6 @@ TEST(PrefsCrashTest, KilledWriterNeverLosesOrTearsACommittedFrame) {
         stored = now;
     }
     EXPECT_GT(stored, kKills) << "the writers made too little progress to test anything";
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ContentError.h"
-#include "engine/ContentLoader.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Registry.h"
@@ -53,11 +52,7 @@ class UiModelTest : public TestWorld {
 protected:
     UiModelTest() { Registry::Register<UiRecorder>("UiRecorder"); }
 
-    std::vector<std::shared_ptr<GameObject>> Load(const std::string& json) {
-        auto roots = ContentLoader(assetsDir()).Build(nlohmann::json::parse(json), "UiTest");
-        for (const auto& r : roots) engine().scenes().active().AddRoot(r);
-        return roots;
-    }
+    void Load(const std::string& json) { TestWorld::Load(json, "UiTest"); }
 };
 
 TEST_F(UiModelTest, RectFollowsAnchorsPivotAndParentSize) {

@@ -6,7 +6,7 @@
 
 #include "../game/HookWorld.h"
 #include "MenuContent.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "frontend/FrontendTypes.h"
 #include "frontend/MenuManager.h"
 #include "frontend/ModeSelectCutScene.h"

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ContentLoader.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -19,18 +18,6 @@ FrontWorld::FrontWorld() {
 }
 
 FrontWorld::~FrontWorld() { EventManager::ClearAll(); }
-
-std::vector<GameObject*> FrontWorld::Load(const std::string& objectsJson) {
-    auto roots = ContentLoader(assetsDir()).Build(nlohmann::json::parse(objectsJson), "FrontTest");
-    std::vector<GameObject*> out;
-    for (auto& r : roots) {
-        out.push_back(r.get());
-        engine().scenes().active().AddRoot(r);
-    }
-    return out;
-}
-
-GameObject* FrontWorld::Find(const std::string& path) { return engine().scenes().active().Find(path); }
 
 void FrontWorld::WriteBuild(const std::vector<std::pair<std::string, std::string>>& scenes) {
     nlohmann::json names = nlohmann::json::array();

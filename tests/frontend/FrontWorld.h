@@ -7,15 +7,12 @@
 
 namespace wt {
 
-// A test engine with the front end's types, content built from JSON into the active
-// scene, and a clean gameplay event hub.
+// A test engine with the front end's types and a clean gameplay event hub.
 class FrontWorld : public TestWorld {
 protected:
     FrontWorld();
     ~FrontWorld() override;
 
-    std::vector<GameObject*> Load(const std::string& objectsJson);
-    GameObject* Find(const std::string& path);
     // A build list of the given scenes, each written with the given objects; the engine restarts.
     void WriteBuild(const std::vector<std::pair<std::string, std::string>>& scenes);
     std::string ActiveScene();

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "GameContent.h"
 #include "GameWorld.h"
 #include "engine/PlayerPrefs.h"
 #include "game/FinishPoint.h"
@@ -35,12 +34,7 @@ constexpr const char* kDropOff = R"([
 class FinishTest : public GameWorld {
 protected:
     FinishTest() {
-        WriteAsset("Scenes/Gameplay", content::kGameplay);
-        WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
-        WriteAsset("Jeep/Jeep_0", content::kJeep);
-        EXPECT_TRUE(engine().scenes().LoadNow("Gameplay"));
-        EventManager::onLevelStart.Invoke();
-        StepSeconds(2.1);
+        StartGameplay(2.1);
         GameManager::instance->EngineStart();
         Step();
         jeep_ = JeepController::instance.get();

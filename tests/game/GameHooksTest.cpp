@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "HookWorld.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "GameContent.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 
@@ -16,17 +17,21 @@ GameWorld::GameWorld() {
 
 GameWorld::~GameWorld() { EventManager::ClearAll(); }
 
-std::vector<GameObject*> GameWorld::Load(const std::string& objectsJson) {
-    auto roots = ContentLoader(assetsDir()).Build(nlohmann::json::parse(objectsJson), "GameTest");
-    std::vector<GameObject*> out;
-    for (auto& r : roots) {
-        out.push_back(r.get());
-        engine().scenes().active().AddRoot(r);
-    }
-    return out;
+bool GameWorld::LoadGameplay() {
+    WriteAsset("Scenes/Gameplay", content::kGameplay);
+    WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
+    WriteAsset("Jeep/Jeep_0", content::kJeep);
+    return engine().scenes().LoadNow("Gameplay");
 }
 
-GameObject* GameWorld::Find(const std::string& path) { return engine().scenes().active().Find(path); }
+JeepController* GameWorld::StartGameplay(double seconds) {
+    EXPECT_TRUE(LoadGameplay());
+    EventManager::onLevelStart.Invoke();
+    StepSeconds(seconds);
+    JeepController* jeep = JeepController::instance.get();
+    EXPECT_TRUE(jeep) << "no jeep spawned";
+    return jeep;
+}
 
 namespace {
 void KeepKnownParts(nlohmann::json& object) {

@@ -1,7 +1,6 @@
 #include <cmath>
 #include <string>
 
-#include "GameContent.h"
 #include "GameWorld.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
@@ -49,14 +48,7 @@ constexpr const char* kCourse = R"([{"name": "Course", "children": [
 class GuideTest : public GameWorld {
 protected:
     GuideTest() {
-        WriteAsset("Scenes/Gameplay", content::kGameplay);
-        WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
-        WriteAsset("Jeep/Jeep_0", content::kJeep);
-        EXPECT_TRUE(engine().scenes().LoadNow("Gameplay"));
-        EventManager::onLevelStart.Invoke();
-        StepSeconds(1.1);
-        jeep_ = JeepController::instance.get();
-        EXPECT_TRUE(jeep_);
+        jeep_ = StartGameplay();
         Step();
     }
 

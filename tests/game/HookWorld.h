@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../ads/PlacementWorld.h"
-#include "engine/ContentLoader.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "game/EventManager.h"
@@ -24,9 +23,7 @@ protected:
     ~HookWorld() override { EventManager::ClearAll(); }
 
     GameObject* Load(const std::string& objectJson) {
-        auto roots = ContentLoader(assetsDir()).Build(nlohmann::json::parse("[" + objectJson + "]"), "HookTest");
-        engine().scenes().active().AddRoot(roots.at(0));
-        return roots[0].get();
+        return TestWorld::Load("[" + objectJson + "]", "HookTest").at(0);
     }
 
     // The placement service with every advert switch on and the pacing window `delay` seconds.

@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "GameContent.h"
 #include "GameWorld.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
@@ -98,10 +97,7 @@ TEST_F(KeysTest, EscapeOverTheKeyListOnlyClosesItWhileEnterAlsoStartsTheEngine) 
 }
 
 TEST_F(KeysTest, EnterStartsTheEngineThroughTheStartButtonsOwnCall) {
-    WriteAsset("Scenes/Gameplay", content::kGameplay);
-    WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
-    WriteAsset("Jeep/Jeep_0", content::kJeep);
-    ASSERT_TRUE(engine().scenes().LoadNow("Gameplay"));
+    ASSERT_TRUE(LoadGameplay());
     auto* keys = MakeObjectWith<KeyboardShortcuts>("Keys");
     keys->startEngine = Find("Canvas/StartEngine")->GetComponent<Button>();
     keys->upgrade2x = Find("Canvas/HUD/Upgrade2x")->GetComponent<Button>();

@@ -1,7 +1,6 @@
 #include <functional>
 #include <string>
 
-#include "GameContent.h"
 #include "GameWorld.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -20,13 +19,7 @@ namespace {
 class RecoveryTest : public GameWorld {
 public:
     RecoveryTest() {
-        WriteAsset("Scenes/Gameplay", content::kGameplay);
-        WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
-        WriteAsset("Jeep/Jeep_0", content::kJeep);
-        EXPECT_TRUE(engine().scenes().LoadNow("Gameplay"));
-        EventManager::onLevelStart.Invoke();
-        StepSeconds(1.1);
-        jeep = JeepController::instance.get();
+        jeep = StartGameplay();
         jeep->gameObject().AddComponent<JeepRecovery>();
         Step();
         Vehicle().SetCanControl(true);

@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
+#include "game/CoinPackGrant.h"
 #include "purchases/PurchasesTypes.h"
 #include "purchases/QBIAPButton.h"
 #include "purchases/QBIAPListener.h"
@@ -34,6 +35,7 @@ protected:
     PurchasesWorld() {
         RegisterPurchasesTypes();
         Registry::Register<Tally>("Tally");
+        Registry::Register<CoinPackGrant>("CoinPackGrant"); // the game's side of a coin pack
         StorePurchaser::ResetVariables();
         ClearHub();
         record = std::make_shared<AnalyticsRecord>();

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "PurchasesWorld.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "engine/Time.h"
-#include "purchases/CoinPackGrant.h"
+#include "game/CoinPackGrant.h"
 
 namespace wt {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PurchasesWorld.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "engine/PreferenceStore.h"
 
 namespace wt {

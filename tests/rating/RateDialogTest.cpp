@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RatingWorld.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"

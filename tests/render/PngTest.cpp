@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ScratchDir.h"
 #include "render/Png.h"
 
 namespace wt {
@@ -10,11 +11,7 @@ namespace {
 
 class PngTest : public ::testing::Test {
 protected:
-    PngTest() : dir(std::filesystem::temp_directory_path() / ("wildtrail-png-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(dir);
-    }
-    ~PngTest() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    ScratchDir dir{"png"};
 };
 
 RgbImage Gradient(int w, int h) {

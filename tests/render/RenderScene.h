@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "PixelOf.h"
 #include "TestWorld.h"
 #include "engine/Application.h"
-#include "engine/ContentLoader.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "render/Camera.h"
@@ -62,25 +62,14 @@ protected:
     }
 
     void LoadScene(const std::string& json = kTestScene) {
-        auto roots = ContentLoader(assetsDir()).Build(nlohmann::json::parse(json), "RenderTest");
-        for (const auto& r : roots) engine().scenes().active().AddRoot(r);
+        Load(json, "RenderTest");
         Step();
     }
 
     GameObject& Find(const std::string& path) {
-        GameObject* o = engine().scenes().active().Find(path);
+        GameObject* o = TestWorld::Find(path);
         EXPECT_NE(o, nullptr) << path;
         return *o;
-    }
-
-    // Where a world point lands in a photo of the main camera (x right, y down).
-    static std::array<int, 2> PixelOf(Vector3 world, int width, int height) {
-        const CameraView v = CameraView::For(*Camera::main(), width, height, Application::GetQualityLevel());
-        const Matrix4 vp = v.projection * v.view;
-        const float x = vp.m[0] * world.x + vp.m[4] * world.y + vp.m[8] * world.z + vp.m[12];
-        const float y = vp.m[1] * world.x + vp.m[5] * world.y + vp.m[9] * world.z + vp.m[13];
-        const float w = vp.m[3] * world.x + vp.m[7] * world.y + vp.m[11] * world.z + vp.m[15];
-        return {int((x / w * 0.5f + 0.5f) * width), int((0.5f - y / w * 0.5f) * height)};
     }
 
     static int Brightness(std::array<std::uint8_t, 3> p) { return p[0] + p[1] + p[2]; }

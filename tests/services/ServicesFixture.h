@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestWorld.h"
-#include "ads/AdConstants.h"
+#include "config/AdConstants.h"
 #include "services/Services.h"
 
 namespace wt {

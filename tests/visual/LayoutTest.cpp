@@ -3,8 +3,6 @@
 // also leaves a screenshot of every screen there (scripts/layout-shots).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -15,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "ScratchDir.h"
 
 namespace wt::testing {
 namespace {
@@ -92,13 +91,7 @@ std::vector<Step> Walk() {
 
 class LayoutTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("wt-layout-" + std::to_string(::getpid()) + "-" + std::string(GetParam()));
-        std::filesystem::remove_all(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    ScratchDir dir_{"layout"};
 };
 
 std::string Describe(const json& item) { return item["name"].get<std::string>() + " " + item["rect"].dump(); }

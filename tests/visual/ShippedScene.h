@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PixelOf.h"
 #include "TestWorld.h"
 #include "engine/Application.h"
-#include "engine/ContentLoader.h"
 #include "engine/EngineTypes.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -75,10 +75,8 @@ protected:
             (*tip)["children"] = nlohmann::json::array({link});
             tip = &(*tip)["children"][0];
         }
-        auto roots =
-            ContentLoader(assetsDir()).Build(nlohmann::json::array({chain}), "Levels/Level_" + std::to_string(level));
-        engine().scenes().active().AddRoot(roots[0]);
-        GameObject* target = engine().scenes().active().Find(chain["name"].get<std::string>() + "/" + path);
+        Load(nlohmann::json::array({chain}).dump(), "Levels/Level_" + std::to_string(level));
+        GameObject* target = Find(chain["name"].get<std::string>() + "/" + path);
         EXPECT_NE(target, nullptr) << path;
         return *target;
     }
@@ -100,13 +98,11 @@ protected:
     void FaceCamera(GameObject& target, float distance, float height) {
         const Vector3 at = target.transform().position() + Vector3{0, height, 0};
         const Vector3 from = at + target.transform().rotation() * Vector3{0, 0.3f * distance, distance};
-        auto roots = ContentLoader(assetsDir())
-                         .Build(nlohmann::json::parse(R"([
+        Load(R"([
           {"name": "Camera", "components": [{"type": "Camera", "fieldOfView": 50, "backgroundColor": [0.55, 0.75, 0.95]}]},
-          {"name": "Sun", "rotation": [40, -30, 0], "components": [{"type": "Light", "intensity": 1.1}]}])"),
-                                "Stage");
-        for (const auto& r : roots) engine().scenes().active().AddRoot(r);
-        Transform& cam = engine().scenes().active().Find("Camera")->transform();
+          {"name": "Sun", "rotation": [40, -30, 0], "components": [{"type": "Light", "intensity": 1.1}]}])",
+             "Stage");
+        Transform& cam = Find("Camera")->transform();
         cam.SetPosition(from);
         cam.LookAt(at);
         Step();
@@ -117,16 +113,6 @@ protected:
         if (const char* dir = std::getenv("WT_VISUAL_OUT"))
             Png::Write(std::filesystem::path(dir) / (name + ".png"), photo);
         return photo;
-    }
-
-    // Where a world point lands on the screen photo (x right, y down).
-    static std::array<int, 2> PixelOf(Vector3 world, int width, int height) {
-        const CameraView v = CameraView::For(*Camera::main(), width, height, Application::GetQualityLevel());
-        const Matrix4 vp = v.projection * v.view;
-        const float x = vp.m[0] * world.x + vp.m[4] * world.y + vp.m[8] * world.z + vp.m[12];
-        const float y = vp.m[1] * world.x + vp.m[5] * world.y + vp.m[9] * world.z + vp.m[13];
-        const float w = vp.m[3] * world.x + vp.m[7] * world.y + vp.m[11] * world.z + vp.m[15];
-        return {int((x / w * 0.5f + 0.5f) * width), int((0.5f - y / w * 0.5f) * height)};
     }
 
     struct Box {

@@ -3,8 +3,6 @@
 // photo the album keeps shows what its shot was about, not just sky and ground.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "ScratchDir.h"
 #include "render/Png.h"
 
 namespace wt::testing {
@@ -85,8 +84,7 @@ int ThanksPixels(const RgbImage& shot) {
 
 class StoryMomentsTest : public ::testing::Test {
 protected:
-    fs::path dir_ = fs::temp_directory_path() / ("wildtrail-story-" + std::to_string(::getpid()));
-    void TearDown() override { fs::remove_all(dir_); }
+    ScratchDir dir_{"story"};
 };
 
 TEST_F(StoryMomentsTest, AWholeStoryDrawsItsThanksTellsEachMomentOnceAndItsPhotosShowTheirSubjects) {

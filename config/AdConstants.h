@@ -7,6 +7,7 @@ namespace wt {
 
 // The process-wide ad switches and flags that pass between the ad controller and the rest
 // of the app, the ad-related preference keys, and a few small utilities. No instances.
+// They sit below the ad controller because the device tier and analytics read them too.
 class AdConstants {
 public:
     AdConstants() = delete;
@@ -37,8 +38,9 @@ public:
     static void ResetVariables();
 
     static bool shouldDisplayAds();
-    static void disableAds();
     static void EnableAds();
+    // The stored "show adverts" flag, saved at once; turning it off is AdActions::disableAds.
+    static void storeDisplayAds(bool on);
     static bool shouldDisplayRateMenu();
     static void userHasRatedApp();
     static int getGameSession();
@@ -50,7 +52,6 @@ public:
     static bool IsCurrentPackageAvailable(std::string_view package) { return checkPackageAppIsPresent(package); }
     static bool shouldDisplayCPMenu();
     static std::string Colorize(std::string_view text, std::string_view color, bool bold);
-    static void EnableGC();
 };
 
 } // namespace wt

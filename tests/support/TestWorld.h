@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "ScratchDir.h"
 
 namespace wt {
 
@@ -57,8 +58,13 @@ protected:
     std::shared_ptr<GameObject> MakeDetached(std::string name);
     GameObject* Attach(std::shared_ptr<GameObject> object, GameObject* parent = nullptr);
 
+    // Builds the objects of a content array (JSON text) into the active scene the way scenes and
+    // templates are built; `source` names the content in its errors.
+    std::vector<GameObject*> Load(const std::string& objectsJson, const std::string& source = "Test");
+    GameObject* Find(const std::string& path);
+
 private:
-    std::filesystem::path root_;
+    ScratchDir root_{"test"};
     std::filesystem::path dataDir_;
     std::filesystem::path assetsDir_;
     std::unique_ptr<Engine> engine_;

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "AdController.h"
-#include "GarbageCollector.h"
 #include "engine/PlayerPrefs.h"
 #include "services/DeviceQueries.h"
 #include "services/NetworkReachabilityService.h"
@@ -26,16 +24,12 @@ void AdConstants::ResetVariables() {
 
 bool AdConstants::shouldDisplayAds() { return PlayerPrefs::GetInt("ADS_KEY", 1) == 1; }
 
-void AdConstants::disableAds() {
-    PlayerPrefs::SetInt("ADS_KEY", 0);
+void AdConstants::storeDisplayAds(bool on) {
+    PlayerPrefs::SetInt("ADS_KEY", on ? 1 : 0);
     PlayerPrefs::Save();
-    if (AdController* ads = AdController::Instance()) ads->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
 }
 
-void AdConstants::EnableAds() {
-    PlayerPrefs::SetInt("ADS_KEY", 1);
-    PlayerPrefs::Save();
-}
+void AdConstants::EnableAds() { storeDisplayAds(true); }
 
 bool AdConstants::shouldDisplayRateMenu() { return PlayerPrefs::GetInt("RATE_KEY", 1) == 1; }
 
@@ -79,12 +73,6 @@ std::string AdConstants::Colorize(std::string_view text, std::string_view color,
     out += text;
     if (bold) out += "</b>";
     return out + "</color>";
-}
-
-void AdConstants::EnableGC() {
-    GarbageCollector& gc = GarbageCollector::Current();
-    gc.SetMode(GarbageCollector::Mode::Enabled);
-    gc.Collect();
 }
 
 } // namespace wt

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "engine/Debug.h"
-#include "game/GameData.h"
+#include "GameData.h"
 
 namespace wt {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "ads/AdsManager.h"
+#include "AdService.h"
 #include "config/RemoteConfig.h"
 
 namespace wt {
 
 // What the game screens' advert hooks share: a remote switch read at the moment the hook
-// runs, and the placement service, which a scene may not hold.
+// runs, and the advert service, which a scene may not hold.
 class AdHooks {
 public:
     AdHooks() = delete;
@@ -21,26 +21,26 @@ public:
 
     static void Interstitial(Switch remoteSwitch, const std::string& placement) {
         if (!IsOn(remoteSwitch)) return;
-        if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterStitial(placement);
+        if (AdService* ads = AdService::Instance()) ads->ShowInterStitial(placement);
     }
 
     static void Event(const std::string& name) {
-        if (AdsManager* ads = AdsManager::Instance()) ads->CustomEvent(name);
+        if (AdService* ads = AdService::Instance()) ads->CustomEvent(name);
     }
 
     // Registers the effect and asks for the advert, only when one is available.
     template <class Owner>
     static void Rewarded(Owner* owner, void (Owner::*effect)(), const std::string& placement) {
-        AdsManager* ads = AdsManager::Instance();
+        AdService* ads = AdService::Instance();
         if (!ads || !ads->IsRewardedAdAvailable()) return;
-        AdsManager::gaveRewardMethod.Add(owner, effect);
+        AdService::gaveRewardMethod.Add(owner, effect);
         ads->ShowRewardedVideo(placement);
     }
 
     // The first step of every reward effect.
     template <class Owner>
     static void Granted(Owner* owner, void (Owner::*effect)()) {
-        AdsManager::gaveRewardMethod.Remove(owner, effect);
+        AdService::gaveRewardMethod.Remove(owner, effect);
     }
 };
 

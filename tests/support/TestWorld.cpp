@@ -1,24 +1,17 @@
 #include "TestWorld.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <stdexcept>
 
 #include "Probe.h"
+#include "engine/ContentLoader.h"
 #include "engine/EngineTypes.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
 namespace wt {
 namespace {
-
-std::filesystem::path MakeTempRoot() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wildtrail-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-    return pattern;
-}
 
 const char* TypeName(LogType type) {
     switch (type) {
@@ -30,7 +23,7 @@ const char* TypeName(LogType type) {
 
 } // namespace
 
-TestWorld::TestWorld() : root_(MakeTempRoot()), dataDir_(root_ / "data"), assetsDir_(root_ / "assets") {
+TestWorld::TestWorld() : dataDir_(root_ / "data"), assetsDir_(root_ / "assets") {
     std::filesystem::create_directories(dataDir_);
     std::filesystem::create_directories(assetsDir_);
     Debug::Reset();
@@ -52,8 +45,6 @@ TestWorld::~TestWorld() {
     Debug::SetStderr(true);
     if (HasFailure())
         for (const LogLine& l : log_) std::cerr << "  [" << TypeName(l.type) << "] " << l.text << '\n';
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
 }
 
 void TestWorld::WriteAsset(std::string_view path, std::string_view json) {
@@ -117,5 +108,16 @@ GameObject* TestWorld::Attach(std::shared_ptr<GameObject> object, GameObject* pa
         engine_->scenes().active().AddRoot(std::move(object));
     return raw;
 }
+
+std::vector<GameObject*> TestWorld::Load(const std::string& objectsJson, const std::string& source) {
+    std::vector<GameObject*> out;
+    for (auto& root : ContentLoader(assetsDir_).Build(nlohmann::json::parse(objectsJson), source)) {
+        out.push_back(root.get());
+        engine_->scenes().active().AddRoot(root);
+    }
+    return out;
+}
+
+GameObject* TestWorld::Find(const std::string& path) { return engine_->scenes().active().Find(path); }
 
 } // namespace wt

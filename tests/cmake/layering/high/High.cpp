@@ -1,0 +1,3 @@
+#include "low/Low.h"
+
+int High() { return Low() + 1; }
