@@ -19,16 +19,17 @@ void FinishPoint::Describe(TypeBuilder<FinishPoint>& t) {
     t.Method("ShowAdscreen", &FinishPoint::ShowAdscreen);
 }
 
-void FinishPoint::Start() { EventManager::onFadeIn.Add(this, &FinishPoint::StartFinishPoint_CutScene); }
+void FinishPoint::Start() { fadeIn_ = EventManager::onFadeIn.Add(this, &FinishPoint::StartFinishPoint_CutScene); }
 
 void FinishPoint::OnDisable() {
-    EventManager::onCameraEnd.Remove(this, &FinishPoint::OnCameraEnd);
-    EventManager::onCameraEnd.Clear();
-    EventManager::onFadeIn.Remove(this, &FinishPoint::StartFinishPoint_CutScene);
+    cameraEnd_.Drop();
+    // A finish point switched off ends its level's cutscene: nobody hears its shots any more.
+    EventManager::Clear(EventManager::onCameraEnd);
+    fadeIn_.Reset();
 }
 
 void FinishPoint::StartFinishPoint_CutScene() {
-    EventManager::onCameraEnd.Add(this, &FinishPoint::OnCameraEnd);
+    cameraEnd_.Add(EventManager::onCameraEnd.Add(this, &FinishPoint::OnCameraEnd));
     StartCoroutine(FinishSequence());
 }
 
@@ -46,12 +47,14 @@ Sequence FinishPoint::FinishSequence() {
         finishPointCamera->children().front()->SetActive(false);
     co_await WaitUntil([this] { return isCameraEnd; });
 
-    EventManager::onFadeIn.Add(this, &FinishPoint::LevelComplete);
+    levelComplete_.Add(EventManager::onFadeIn.Add(this, &FinishPoint::LevelComplete));
     if (UIManager* ui = UIManager::instance.get()) SetActive(ui->fadeInout, true);
     co_await WaitForSeconds(kSecondFadeHold);
 
     SetActive(finishPointCamera, false);
-    EventManager::onCameraEnd.Clear();
+    // The level's last shot is over: listeners of this cutscene's shots, ours and any
+    // other script's, stop hearing camera ends here (a later cutscene subscribes anew).
+    EventManager::Clear(EventManager::onCameraEnd);
 }
 
 void FinishPoint::LevelComplete() { StartCoroutine(ShowScreen()); }

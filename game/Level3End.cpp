@@ -25,11 +25,11 @@ void Level3End::Describe(TypeBuilder<Level3End>& t) {
 
 void Level3End::Start() { AssignFinishPoint(); }
 
-void Level3End::OnDisable() { EventManager::onCameraEnd.Remove(this, &Level3End::CameraEnd); }
+void Level3End::OnDisable() { cameraEnd_.Drop(); }
 
 void Level3End::AssignFinishPoint() {
-    EventManager::onCameraEnd.Add(this, &Level3End::CameraEnd);
-    EventManager::onFadeIn.Add(this, &Level3End::LevelComplete);
+    cameraEnd_.Add(EventManager::onCameraEnd.Add(this, &Level3End::CameraEnd));
+    levelComplete_.Add(EventManager::onFadeIn.Add(this, &Level3End::LevelComplete));
 }
 
 void Level3End::CameraEnd() { isCameraEnd = true; }
@@ -61,10 +61,12 @@ Sequence Level3End::WaitForLevelEnd() {
     co_await WaitUntil([this] { return isCameraEnd; });
     if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
     isCameraEnd = false;
-    EventManager::onFadeIn.Add(this, &Level3End::LevelCompleteUI);
+    levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level3End::LevelCompleteUI));
     story::StartFade();
     co_await WaitForSeconds(1);
-    EventManager::onCameraEnd.Clear();
+    // The level's last shot is over: listeners of this cutscene's shots, ours and any
+    // other script's, stop hearing camera ends here (a later cutscene subscribes anew).
+    EventManager::Clear(EventManager::onCameraEnd);
 }
 
 void Level3End::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
@@ -73,7 +75,7 @@ void Level3End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
 Sequence Level3End::WaitForComplete() {
     co_await WaitForSeconds(kCompleteDelay);
     story::OpenLevelComplete();
-    EventManager::onFadeIn.Remove(this, &Level3End::LevelCompleteUI);
+    levelCompleteUI_.Drop();
 }
 
 } // namespace wt

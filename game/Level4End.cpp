@@ -24,12 +24,12 @@ void Level4End::Describe(TypeBuilder<Level4End>& t) {
 }
 
 void Level4End::OnEnable() {
-    EventManager::onCameraEnd.Add(this, &Level4End::OnCameraEnd);
+    cameraEnd_ = EventManager::onCameraEnd.Add(this, &Level4End::OnCameraEnd);
     story::ShowPlayerModel(PlayerJeeps);
     StartCoroutine(WaitForEnd());
 }
 
-void Level4End::OnDisable() { EventManager::onCameraEnd.Remove(this, &Level4End::OnCameraEnd); }
+void Level4End::OnDisable() { cameraEnd_.Reset(); }
 
 void Level4End::OnCameraEnd() { isCamEnd = true; }
 
@@ -56,7 +56,7 @@ Sequence Level4End::WaitForEnd() {
     story::ShowShot(cutSceneCameras, 2, true);
     co_await WaitUntil([this] { return isCamEnd; });
     isCamEnd = false;
-    EventManager::onFadeIn.Add(this, &Level4End::ShowFuelSoldier);
+    fuelSoldier_.Add(EventManager::onFadeIn.Add(this, &Level4End::ShowFuelSoldier));
     story::StartFade();
     co_await WaitUntil([this] { return showFuelsoldier; });
     showFuelsoldier = false;
@@ -65,10 +65,12 @@ Sequence Level4End::WaitForEnd() {
     story::ShowShot(cutSceneCameras, 3, true);
     co_await WaitUntil([this] { return isCamEnd; });
     isCamEnd = false;
-    EventManager::onFadeIn.Add(this, &Level4End::LevelCompleteUI);
+    levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level4End::LevelCompleteUI));
     story::StartFade();
     co_await WaitForSeconds(1);
-    EventManager::onCameraEnd.Clear();
+    // The level's last shot is over: listeners of this cutscene's shots, ours and any
+    // other script's, stop hearing camera ends here (a later cutscene subscribes anew).
+    EventManager::Clear(EventManager::onCameraEnd);
 }
 
 void Level4End::ShowFuelSoldier() {
@@ -89,7 +91,7 @@ void Level4End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
 Sequence Level4End::WaitForComplete() {
     co_await WaitForSeconds(kCompleteDelay);
     story::OpenLevelComplete();
-    EventManager::onFadeIn.Remove(this, &Level4End::LevelCompleteUI);
+    levelCompleteUI_.Drop();
 }
 
 } // namespace wt

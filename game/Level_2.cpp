@@ -21,14 +21,14 @@ void Level_2::Describe(TypeBuilder<Level_2>& t) {
 }
 
 void Level_2::OnDisable() {
-    EventManager::onCameraEnd.Remove(this, &Level_2::CameraEnd);
-    EventManager::onFadeIn.Remove(this, &Level_2::LevelComplete);
-    EventManager::onFadeIn.Remove(this, &Level_2::LevelCompleteUI);
+    cameraEnd_.Drop();
+    levelComplete_.Drop();
+    levelCompleteUI_.Drop();
 }
 
 void Level_2::AssignFinishPoint() {
-    EventManager::onCameraEnd.Add(this, &Level_2::CameraEnd);
-    EventManager::onFadeIn.Add(this, &Level_2::LevelComplete);
+    cameraEnd_.Add(EventManager::onCameraEnd.Add(this, &Level_2::CameraEnd));
+    levelComplete_.Add(EventManager::onFadeIn.Add(this, &Level_2::LevelComplete));
     SetActive(parkingPoint, true);
 }
 
@@ -56,10 +56,12 @@ Sequence Level_2::WaitForLevelEnd() {
     co_await WaitUntil([this] { return isCameraEnd; });
     isCameraEnd = false;
     if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
-    EventManager::onFadeIn.Add(this, &Level_2::LevelCompleteUI);
+    levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level_2::LevelCompleteUI));
     story::StartFade();
     co_await WaitForSeconds(0.5);
-    EventManager::onCameraEnd.Clear();
+    // The level's last shot is over: listeners of this cutscene's shots, ours and any
+    // other script's, stop hearing camera ends here (a later cutscene subscribes anew).
+    EventManager::Clear(EventManager::onCameraEnd);
 }
 
 void Level_2::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }

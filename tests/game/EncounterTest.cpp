@@ -147,7 +147,7 @@ TEST_F(EncounterTest, TheGorillaIsPhotographedAt14Point2SecondsAndTheSecondBande
     MakeObjectWith<ScreenshotHandler>("Album")->width = 32;
     ScreenshotHandler::Instance->height = 18;
     PlayCourse(kGorilla);
-    EventManager::onMainGorrila.Invoke();
+    EventManager::Raise(EventManager::onMainGorrila);
     Step();
     EXPECT_TRUE(Find("Level_0/Gorilla/Big")->activeSelf());
     EXPECT_FALSE(HudShown());
@@ -183,7 +183,7 @@ constexpr const char* kGiraffes = R"({"name": "Level_0", "children": [
 
 TEST_F(EncounterTest, ACameraEndBeforeGiraffaStopEndsTheCrossingAtOnce) {
     PlayCourse(kGiraffes);
-    EventManager::onGiraffaCross.Invoke();
+    EventManager::Raise(EventManager::onGiraffaCross);
     EXPECT_TRUE(Find("Level_0/Crossing/Cam")->activeSelf());
     EXPECT_TRUE(Find("Level_0/Crossing/Herd")->GetComponent<PathFollower>()->isMoving());
     RaiseCameraEnd();
@@ -212,7 +212,7 @@ constexpr const char* kArmy = R"({"name": "Level_0", "children": [
 
 TEST_F(EncounterTest, TheCheckPostPlaysOnceAndGivesTheJeepBackAfterTheGate) {
     PlayCourse(kArmy);
-    EventManager::onArmyCross.Invoke();
+    EventManager::Raise(EventManager::onArmyCross);
     EXPECT_FALSE(Find("Level_0/Post")->GetComponent<BoxCollider>()->enabled());
     EXPECT_TRUE(Find("Level_0/Post/Cams")->activeSelf());
     StepSeconds(1.05);
@@ -254,7 +254,7 @@ constexpr const char* kNoFuel = R"({"name": "Level_0", "children": [
 TEST_F(EncounterTest, TheEmptyTankEndsLevel4WithOneJeepModelAndRedoStaysOff) {
     GameData::CurrentCarNo(2);
     PlayCourse(kNoFuel);
-    EventManager::onFeulLow.Invoke();
+    EventManager::Raise(EventManager::onFeulLow);
     EXPECT_FALSE(UIManager::instance->redoButton->interactable);
     EXPECT_TRUE(Find("Canvas/FuelLow")->activeSelf());
     StepSeconds(5.05);
@@ -299,7 +299,7 @@ TEST_F(EncounterTest, TheFramesShowTheFirstPhotosAndFrame0ComesFourSecondsAfterT
         for (int k = 0; k < 2; ++k)
             EXPECT_EQ(Find("Level_0/Show/F" + std::to_string(k))->GetComponent<Image>()->sprite,
                       k < static_cast<int>(photos.size()) ? photos[k] : "Frame");
-        EventManager::onMemories.Invoke();
+        EventManager::Raise(EventManager::onMemories);
         EXPECT_TRUE(Find("Level_0/Show/Caption")->activeSelf());
         EXPECT_FALSE(HudShown());
         StepSeconds(4 - 1.0 / 30);

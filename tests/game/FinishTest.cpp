@@ -39,7 +39,7 @@ protected:
         WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
         WriteAsset("Jeep/Jeep_0", content::kJeep);
         EXPECT_TRUE(engine().scenes().LoadNow("Gameplay"));
-        EventManager::onLevelStart.Invoke();
+        EventManager::Raise(EventManager::onLevelStart);
         StepSeconds(2.1);
         GameManager::instance->EngineStart();
         Step();

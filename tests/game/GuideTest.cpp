@@ -53,7 +53,7 @@ protected:
         WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
         WriteAsset("Jeep/Jeep_0", content::kJeep);
         EXPECT_TRUE(engine().scenes().LoadNow("Gameplay"));
-        EventManager::onLevelStart.Invoke();
+        EventManager::Raise(EventManager::onLevelStart);
         StepSeconds(1.1);
         jeep_ = JeepController::instance.get();
         EXPECT_TRUE(jeep_);
@@ -129,7 +129,7 @@ TEST_F(GuideTest, AStoryVolumeThatHidesWhenReachedRunsItsStoryOnce) {
     GameObject* fuel = Find("Course/Fuel");
     fuel->GetComponent<GuideTarget>()->hideWhenReached = true;
     int lowFuel = 0;
-    EventManager::onFeulLow.Add(guide_, std::function<void()>([&] { ++lowFuel; }));
+    Subscription counting = EventManager::onFeulLow.Add(guide_, std::function<void()>([&] { ++lowFuel; }));
     DriveInto("Course/Fuel");
     EXPECT_EQ(lowFuel, 1) << "the jeep's dispatch still saw the volume";
     EXPECT_FALSE(fuel->activeSelf());

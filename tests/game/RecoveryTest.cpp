@@ -23,7 +23,7 @@ public:
         WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
         WriteAsset("Jeep/Jeep_0", content::kJeep);
         EXPECT_TRUE(engine().scenes().LoadNow("Gameplay"));
-        EventManager::onLevelStart.Invoke();
+        EventManager::Raise(EventManager::onLevelStart);
         StepSeconds(1.1);
         jeep = JeepController::instance.get();
         jeep->gameObject().AddComponent<JeepRecovery>();
