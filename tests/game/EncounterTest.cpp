@@ -283,6 +283,38 @@ TEST_F(EncounterTest, TheEmptyTankEndsLevel4WithOneJeepModelAndRedoStaysOff) {
     EXPECT_FALSE(UIManager::instance->redoButton->interactable);
 }
 
+TEST_F(EncounterTest, AnEncounterSwitchedOffAndOnAgainHearsItsTriggerOnlyWhileOn) {
+    struct Case {
+        const char* script;
+        GameEvent* trigger;
+        const char* story;
+    };
+    const Case cases[] = {
+        {"NoFuel", &EventManager::onFeulLow, "Story: the fuel tank is empty"},
+        {"EnableGorrila", &EventManager::onMainGorrila, "Story: the big gorilla blocks the track"},
+        {"Memories", &EventManager::onMemories, "Story: memories of the trip"},
+        {"ArmyCheckPost", &EventManager::onArmyCross, "Story: the army check-post stops the jeep"},
+    };
+    std::string level = R"({"name": "Level_0", "children": [)";
+    const char* comma = "";
+    for (const Case& c : cases) {
+        level += comma + std::string(R"({"name": ")") + c.script + R"(", "components": [{"type": ")" + c.script + R"("}]})";
+        comma = ",";
+    }
+    PlayCourse(level + "]}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        GameObject* script = Find(std::string("Level_0/") + c.script);
+        script->SetActive(false);
+        ClearLog();
+        EventManager::Raise(*c.trigger);
+        EXPECT_FALSE(LogContains(c.story)) << "switched off";
+        script->SetActive(true);
+        EventManager::Raise(*c.trigger);
+        EXPECT_TRUE(LogContains(c.story)) << "switched on again";
+    }
+}
+
 constexpr const char* kMemories = R"({"name": "Level_0", "children": [
     {"name": "Show", "components": [{"type": "Memories", "memoryText": "Level_0/Show/Caption",
         "skipButton": "Level_0/Show/Skip", "memories": ["Level_0/Show/F0", "Level_0/Show/F1"]}],
