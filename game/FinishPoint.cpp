@@ -4,6 +4,7 @@
 #include "AudioManager.h"
 #include "EventManager.h"
 #include "JeepController.h"
+#include "PlayShots.h"
 #include "UIManager.h"
 #include "engine/GameObject.h"
 
@@ -45,16 +46,12 @@ Sequence FinishPoint::FinishSequence() {
 
     if (finishPointCamera && !finishPointCamera->children().empty())
         finishPointCamera->children().front()->SetActive(false);
-    co_await WaitUntil([this] { return isCameraEnd; });
-
-    levelComplete_.Add(EventManager::onFadeIn.Add(this, &FinishPoint::LevelComplete));
-    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->fadeInout, true);
-    co_await WaitForSeconds(kSecondFadeHold);
-
+    std::vector<ShotCut> lastShot;
+    lastShot.push_back(
+        {.cut = [this] { levelComplete_.Add(EventManager::onFadeIn.Add(this, &FinishPoint::LevelComplete)); }});
+    co_await PlayShots(isCameraEnd, std::move(lastShot));
+    co_await FadeIntoCompletion(kSecondFadeHold);
     SetActive(finishPointCamera, false);
-    // The level's last shot is over: listeners of this cutscene's shots, ours and any
-    // other script's, stop hearing camera ends here (a later cutscene subscribes anew).
-    EventManager::Clear(EventManager::onCameraEnd);
 }
 
 void FinishPoint::LevelComplete() { StartCoroutine(ShowScreen()); }

@@ -2,6 +2,7 @@
 
 #include "AudioManager.h"
 #include "EventManager.h"
+#include "PlayShots.h"
 #include "StorySteps.h"
 
 namespace wt {
@@ -45,23 +46,21 @@ void Level_2::LevelComplete() {
 Sequence Level_2::WaitForLevelEnd() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
     SetActive(cam1, true);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    isCameraEnd = false;
-    SetActive(cam2, true);
-    SetActive(cam1, false);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    isCameraEnd = false;
-    SetActive(cam2, false);
-    SetActive(cam3, true);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    isCameraEnd = false;
-    if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
-    levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level_2::LevelCompleteUI));
-    story::StartFade();
-    co_await WaitForSeconds(0.5);
-    // The level's last shot is over: listeners of this cutscene's shots, ours and any
-    // other script's, stop hearing camera ends here (a later cutscene subscribes anew).
-    EventManager::Clear(EventManager::onCameraEnd);
+    std::vector<ShotCut> cuts;
+    cuts.push_back({.cut = [this] {
+        SetActive(cam2, true);
+        SetActive(cam1, false);
+    }});
+    cuts.push_back({.cut = [this] {
+        SetActive(cam2, false);
+        SetActive(cam3, true);
+    }});
+    cuts.push_back({.cut = [this] {
+        if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
+        levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level_2::LevelCompleteUI));
+    }});
+    co_await PlayShots(isCameraEnd, std::move(cuts));
+    co_await FadeIntoCompletion(0.5);
 }
 
 void Level_2::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
