@@ -14,12 +14,12 @@
 namespace wt {
 
 // A multicast notification. Handlers run in order of subscription on the list as
-// it stood when the raise began; adding a handler twice runs it twice. Add hands
-// back the handler's Connection, which a listener keeps in a Subscription to have
-// the handler removed when it goes.
-// Remove takes away the last matching subscription; a handler is identified by
-// its owner and operation; a handler whose owner (a scene object or component)
-// has been destroyed is dropped instead of run.
+// it stood when the raise began; adding a handler twice runs it twice; a handler
+// whose owner (a scene object or component) has been destroyed is dropped instead
+// of run. Add hands back the handler's Connection: a listener keeps it in a
+// Subscription to have the handler removed when the listener goes. Services that
+// keep a handler for their owner's whole life may drop it and use Remove (the
+// last subscription of that owner's operation) or RemoveAll instead.
 template <class... Args>
 class Event {
 public:
@@ -107,9 +107,11 @@ private:
             return *list;
         }
         void Drop(std::uint64_t id) override {
-            if (!Holds(id)) return;
+            const auto it = std::find_if(list->begin(), list->end(), [id](const Entry& e) { return e.id == id; });
+            if (it == list->end()) return;
+            const auto at = it - list->begin(); // Mutable may copy the list away from a raise
             List& l = Mutable();
-            l.erase(std::find_if(l.begin(), l.end(), [id](const Entry& e) { return e.id == id; }));
+            l.erase(l.begin() + at);
         }
         bool Holds(std::uint64_t id) const override {
             return std::any_of(list->begin(), list->end(), [id](const Entry& e) { return e.id == id; });
