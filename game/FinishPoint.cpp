@@ -20,6 +20,7 @@ void FinishPoint::Describe(TypeBuilder<FinishPoint>& t) {
     t.Method("ShowAdscreen", &FinishPoint::ShowAdscreen);
 }
 
+// Heard at the next fade only: the overlay drops every onFadeIn listener when it goes.
 void FinishPoint::Start() { fadeIn_ = EventManager::onFadeIn.Add(this, &FinishPoint::StartFinishPoint_CutScene); }
 
 void FinishPoint::OnDisable() {

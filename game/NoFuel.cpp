@@ -31,7 +31,7 @@ Sequence NoFuel::WaitForFeul() {
     story::TakeJeepAway();
     co_await WaitForSeconds(1);
     story::ShowHud(false);
-    fadeOut_.Add(EventManager::onFadeIn.Add(this, &NoFuel::OnFadeOut));
+    fadeOut_.Add(EventManager::onFadeIn.Add(this, &NoFuel::OnFadeOut)); // spent: the overlay clears it when done
     story::StartFade();
     co_await WaitForSeconds(2);
     if (JeepController* jeep = JeepController::instance.get(); jeep && jeep->vehicleController)

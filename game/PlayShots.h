@@ -18,9 +18,9 @@ struct ShotCut {
 // sets. The first wait does not clear it: a shot end heard earlier ends it at once.
 Sequence PlayShots(bool& cameraEnd, std::vector<ShotCut> cuts);
 
-// The walk's last step: the fade into the level-complete screen (whose handler the
-// owner has subscribed to onFadeIn), held for `hold` seconds; then the level's shot
-// ends have no listener left.
+// The walk's last step: the fade into the level-complete screen, whose handler the
+// owner has subscribed to onFadeIn (the overlay drops it once the fade is over),
+// held for `hold` seconds; then the level's shot ends have no listener left.
 Sequence FadeIntoCompletion(double hold);
 
 } // namespace wt
