@@ -10,6 +10,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Subscription.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Sequence.h"
@@ -60,6 +61,20 @@ void BM_RaiseEventWith100Handlers(benchmark::State& state) {
     benchmark::DoNotOptimize(handlers.front()->raised);
 }
 BENCHMARK(BM_RaiseEventWith100Handlers)->Unit(benchmark::kNanosecond);
+
+// A scene's worth of listeners subscribing and letting go, as enabling and disabling does.
+void BM_Subscribe100HandlersAndLetGo(benchmark::State& state) {
+    BenchEngine world;
+    Event<> event;
+    std::vector<Idle*> handlers = MakeIdle(100);
+    std::vector<Subscription> held(handlers.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < handlers.size(); ++i) held[i] = event.Add(handlers[i], &Idle::OnRaise);
+        for (Subscription& s : held) s.Reset();
+    }
+    benchmark::DoNotOptimize(event.size());
+}
+BENCHMARK(BM_Subscribe100HandlersAndLetGo)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWriting20Prefs(benchmark::State& state) {
     BenchEngine world;

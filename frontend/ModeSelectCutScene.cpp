@@ -25,11 +25,11 @@ void ModeSelectCutScene::Describe(TypeBuilder<ModeSelectCutScene>& t) {
 
 void ModeSelectCutScene::Start() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->StopMusic();
-    EventManager::onCameraEnd.Add(this, &ModeSelectCutScene::OnCameraEnd);
+    cameraEnd_ = EventManager::onCameraEnd.Add(this, &ModeSelectCutScene::OnCameraEnd);
     StartCoroutine(Play());
 }
 
-void ModeSelectCutScene::OnDisable() { EventManager::onCameraEnd.Remove(this, &ModeSelectCutScene::OnCameraEnd); }
+void ModeSelectCutScene::OnDisable() { cameraEnd_.Reset(); }
 
 void ModeSelectCutScene::Show(int shot, bool shown) {
     if (shot < static_cast<int>(cutScenes.size())) SetActive(cutScenes[shot], shown);
@@ -58,14 +58,14 @@ Sequence ModeSelectCutScene::NextShot(int shot) {
 }
 
 void ModeSelectCutScene::FadeToMenu() {
-    EventManager::onFadeIn.Add(this, &ModeSelectCutScene::LoadMenu);
+    loadMenu_.Add(EventManager::onFadeIn.Add(this, &ModeSelectCutScene::LoadMenu));
     SetActive(fadeInOut, true);
 }
 
 void ModeSelectCutScene::OnCameraEnd() { isCamEnd = true; }
 
 void ModeSelectCutScene::SkipCutScene() {
-    EventManager::onFadeIn.Add(this, &ModeSelectCutScene::LoadMenu);
+    loadMenu_.Add(EventManager::onFadeIn.Add(this, &ModeSelectCutScene::LoadMenu));
     SetActive(skipButton, false);
     SetActive(fadeInOut, true);
     SkipCutScene_Event();

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
@@ -43,6 +45,8 @@ public:
     void OnDisable() override;
 
 private:
+    Subscription cameraEnd_;
+    Subscriptions loadMenu_;
     Sequence Play();
     Sequence NextShot(int shot);
     void Show(int shot, bool shown);

@@ -24,14 +24,14 @@ void ArmyCheckPost::Describe(TypeBuilder<ArmyCheckPost>& t) {
     t.Method("OnPathEnd", &ArmyCheckPost::OnPathEnd);
 }
 
-void ArmyCheckPost::Start() {
-    EventManager::onArmyCross.Add(this, &ArmyCheckPost::StartArmyCrossCutScene);
-    EventManager::onCameraEnd.Add(this, &ArmyCheckPost::OnCameraEnd);
+void ArmyCheckPost::OnEnable() {
+    armyCross_ = EventManager::onArmyCross.Add(this, &ArmyCheckPost::StartArmyCrossCutScene);
+    cameraEnd_ = EventManager::onCameraEnd.Add(this, &ArmyCheckPost::OnCameraEnd);
 }
 
 void ArmyCheckPost::OnDisable() {
-    EventManager::onArmyCross.Remove(this, &ArmyCheckPost::StartArmyCrossCutScene);
-    EventManager::onCameraEnd.Remove(this, &ArmyCheckPost::OnCameraEnd);
+    armyCross_.Reset();
+    cameraEnd_.Reset();
 }
 
 void ArmyCheckPost::StartArmyCrossCutScene() {
@@ -102,7 +102,7 @@ Sequence ArmyCheckPost::WaitForArmyCutScene() {
     if (gateAnimator) gateAnimator->SetEnabled(true);
     co_await WaitUntil([this] { return isCamEnd; });
     isCamEnd = false;
-    EventManager::onFadeIn.Add(this, &ArmyCheckPost::HideStartCutScene);
+    hideCutScene_.Add(EventManager::onFadeIn.Add(this, &ArmyCheckPost::HideStartCutScene));
     story::StartFade();
 }
 

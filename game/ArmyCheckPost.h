@@ -4,6 +4,8 @@
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 #include "motion/PathFollower.h"
@@ -31,7 +33,7 @@ public:
     void ResetJeep();
     void OnPathEnd();
 
-    void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -41,6 +43,9 @@ private:
     void DisableTrigger();
 
     bool isCamEnd = false;
+    Subscription armyCross_;
+    Subscription cameraEnd_;
+    Subscriptions hideCutScene_;
 };
 
 } // namespace wt

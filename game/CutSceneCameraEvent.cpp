@@ -11,8 +11,8 @@ void CutSceneCameraEvent::Describe(TypeBuilder<CutSceneCameraEvent>& t) {
     t.Method("TakeScreenshot", &CutSceneCameraEvent::TakeScreenshot);
 }
 
-void CutSceneCameraEvent::OnCamera1_End() { EventManager::onCameraEnd.Invoke(); }
-void CutSceneCameraEvent::EnbaleObjects() { EventManager::onEnableCameraObjects.Invoke(); }
+void CutSceneCameraEvent::OnCamera1_End() { EventManager::Raise(EventManager::onCameraEnd); }
+void CutSceneCameraEvent::EnbaleObjects() { EventManager::Raise(EventManager::onEnableCameraObjects); }
 
 void CutSceneCameraEvent::TakeScreenshot() {
     if (ScreenshotHandler* album = ScreenshotHandler::instance.get()) album->CaptureScreenshot_Camera();

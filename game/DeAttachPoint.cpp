@@ -21,9 +21,9 @@ void DeAttachPoint::Describe(TypeBuilder<DeAttachPoint>& t) {
     t.Method("Start_DeAttachPointCutScene", &DeAttachPoint::Start_DeAttachPointCutScene);
 }
 
-void DeAttachPoint::OnEnable() { EventManager::onFadeIn.Add(this, &DeAttachPoint::Start_DeAttachPointCutScene); }
+void DeAttachPoint::OnEnable() { fadeIn_ = EventManager::onFadeIn.Add(this, &DeAttachPoint::Start_DeAttachPointCutScene); }
 
-void DeAttachPoint::OnDisable() { EventManager::onFadeIn.Remove(this, &DeAttachPoint::Start_DeAttachPointCutScene); }
+void DeAttachPoint::OnDisable() { fadeIn_.Reset(); }
 
 void DeAttachPoint::Start_DeAttachPointCutScene() {
     Debug::Log("Story: the girl is dropped off");
@@ -52,7 +52,7 @@ Sequence DeAttachPoint::DropOff() {
 
     if (UIManager* ui = UIManager::instance.get()) SetActive(ui->playerUI, true);
     PlayerPrefs::SetInt(GameData::kHelpKey, 0);
-    EventManager::onFadeIn.Remove(this, &DeAttachPoint::Start_DeAttachPointCutScene);
+    fadeIn_.Reset();
     gameObject().SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 
@@ -29,6 +30,8 @@ public:
 
 private:
     Sequence DropOff();
+
+    Subscription fadeIn_;
 };
 
 } // namespace wt

@@ -13,9 +13,9 @@ void EnableGorrila::Describe(TypeBuilder<EnableGorrila>& t) {
     t.Method("ActivatePlayer", &EnableGorrila::ActivatePlayer);
 }
 
-void EnableGorrila::Start() { EventManager::onMainGorrila.Add(this, &EnableGorrila::Enable_Gorrila); }
+void EnableGorrila::OnEnable() { mainGorrila_ = EventManager::onMainGorrila.Add(this, &EnableGorrila::Enable_Gorrila); }
 
-void EnableGorrila::OnDisable() { EventManager::onMainGorrila.Remove(this, &EnableGorrila::Enable_Gorrila); }
+void EnableGorrila::OnDisable() { mainGorrila_.Reset(); }
 
 void EnableGorrila::Enable_Gorrila() {
     Debug::Log("Story: the big gorilla blocks the track");
@@ -26,7 +26,7 @@ Sequence EnableGorrila::WaitForGorrila() {
     story::ShowHud(false);
     SetActive(gorrila, true);
     co_await WaitForSeconds(1);
-    EventManager::onMainGorrila.Remove(this, &EnableGorrila::Enable_Gorrila);
+    mainGorrila_.Reset();
 }
 
 void EnableGorrila::ActivatePlayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 
@@ -17,10 +18,11 @@ public:
     void Enable_Gorrila();
     void ActivatePlayer();
 
-    void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Subscription mainGorrila_;
     Sequence WaitForGorrila();
 };
 

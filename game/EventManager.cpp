@@ -3,10 +3,12 @@
 namespace wt {
 
 void EventManager::ClearAll() {
-    for (Event<>* e : {&onEngineStart, &onFadeIn, &onCameraEnd, &onLevelEnd, &onLevelStart,
-                       &onEnableCameraObjects, &onMainGorrila, &onGiraffaCross, &onArmyCross, &onFeulLow,
-                       &onGameEnd, &onMemories})
-        e->Clear();
+    for (GameEvent* e : Events()) Clear(*e);
+}
+
+std::vector<GameEvent*>& EventManager::Events() {
+    static std::vector<GameEvent*> events;
+    return events;
 }
 
 } // namespace wt

@@ -1,29 +1,42 @@
 #pragma once
 
-#include "engine/Event.h"
+#include <vector>
+
+#include "GameEvent.h"
 
 namespace wt {
 
 // The process-wide hub of parameterless gameplay events through which the jeep's
 // triggers, the fade overlay, the cutscene cameras and the level scripts signal each
-// other. It outlives scenes; owners remove their own handlers when disabled.
+// other. It outlives scenes; listeners hold a Subscription for as long as they listen.
 class EventManager {
 public:
-    static inline Event<> onEngineStart;
-    static inline Event<> onFadeIn;
-    static inline Event<> onCameraEnd;
-    static inline Event<> onLevelEnd;
-    static inline Event<> onLevelStart;
-    static inline Event<> onEnableCameraObjects;
-    static inline Event<> onMainGorrila;
-    static inline Event<> onGiraffaCross;
-    static inline Event<> onArmyCross;
-    static inline Event<> onFeulLow;
-    static inline Event<> onGameEnd;
-    static inline Event<> onMemories;
+    static inline GameEvent onEngineStart;
+    static inline GameEvent onFadeIn;
+    static inline GameEvent onCameraEnd;
+    static inline GameEvent onLevelEnd;
+    static inline GameEvent onLevelStart;
+    static inline GameEvent onEnableCameraObjects;
+    static inline GameEvent onMainGorrila;
+    static inline GameEvent onGiraffaCross;
+    static inline GameEvent onArmyCross;
+    static inline GameEvent onFeulLow;
+    static inline GameEvent onGameEnd;
+    static inline GameEvent onMemories;
+
+    static void Raise(const GameEvent& event) { event.event_.Invoke(); }
+
+    // Drops every listener of the event, other objects' too: the owners whose
+    // sequence closes a stretch of the story say so where they call it.
+    static void Clear(GameEvent& event) { event.event_.Clear(); }
 
     // A new run of the game starts with no handlers (each test engine is one).
     static void ClearAll();
+
+private:
+    friend class GameEvent;
+    static void Register(GameEvent& event) { Events().push_back(&event); }
+    static std::vector<GameEvent*>& Events();
 };
 
 } // namespace wt

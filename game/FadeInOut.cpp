@@ -14,7 +14,7 @@ void FadeInOut::Describe(TypeBuilder<FadeInOut>& t) {
 void FadeInOut::OnFadeEvent() {
     Debug::Log("OnFadeEvent");
     if (!EventManager::onFadeIn.empty())
-        EventManager::onFadeIn.Invoke();
+        EventManager::Raise(EventManager::onFadeIn);
     else
         Debug::LogError("onFadeIn is null");
 }
@@ -24,6 +24,9 @@ void FadeInOut::OnComplete() {
     gameObject().SetActive(false);
 }
 
-void FadeInOut::OnDisable() { EventManager::onFadeIn.Clear(); }
+// Each fade serves the sequences that asked for it: once the overlay goes, every
+// onFadeIn listener goes with it, the owners that never unsubscribe rely on this
+// (the finish point's cutscene, the level ends' completion screens).
+void FadeInOut::OnDisable() { EventManager::Clear(EventManager::onFadeIn); }
 
 } // namespace wt

@@ -4,6 +4,7 @@
 #include "AudioManager.h"
 #include "EventManager.h"
 #include "JeepController.h"
+#include "PlayShots.h"
 #include "UIManager.h"
 #include "engine/GameObject.h"
 
@@ -19,16 +20,18 @@ void FinishPoint::Describe(TypeBuilder<FinishPoint>& t) {
     t.Method("ShowAdscreen", &FinishPoint::ShowAdscreen);
 }
 
-void FinishPoint::Start() { EventManager::onFadeIn.Add(this, &FinishPoint::StartFinishPoint_CutScene); }
+// Heard at the next fade only: the overlay drops every onFadeIn listener when it goes.
+void FinishPoint::Start() { fadeIn_ = EventManager::onFadeIn.Add(this, &FinishPoint::StartFinishPoint_CutScene); }
 
 void FinishPoint::OnDisable() {
-    EventManager::onCameraEnd.Remove(this, &FinishPoint::OnCameraEnd);
-    EventManager::onCameraEnd.Clear();
-    EventManager::onFadeIn.Remove(this, &FinishPoint::StartFinishPoint_CutScene);
+    cameraEnd_.Drop();
+    // A finish point switched off ends its level's cutscene: nobody hears its shots any more.
+    EventManager::Clear(EventManager::onCameraEnd);
+    fadeIn_.Reset();
 }
 
 void FinishPoint::StartFinishPoint_CutScene() {
-    EventManager::onCameraEnd.Add(this, &FinishPoint::OnCameraEnd);
+    cameraEnd_.Add(EventManager::onCameraEnd.Add(this, &FinishPoint::OnCameraEnd));
     StartCoroutine(FinishSequence());
 }
 
@@ -44,14 +47,12 @@ Sequence FinishPoint::FinishSequence() {
 
     if (finishPointCamera && !finishPointCamera->children().empty())
         finishPointCamera->children().front()->SetActive(false);
-    co_await WaitUntil([this] { return isCameraEnd; });
-
-    EventManager::onFadeIn.Add(this, &FinishPoint::LevelComplete);
-    if (UIManager* ui = UIManager::instance.get()) SetActive(ui->fadeInout, true);
-    co_await WaitForSeconds(kSecondFadeHold);
-
+    std::vector<ShotCut> lastShot;
+    lastShot.push_back(
+        {.cut = [this] { levelComplete_.Add(EventManager::onFadeIn.Add(this, &FinishPoint::LevelComplete)); }});
+    co_await PlayShots(isCameraEnd, std::move(lastShot));
+    co_await FadeIntoCompletion(kSecondFadeHold);
     SetActive(finishPointCamera, false);
-    EventManager::onCameraEnd.Clear();
 }
 
 void FinishPoint::LevelComplete() { StartCoroutine(ShowScreen()); }

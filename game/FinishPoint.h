@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 
@@ -34,6 +36,9 @@ private:
     Sequence ShowScreen();
 
     bool isCameraEnd = false;
+    Subscription fadeIn_;
+    Subscriptions cameraEnd_;
+    Subscriptions levelComplete_;
 };
 
 } // namespace wt

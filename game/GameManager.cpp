@@ -50,13 +50,13 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-    EventManager::onEngineStart.Add(this, &GameManager::OnEngineStart);
-    EventManager::onLevelStart.Add(this, &GameManager::LevelStart);
+    engineStart_ = EventManager::onEngineStart.Add(this, &GameManager::OnEngineStart);
+    levelStart_ = EventManager::onLevelStart.Add(this, &GameManager::LevelStart);
 }
 
 void GameManager::OnDisable() {
-    EventManager::onEngineStart.Remove(this, &GameManager::OnEngineStart);
-    EventManager::onLevelStart.Remove(this, &GameManager::LevelStart);
+    engineStart_.Reset();
+    levelStart_.Reset();
 }
 
 void GameManager::Start() {
@@ -128,7 +128,7 @@ Sequence GameManager::SpawnPlayer() {
     Play_Music();
 }
 
-void GameManager::EngineStart() { EventManager::onEngineStart.Invoke(); }
+void GameManager::EngineStart() { EventManager::Raise(EventManager::onEngineStart); }
 
 void GameManager::OnEngineStart() {
     isEngineStarted = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 #include "vehicle/VehicleCamera.h"
@@ -61,6 +62,8 @@ public:
     void Start() override;
 
 private:
+    Subscription engineStart_;
+    Subscription levelStart_;
     Sequence SpawnPlayer();
     bool SpawnLevel(int level);
     bool SpawnJeep(int level, int car);

@@ -21,10 +21,10 @@ void GatePassFeedback::Describe(TypeBuilder<GatePassFeedback>& t) {
     t.Method("Play", &GatePassFeedback::Play);
 }
 
-void GatePassFeedback::OnEnable() { GuideTarget::onReached.Add(this, &GatePassFeedback::OnReached); }
+void GatePassFeedback::OnEnable() { reached_ = GuideTarget::onReached.Add(this, &GatePassFeedback::OnReached); }
 
 void GatePassFeedback::OnDisable() {
-    GuideTarget::onReached.Remove(this, &GatePassFeedback::OnReached);
+    reached_.Reset();
     Stop();
 }
 

@@ -3,6 +3,7 @@
 #include "GuideTarget.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 #include "engine/Vector2.h"
@@ -28,6 +29,7 @@ public:
     void Update() override;
 
 private:
+    Subscription reached_;
     void OnReached(GuideTarget& target);
     void Stop();
 

@@ -17,14 +17,14 @@ void GiraffaCross::Describe(TypeBuilder<GiraffaCross>& t) {
     t.Method("OnCameraEnd", &GiraffaCross::OnCameraEnd);
 }
 
-void GiraffaCross::Start() {
-    EventManager::onCameraEnd.Add(this, &GiraffaCross::OnCameraEnd);
-    EventManager::onGiraffaCross.Add(this, &GiraffaCross::StartGirffaWalk);
+void GiraffaCross::OnEnable() {
+    cameraEnd_ = EventManager::onCameraEnd.Add(this, &GiraffaCross::OnCameraEnd);
+    giraffaCross_ = EventManager::onGiraffaCross.Add(this, &GiraffaCross::StartGirffaWalk);
 }
 
 void GiraffaCross::Unsubscribe() {
-    EventManager::onGiraffaCross.Remove(this, &GiraffaCross::StartGirffaWalk);
-    EventManager::onCameraEnd.Remove(this, &GiraffaCross::OnCameraEnd);
+    giraffaCross_.Reset();
+    cameraEnd_.Reset();
 }
 
 void GiraffaCross::OnDisable() { Unsubscribe(); }

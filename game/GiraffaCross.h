@@ -2,6 +2,7 @@
 
 #include "engine/Animation.h"
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 #include "motion/PathFollower.h"
@@ -22,7 +23,7 @@ public:
     void GiraffaStop();
     void OnCameraEnd();
 
-    void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -30,6 +31,8 @@ private:
     void Unsubscribe();
 
     bool isCamEnd = false;
+    Subscription cameraEnd_;
+    Subscription giraffaCross_;
 };
 
 } // namespace wt

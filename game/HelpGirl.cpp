@@ -32,12 +32,12 @@ void HelpGirl::Describe(TypeBuilder<HelpGirl>& t) {
 }
 
 void HelpGirl::OnDisable() {
-    EventManager::onCameraEnd.Remove(this, &HelpGirl::CutSceneCameraEnd);
-    EventManager::onFadeIn.Remove(this, &HelpGirl::Start_CutScene);
+    cameraEndSubscriptions_.Drop();
+    startCutScene_.Drop();
 }
 
 void HelpGirl::StartCutScene() {
-    EventManager::onFadeIn.Add(this, &HelpGirl::Start_CutScene);
+    startCutScene_.Add(EventManager::onFadeIn.Add(this, &HelpGirl::Start_CutScene));
     StartCoroutine(StartGirlHelpCutScene());
 }
 
@@ -63,7 +63,7 @@ Sequence HelpGirl::StartGirlHelpCutScene() {
     story::ShowHud(false);
     if (GameManager* game = GameManager::instance.get()) game->playerRespawnPoint = playerResetPoint;
     if (JeepController* jeep = JeepController::instance.get()) jeep->ResetJeep();
-    EventManager::onCameraEnd.Add(this, &HelpGirl::CutSceneCameraEnd);
+    cameraEndSubscriptions_.Add(EventManager::onCameraEnd.Add(this, &HelpGirl::CutSceneCameraEnd));
     co_await WaitForSeconds(0.5);
     SetActive(SkipButton, true);
     SetActive(CutsceneCameras, true);
@@ -100,7 +100,7 @@ void HelpGirl::AttachTow() {
 void HelpGirl::StopGirWalk() {
     if (pathFollower) pathFollower->SetEnabled(false);
     if (girlAimator) girlAimator->SetBool("walk", false);
-    EventManager::onFadeIn.Remove(this, &HelpGirl::Start_CutScene);
+    startCutScene_.Drop();
 }
 
 void HelpGirl::StopCutScene() {

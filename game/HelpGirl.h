@@ -4,6 +4,8 @@
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 #include "motion/PathFollower.h"
@@ -47,6 +49,8 @@ private:
 
     bool canStart = false;
     bool cameraEnd = false;
+    Subscriptions cameraEndSubscriptions_;
+    Subscriptions startCutScene_;
 };
 
 } // namespace wt

@@ -162,7 +162,7 @@ void JeepController::MeetGorilla(GameObject&) {
     StopVehicle();
     if (vehicleController) vehicleController->SetCanControl(false);
     KillEngine();
-    EventManager::onMainGorrila.Invoke();
+    EventManager::Raise(EventManager::onMainGorrila);
 }
 
 void JeepController::HitGorilla(GameObject& volume) { CallStoryOperation(volume, "GorrilaDeath", "Gorilla_Death"); }
@@ -182,27 +182,27 @@ void JeepController::Hint4x(GameObject& volume) {
 void JeepController::MeetGiraffes(GameObject&) {
     Halt();
     StopVehicle();
-    EventManager::onGiraffaCross.Invoke();
+    EventManager::Raise(EventManager::onGiraffaCross);
 }
 
 void JeepController::MeetArmy(GameObject&) {
     Halt();
-    EventManager::onArmyCross.Invoke();
+    EventManager::Raise(EventManager::onArmyCross);
 }
 
 void JeepController::RunOutOfFuel(GameObject&) {
     ReduceSpeed();
-    EventManager::onFeulLow.Invoke();
+    EventManager::Raise(EventManager::onFeulLow);
 }
 
 void JeepController::ReachFinal(GameObject&) {
     Halt();
-    EventManager::onGameEnd.Invoke();
+    EventManager::Raise(EventManager::onGameEnd);
 }
 
 void JeepController::ReachMemories(GameObject&) {
     Halt();
-    EventManager::onMemories.Invoke();
+    EventManager::Raise(EventManager::onMemories);
 }
 
 void JeepController::ResetJeep() { StartCoroutine(WaitForResetJeep()); }

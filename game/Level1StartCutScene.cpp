@@ -19,15 +19,15 @@ void Level1StartCutScene::Describe(TypeBuilder<Level1StartCutScene>& t) {
 
 void Level1StartCutScene::Start() {
     isCameraEnd = false;
-    EventManager::onEnableCameraObjects.Add(this, &Level1StartCutScene::ActivateMovingCharacters);
+    enableObjects_ = EventManager::onEnableCameraObjects.Add(this, &Level1StartCutScene::ActivateMovingCharacters);
     story::ShowPlayerModel(PlayrCars);
     OpeningCutScene::Start();
 }
 
 void Level1StartCutScene::OnDisable() {
     // The whole events go, other scripts' subscriptions with them: later levels rely on a clean slate.
-    EventManager::onCameraEnd.Clear();
-    EventManager::onEnableCameraObjects.Clear();
+    EventManager::Clear(EventManager::onCameraEnd);
+    EventManager::Clear(EventManager::onEnableCameraObjects);
 }
 
 void Level1StartCutScene::ActivateMovingCharacters() {

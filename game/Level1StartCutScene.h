@@ -27,6 +27,7 @@ public:
     void OnDisable() override;
 
 private:
+    Subscription enableObjects_;
     Sequence FurtherShots() override;
 };
 

@@ -39,7 +39,7 @@ Sequence Level2Start::FurtherShots() {
 
 void Level2Start::SkipCutScene() {
     OpeningCutScene::SkipCutScene();
-    EventManager::onCameraEnd.Remove(this, &OpeningCutScene::CameraEnd);
+    cameraEnd_.Reset();
 }
 
 } // namespace wt

@@ -2,6 +2,7 @@
 
 #include "AudioManager.h"
 #include "EventManager.h"
+#include "PlayShots.h"
 #include "StorySteps.h"
 
 namespace wt {
@@ -25,11 +26,11 @@ void Level3End::Describe(TypeBuilder<Level3End>& t) {
 
 void Level3End::Start() { AssignFinishPoint(); }
 
-void Level3End::OnDisable() { EventManager::onCameraEnd.Remove(this, &Level3End::CameraEnd); }
+void Level3End::OnDisable() { cameraEnd_.Drop(); }
 
 void Level3End::AssignFinishPoint() {
-    EventManager::onCameraEnd.Add(this, &Level3End::CameraEnd);
-    EventManager::onFadeIn.Add(this, &Level3End::LevelComplete);
+    cameraEnd_.Add(EventManager::onCameraEnd.Add(this, &Level3End::CameraEnd));
+    levelComplete_.Add(EventManager::onFadeIn.Add(this, &Level3End::LevelComplete));
 }
 
 void Level3End::CameraEnd() { isCameraEnd = true; }
@@ -45,26 +46,26 @@ void Level3End::LevelComplete() {
 Sequence Level3End::WaitForLevelEnd() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
     SetActive(cam1, true);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    isCameraEnd = false;
-    SetActive(cam2_Objects, true);
-    SetActive(cam2, true);
-    SetActive(cam1, false);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    SetActive(cam2_Objects, false);
-    SetActive(cam1_Objects, false);
-    SetActive(cam3_Lfit1, true);
-    SetActive(cam3_Lfit2, true);
-    isCameraEnd = false;
-    SetActive(cam2, false);
-    SetActive(cam3, true);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
-    isCameraEnd = false;
-    EventManager::onFadeIn.Add(this, &Level3End::LevelCompleteUI);
-    story::StartFade();
-    co_await WaitForSeconds(1);
-    EventManager::onCameraEnd.Clear();
+    std::vector<ShotCut> cuts;
+    cuts.push_back({.cut = [this] {
+        SetActive(cam2_Objects, true);
+        SetActive(cam2, true);
+        SetActive(cam1, false);
+    }});
+    cuts.push_back({.cut = [this] {
+        SetActive(cam2_Objects, false);
+        SetActive(cam1_Objects, false);
+        SetActive(cam3_Lfit1, true);
+        SetActive(cam3_Lfit2, true);
+        SetActive(cam2, false);
+        SetActive(cam3, true);
+    }});
+    cuts.push_back({.cut = [this] {
+        if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
+        levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level3End::LevelCompleteUI));
+    }});
+    co_await PlayShots(isCameraEnd, std::move(cuts));
+    co_await FadeIntoCompletion(1);
 }
 
 void Level3End::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
@@ -73,7 +74,7 @@ void Level3End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
 Sequence Level3End::WaitForComplete() {
     co_await WaitForSeconds(kCompleteDelay);
     story::OpenLevelComplete();
-    EventManager::onFadeIn.Remove(this, &Level3End::LevelCompleteUI);
+    levelCompleteUI_.Drop();
 }
 
 } // namespace wt

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 
@@ -37,6 +39,9 @@ private:
     Sequence WaitForComplete();
 
     bool isCameraEnd = false;
+    Subscriptions cameraEnd_;
+    Subscriptions levelComplete_;
+    Subscriptions levelCompleteUI_;
 };
 
 } // namespace wt

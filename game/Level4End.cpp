@@ -2,6 +2,7 @@
 
 #include "AudioManager.h"
 #include "EventManager.h"
+#include "PlayShots.h"
 #include "StorySteps.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -24,12 +25,12 @@ void Level4End::Describe(TypeBuilder<Level4End>& t) {
 }
 
 void Level4End::OnEnable() {
-    EventManager::onCameraEnd.Add(this, &Level4End::OnCameraEnd);
+    cameraEnd_ = EventManager::onCameraEnd.Add(this, &Level4End::OnCameraEnd);
     story::ShowPlayerModel(PlayerJeeps);
     StartCoroutine(WaitForEnd());
 }
 
-void Level4End::OnDisable() { EventManager::onCameraEnd.Remove(this, &Level4End::OnCameraEnd); }
+void Level4End::OnDisable() { cameraEnd_.Reset(); }
 
 void Level4End::OnCameraEnd() { isCamEnd = true; }
 
@@ -40,35 +41,36 @@ void Level4End::SetTalk(const Ref<GameObject>& figure, bool talking) {
 
 Sequence Level4End::WaitForEnd() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
-    co_await WaitUntil([this] { return isCamEnd; });
-    co_await WaitForSeconds(3);
-    isCamEnd = false;
-    story::ShowShot(cutSceneCameras, 0, false);
-    story::ShowShot(cutSceneCameras, 1, true);
-    if (girl) {
-        if (auto* walk = girl->GetComponentInChildren<PathFollower>(true)) walk->StartMoving();
-    }
-    SetTalk(girl, true);
-    co_await WaitUntil([this] { return isCamEnd; });
-    isCamEnd = false;
-    SetActive(helicopter, true);
-    story::ShowShot(cutSceneCameras, 1, false);
-    story::ShowShot(cutSceneCameras, 2, true);
-    co_await WaitUntil([this] { return isCamEnd; });
-    isCamEnd = false;
-    EventManager::onFadeIn.Add(this, &Level4End::ShowFuelSoldier);
-    story::StartFade();
+    std::vector<ShotCut> toTheFuel;
+    toTheFuel.push_back({.hold = 3, .cut = [this] {
+        story::ShowShot(cutSceneCameras, 0, false);
+        story::ShowShot(cutSceneCameras, 1, true);
+        if (girl) {
+            if (auto* walk = girl->GetComponentInChildren<PathFollower>(true)) walk->StartMoving();
+        }
+        SetTalk(girl, true);
+    }});
+    toTheFuel.push_back({.cut = [this] {
+        SetActive(helicopter, true);
+        story::ShowShot(cutSceneCameras, 1, false);
+        story::ShowShot(cutSceneCameras, 2, true);
+    }});
+    toTheFuel.push_back({.cut = [this] {
+        fuelSoldier_.Add(EventManager::onFadeIn.Add(this, &Level4End::ShowFuelSoldier));
+        story::StartFade();
+    }});
+    co_await PlayShots(isCamEnd, std::move(toTheFuel));
+
     co_await WaitUntil([this] { return showFuelsoldier; });
     showFuelsoldier = false;
     SetActive(fuelCaneSoldier, true);
     story::ShowShot(cutSceneCameras, 2, false);
     story::ShowShot(cutSceneCameras, 3, true);
-    co_await WaitUntil([this] { return isCamEnd; });
-    isCamEnd = false;
-    EventManager::onFadeIn.Add(this, &Level4End::LevelCompleteUI);
-    story::StartFade();
-    co_await WaitForSeconds(1);
-    EventManager::onCameraEnd.Clear();
+    std::vector<ShotCut> lastShot;
+    lastShot.push_back(
+        {.cut = [this] { levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level4End::LevelCompleteUI)); }});
+    co_await PlayShots(isCamEnd, std::move(lastShot));
+    co_await FadeIntoCompletion(1);
 }
 
 void Level4End::ShowFuelSoldier() {
@@ -89,7 +91,7 @@ void Level4End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
 Sequence Level4End::WaitForComplete() {
     co_await WaitForSeconds(kCompleteDelay);
     story::OpenLevelComplete();
-    EventManager::onFadeIn.Remove(this, &Level4End::LevelCompleteUI);
+    levelCompleteUI_.Drop();
 }
 
 } // namespace wt

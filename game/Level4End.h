@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 
@@ -39,6 +41,9 @@ private:
 
     bool isCamEnd = false;
     bool showFuelsoldier = false;
+    Subscription cameraEnd_;
+    Subscriptions fuelSoldier_;
+    Subscriptions levelCompleteUI_;
 };
 
 } // namespace wt

@@ -33,7 +33,7 @@ Sequence Level4StartCutScene::FurtherShots() {
 }
 
 void Level4StartCutScene::HideStartCutScene() {
-    EventManager::onLevelStart.Invoke();
+    EventManager::Raise(EventManager::onLevelStart);
     SetActive(allCams, false);
     gameObject().SetActive(false);
 }

@@ -11,15 +11,15 @@ void Level5End::Describe(TypeBuilder<Level5End>& t) {
     t.Method("ShowAdscreen", &Level5End::ShowAdscreen);
 }
 
-void Level5End::Start() { EventManager::onGameEnd.Add(this, &Level5End::OnGameEnd); }
+void Level5End::OnEnable() { gameEnd_ = EventManager::onGameEnd.Add(this, &Level5End::OnGameEnd); }
 
-void Level5End::OnDisable() { EventManager::onGameEnd.Remove(this, &Level5End::OnGameEnd); }
+void Level5End::OnDisable() { gameEnd_.Reset(); }
 
 void Level5End::OnGameEnd() {
     story::ShowHud(false);
-    EventManager::onFadeIn.Add(this, &Level5End::LevelCompleteUI);
+    levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level5End::LevelCompleteUI));
     story::StartFade();
-    EventManager::onGameEnd.Remove(this, &Level5End::OnGameEnd);
+    gameEnd_.Reset();
 }
 
 void Level5End::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
@@ -28,7 +28,7 @@ void Level5End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
 Sequence Level5End::WaitForComplete() {
     co_await WaitForSeconds(kCompleteDelay);
     story::OpenLevelComplete();
-    EventManager::onFadeIn.Remove(this, &Level5End::LevelCompleteUI);
+    levelCompleteUI_.Drop();
 }
 
 } // namespace wt

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 #include "engine/TypeBuilder.h"
 
 namespace wt {
@@ -16,10 +18,12 @@ public:
     void LevelCompleteUI();
     void ShowAdscreen();
 
-    void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Subscription gameEnd_;
+    Subscriptions levelCompleteUI_;
     Sequence WaitForComplete();
 };
 

@@ -2,6 +2,7 @@
 
 #include "AudioManager.h"
 #include "EventManager.h"
+#include "PlayShots.h"
 #include "StorySteps.h"
 
 namespace wt {
@@ -21,14 +22,14 @@ void Level_2::Describe(TypeBuilder<Level_2>& t) {
 }
 
 void Level_2::OnDisable() {
-    EventManager::onCameraEnd.Remove(this, &Level_2::CameraEnd);
-    EventManager::onFadeIn.Remove(this, &Level_2::LevelComplete);
-    EventManager::onFadeIn.Remove(this, &Level_2::LevelCompleteUI);
+    cameraEnd_.Drop();
+    levelComplete_.Drop();
+    levelCompleteUI_.Drop();
 }
 
 void Level_2::AssignFinishPoint() {
-    EventManager::onCameraEnd.Add(this, &Level_2::CameraEnd);
-    EventManager::onFadeIn.Add(this, &Level_2::LevelComplete);
+    cameraEnd_.Add(EventManager::onCameraEnd.Add(this, &Level_2::CameraEnd));
+    levelComplete_.Add(EventManager::onFadeIn.Add(this, &Level_2::LevelComplete));
     SetActive(parkingPoint, true);
 }
 
@@ -45,21 +46,21 @@ void Level_2::LevelComplete() {
 Sequence Level_2::WaitForLevelEnd() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
     SetActive(cam1, true);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    isCameraEnd = false;
-    SetActive(cam2, true);
-    SetActive(cam1, false);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    isCameraEnd = false;
-    SetActive(cam2, false);
-    SetActive(cam3, true);
-    co_await WaitUntil([this] { return isCameraEnd; });
-    isCameraEnd = false;
-    if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
-    EventManager::onFadeIn.Add(this, &Level_2::LevelCompleteUI);
-    story::StartFade();
-    co_await WaitForSeconds(0.5);
-    EventManager::onCameraEnd.Clear();
+    std::vector<ShotCut> cuts;
+    cuts.push_back({.cut = [this] {
+        SetActive(cam2, true);
+        SetActive(cam1, false);
+    }});
+    cuts.push_back({.cut = [this] {
+        SetActive(cam2, false);
+        SetActive(cam3, true);
+    }});
+    cuts.push_back({.cut = [this] {
+        if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
+        levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level_2::LevelCompleteUI));
+    }});
+    co_await PlayShots(isCameraEnd, std::move(cuts));
+    co_await FadeIntoCompletion(0.5);
 }
 
 void Level_2::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }

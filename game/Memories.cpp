@@ -20,12 +20,11 @@ void Memories::Describe(TypeBuilder<Memories>& t) {
     t.Method("OnSkipMemories_VideoComplete", &Memories::OnSkipMemories_VideoComplete);
 }
 
-void Memories::Start() {
-    EventManager::onMemories.Add(this, &Memories::StartMemories);
-    LoadAllMemories();
-}
+void Memories::OnEnable() { memories_ = EventManager::onMemories.Add(this, &Memories::StartMemories); }
 
-void Memories::OnDisable() { EventManager::onMemories.Remove(this, &Memories::StartMemories); }
+void Memories::Start() { LoadAllMemories(); }
+
+void Memories::OnDisable() { memories_.Reset(); }
 
 void Memories::LoadAllMemories() {
     ScreenshotHandler* album = ScreenshotHandler::instance.get();
@@ -52,7 +51,7 @@ Sequence Memories::WaitForMemories() {
 
 void Memories::MemoriesDone() {
     story::GiveJeepBack();
-    EventManager::onMemories.Remove(this, &Memories::StartMemories);
+    memories_.Reset();
     SetActive(skipButton, false);
     gameObject().SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
@@ -26,10 +27,12 @@ public:
     void WatchVideoToSkipMemories();
     Sequence WaitForMemories();
 
+    void OnEnable() override;
     void Start() override;
     void OnDisable() override;
 
 private:
+    Subscription memories_;
     void OnSkipMemories_VideoComplete();
 };
 

@@ -13,9 +13,9 @@ void NoFuel::Describe(TypeBuilder<NoFuel>& t) {
     t.Method("OnFadeOut", &NoFuel::OnFadeOut);
 }
 
-void NoFuel::Start() { EventManager::onFeulLow.Add(this, &NoFuel::NoFuelMessage); }
+void NoFuel::OnEnable() { fuelLow_ = EventManager::onFeulLow.Add(this, &NoFuel::NoFuelMessage); }
 
-void NoFuel::OnDisable() { EventManager::onFeulLow.Remove(this, &NoFuel::NoFuelMessage); }
+void NoFuel::OnDisable() { fuelLow_.Reset(); }
 
 void NoFuel::NoFuelMessage() {
     Debug::Log("Story: the fuel tank is empty");
@@ -31,7 +31,7 @@ Sequence NoFuel::WaitForFeul() {
     story::TakeJeepAway();
     co_await WaitForSeconds(1);
     story::ShowHud(false);
-    EventManager::onFadeIn.Add(this, &NoFuel::OnFadeOut);
+    fadeOut_.Add(EventManager::onFadeIn.Add(this, &NoFuel::OnFadeOut)); // spent: the overlay clears it when done
     story::StartFade();
     co_await WaitForSeconds(2);
     if (JeepController* jeep = JeepController::instance.get(); jeep && jeep->vehicleController)

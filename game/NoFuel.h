@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 
@@ -18,11 +20,14 @@ public:
     void NoFuelMessage();
     void OnFadeOut();
 
-    void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     Sequence WaitForFeul();
+
+    Subscription fuelLow_;
+    Subscriptions fadeOut_;
 };
 
 } // namespace wt

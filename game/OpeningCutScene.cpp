@@ -7,11 +7,11 @@
 namespace wt {
 
 void OpeningCutScene::Start() {
-    EventManager::onCameraEnd.Add(this, &OpeningCutScene::CameraEnd);
+    cameraEnd_ = EventManager::onCameraEnd.Add(this, &OpeningCutScene::CameraEnd);
     StartCoroutine(StartCutScene());
 }
 
-void OpeningCutScene::OnDisable() { EventManager::onCameraEnd.Remove(this, &OpeningCutScene::CameraEnd); }
+void OpeningCutScene::OnDisable() { cameraEnd_.Reset(); }
 
 void OpeningCutScene::CameraEnd() { isCameraEnd = true; }
 
@@ -35,7 +35,7 @@ void OpeningCutScene::SkipCutScene() {
 
 void OpeningCutScene::FadeToLevel() {
     SetActive(SkipButton, false);
-    EventManager::onFadeIn.Add(this, &OpeningCutScene::HideStartCutScene);
+    hideCutScene_.Add(EventManager::onFadeIn.Add(this, &OpeningCutScene::HideStartCutScene));
     story::StartFade();
 }
 
@@ -49,7 +49,7 @@ void OpeningCutScene::WatchVideoToSkipIntro() {
 }
 
 void OpeningCutScene::HideStartCutScene() {
-    EventManager::onLevelStart.Invoke();
+    EventManager::Raise(EventManager::onLevelStart);
     gameObject().SetActive(false);
 }
 

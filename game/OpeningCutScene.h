@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 
@@ -41,12 +43,14 @@ protected:
     void FadeToLevel();
 
     bool isCameraEnd = false;
+    Subscription cameraEnd_;
 
 private:
     Sequence StartCutScene();
     void OnSkipIntroVideoComplete();
 
     const char* skipPlacement_;
+    Subscriptions hideCutScene_;
 };
 
 } // namespace wt

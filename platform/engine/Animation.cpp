@@ -25,7 +25,8 @@ bool Animation::CrossFade(const std::string& name, float seconds) {
     std::shared_ptr<const AnimationClip> found =
         source_.Find(clips, library, wanted, "Animation on '" + gameObject().name() + "'");
     if (!found) {
-        Debug::LogWarning("Animation on '" + gameObject().name() + "' has no clip '" + wanted + "'");
+        Debug::LogWarning("Animation on '" + gameObject().name() + "' has no clip '" + wanted +
+                          "'; list it in the component's clips or in its clip library");
         return false;
     }
     clip = found->name;

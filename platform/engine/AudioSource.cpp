@@ -34,14 +34,14 @@ double AudioSource::Clock() const {
 bool AudioSource::CanPlay(const char* what) const {
     if (isActiveAndEnabled()) return true;
     Debug::LogWarning(std::string("AudioSource on '") + gameObject().name() + "' can't " + what +
-                      " while it is disabled");
+                      " while it is disabled; enable the component and activate its object first");
     return false;
 }
 
 void AudioSource::Play() {
     if (!CanPlay("play")) return;
     if (clip.empty()) {
-        Debug::LogWarning("AudioSource on '" + gameObject().name() + "' has no clip to play");
+        Debug::LogWarning("AudioSource on '" + gameObject().name() + "' has no clip to play; set its clip field");
         return;
     }
     UnPause();

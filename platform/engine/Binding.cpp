@@ -13,7 +13,8 @@ void Binding::Invoke(const nlohmann::json& dynamicArg) const {
     GameObject* o = target.get();
     Component* c = o ? o->GetComponent(component) : nullptr;
     if (!c) {
-        Debug::LogWarning("Binding " + component + "." + method + ": its target is gone");
+        Debug::LogWarning("Binding " + component + "." + method + ": its target is gone (destroyed, or without " +
+                          component + "); bind to an object that outlives the control");
         return;
     }
     nlohmann::json value = arg.is_null() ? dynamicArg : arg;

@@ -25,7 +25,8 @@ std::string Component::typeName() const { return Registry::TypeNameOf(*this); }
 SequenceHandle Component::StartCoroutine(Sequence sequence) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" +
-                        (gameObject_ ? gameObject_->name() : std::string("?")) + "' is inactive!");
+                        (gameObject_ ? gameObject_->name() : std::string("?")) +
+                        "' is inactive! Activate it (and its parents) first, or start the sequence from OnEnable");
         return {};
     }
     return Engine::current().scheduler().Start(*this, std::move(sequence));
@@ -40,12 +41,14 @@ void Component::StopAllCoroutines() { Engine::current().scheduler().StopAll(*thi
 void Component::Invoke(std::string_view method, float delay) {
     const MethodInfo* m = Registry::FindMethod(*this, method);
     if (!m) {
-        Debug::LogError("Invoke: " + typeName() + " has no operation '" + std::string(method) + "'");
+        Debug::LogError("Invoke: " + typeName() + " has no operation '" + std::string(method) +
+                        "'; name it with t.Method in the class's Describe");
         return;
     }
     // A delayed call has no argument to give; a bad one would throw out of the frame.
     if (m->arg != ArgKind::None) {
-        Debug::LogError("Invoke: " + typeName() + "." + std::string(method) + " takes an argument");
+        Debug::LogError("Invoke: " + typeName() + "." + std::string(method) +
+                        " takes an argument; delay a closure instead (Invoke(name, delay, call))");
         return;
     }
     Invoke(std::string(method), delay, [this, m] { m->call(*this, nlohmann::json(), nullptr); });

@@ -82,7 +82,9 @@ nlohmann::json ContentLoader::ReadFile(const std::string& path) const {
         throw ContentError(path + ": a content path may not leave the assets folder");
     std::filesystem::path file = assetsDir_ / (path + ".json");
     std::ifstream in(file);
-    if (!in) throw ContentError(path + ": no such content file (" + file.string() + ")");
+    if (!in)
+        throw ContentError(path + ": no such content file (" + file.string() +
+                           "); check the name, or rerun the generators in assets/tools");
     std::stringstream text;
     text << in.rdbuf();
     if (JsonNesting::DeeperThan(text.view(), JsonNesting::kContentDepth))
@@ -140,7 +142,8 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
             std::string type = cj["type"].get<std::string>();
             const TypeInfo* info = Registry::Find(type);
             if (!info || !info->create)
-                throw ContentError(Where(file, path) + "unknown component '" + type + "'");
+                throw ContentError(Where(file, path) + "unknown component '" + type +
+                                   "'; check the spelling, or register the class in its library's Register*Types");
             Component* c = object->AddComponent(info->create());
             pending.push_back({c, &cj, path});
         }

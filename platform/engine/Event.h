@@ -9,29 +9,38 @@
 #include <vector>
 
 #include "Object.h"
+#include "Connection.h"
 
 namespace wt {
 
 // A multicast notification. Handlers run in order of subscription on the list as
-// it stood when the raise began; adding a handler twice runs it twice; Remove
-// takes away the last matching subscription; a handler is identified by its owner
-// and operation; a handler whose owner (a scene object or component) has been
-// destroyed is dropped instead of run.
+// it stood when the raise began; adding a handler twice runs it twice; a handler
+// whose owner (a scene object or component) has been destroyed is dropped instead
+// of run. Add hands back the handler's Connection: a listener keeps it in a
+// Subscription to have the handler removed when the listener goes. Services that
+// keep a handler for their owner's whole life may drop it and use Remove (the
+// last subscription of that owner's operation) or RemoveAll instead.
 template <class... Args>
 class Event {
 public:
     using Key = std::array<unsigned char, 16>;
 
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
     template <class Owner, class C>
-    void Add(Owner* owner, void (C::*method)(Args...)) {
+    Connection Add(Owner* owner, void (C::*method)(Args...)) {
         static_assert(std::is_base_of_v<C, Owner>);
-        Push(owner, KeyOf(method), [owner, method](Args... a) { (owner->*method)(a...); });
+        return Push(owner, KeyOf(method), [owner, method](Args... a) { (owner->*method)(a...); });
     }
-    void Add(void (*function)(Args...)) { Push<void>(nullptr, KeyOf(function), function); }
-    // A closure owned by owner; RemoveAll(owner) takes it away.
+    Connection Add(void (*function)(Args...)) {
+        return Push<void>(nullptr, KeyOf(function), function);
+    }
+    // A closure owned by owner; RemoveAll(owner) also takes it away.
     template <class Owner>
-    void Add(Owner* owner, std::function<void(Args...)> call) {
-        Push(owner, Key{}, std::move(call));
+    Connection Add(Owner* owner, std::function<void(Args...)> call) {
+        return Push(owner, Key{}, std::move(call));
     }
 
     template <class Owner, class C>
@@ -43,21 +52,22 @@ public:
     bool Contains(Owner* owner, void (C::*method)(Args...)) const {
         const Key key = KeyOf(method);
         const void* who = owner;
-        return std::any_of(list_->begin(), list_->end(), [&](const Entry& e) { return e.owner == who && e.key == key; });
+        const List& list = *core_->list;
+        return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.owner == who && e.key == key; });
     }
     void RemoveAll(const void* owner) {
-        Mutable().erase(std::remove_if(Mutable().begin(), Mutable().end(),
-                                       [owner](const Entry& e) { return e.owner == owner; }),
-                        Mutable().end());
+        List& list = core_->Mutable();
+        list.erase(std::remove_if(list.begin(), list.end(), [owner](const Entry& e) { return e.owner == owner; }),
+                   list.end());
     }
-    void Clear() { list_ = std::make_shared<List>(); }
+    void Clear() { core_->list = std::make_shared<List>(); }
 
-    std::size_t size() const { return list_->size(); }
-    bool empty() const { return list_->empty(); }
+    std::size_t size() const { return core_->list->size(); }
+    bool empty() const { return core_->list->empty(); }
 
     void Invoke(Args... args) const {
-        if (list_->empty()) return;
-        std::shared_ptr<const List> snapshot = list_; // later changes copy, this raise keeps its list
+        if (core_->list->empty()) return;
+        std::shared_ptr<const List> snapshot = core_->list; // later changes copy, this raise keeps its list
         for (const Entry& e : *snapshot) {
             if (e.tracked && (e.life.expired() || e.lifeObject->destroyed())) continue;
             e.call(args...);
@@ -67,6 +77,7 @@ public:
 
 private:
     struct Entry {
+        std::uint64_t id;
         const void* owner;
         Key key;
         bool tracked;
@@ -74,7 +85,6 @@ private:
         const Object* lifeObject;
         std::function<void(Args...)> call;
     };
-    using List = std::vector<Entry>;
 
     template <class F>
     static Key KeyOf(F f) {
@@ -84,9 +94,33 @@ private:
         return k;
     }
 
+    using List = std::vector<Entry>;
+
+    // The handler list, shared with the connections that point into it.
+    struct Core : detail::SubscriberList {
+        std::shared_ptr<List> list = std::make_shared<List>();
+        std::uint64_t lastId = 0;
+
+        // Copy on write while a raise holds the current list.
+        List& Mutable() {
+            if (list.use_count() > 1) list = std::make_shared<List>(*list);
+            return *list;
+        }
+        void Drop(std::uint64_t id) override {
+            const auto it = std::find_if(list->begin(), list->end(), [id](const Entry& e) { return e.id == id; });
+            if (it == list->end()) return;
+            const auto at = it - list->begin(); // Mutable may copy the list away from a raise
+            List& l = Mutable();
+            l.erase(l.begin() + at);
+        }
+        bool Holds(std::uint64_t id) const override {
+            return std::any_of(list->begin(), list->end(), [id](const Entry& e) { return e.id == id; });
+        }
+    };
+
     template <class Owner>
-    void Push(Owner* owner, Key key, std::function<void(Args...)> call) {
-        Entry e{owner, key, false, {}, nullptr, std::move(call)};
+    Connection Push(Owner* owner, Key key, std::function<void(Args...)> call) {
+        Entry e{++core_->lastId, owner, key, false, {}, nullptr, std::move(call)};
         if constexpr (std::is_base_of_v<Object, Owner>) {
             if (owner) {
                 e.life = owner->weak_from_this();
@@ -94,11 +128,12 @@ private:
                 e.lifeObject = owner;
             }
         }
-        Mutable().push_back(std::move(e));
+        core_->Mutable().push_back(std::move(e));
+        return Connection(core_, core_->lastId);
     }
 
     void Erase(const void* owner, const Key& key) {
-        List& list = Mutable();
+        List& list = core_->Mutable();
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             if (it->owner == owner && it->key == key) {
                 list.erase(std::next(it).base());
@@ -107,13 +142,7 @@ private:
         }
     }
 
-    // Copy on write while a raise holds the current list.
-    List& Mutable() {
-        if (list_.use_count() > 1) list_ = std::make_shared<List>(*list_);
-        return *list_;
-    }
-
-    std::shared_ptr<List> list_ = std::make_shared<List>();
+    std::shared_ptr<Core> core_ = std::make_shared<Core>();
 };
 
 } // namespace wt

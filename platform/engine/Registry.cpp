@@ -118,7 +118,9 @@ void Registry::SetField(Component& c, std::string_view field, const nlohmann::js
         c.SetEnabled(value.get<bool>());
         return;
     }
-    if (!f) throw ContentError(TypeNameOf(c) + " has no field '" + std::string(field) + "'");
+    if (!f)
+        throw ContentError(TypeNameOf(c) + " has no field '" + std::string(field) +
+                           "'; content can set only what the class's Describe names with t.Field");
     try {
         f->set(owner->cast(c), value, refs);
     } catch (const ContentError& e) {
@@ -129,7 +131,9 @@ void Registry::SetField(Component& c, std::string_view field, const nlohmann::js
 void Registry::Call(Component& c, std::string_view method, const nlohmann::json& arg,
                     const RefResolver* refs) {
     const MethodInfo* m = FindMethod(c, method);
-    if (!m) throw ContentError(TypeNameOf(c) + " has no operation '" + std::string(method) + "'");
+    if (!m)
+        throw ContentError(TypeNameOf(c) + " has no operation '" + std::string(method) +
+                           "'; content can call only what the class's Describe names with t.Method");
     if (m->arg != ArgKind::None && arg.is_null() && m->arg != ArgKind::Object)
         throw ContentError("operation '" + std::string(method) + "' needs " + KindName(m->arg));
     try {

@@ -86,7 +86,8 @@ int SceneManager::BuildIndexOf(std::string_view name) const {
 
 std::string SceneManager::NameOf(int buildIndex) const {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-        Debug::LogError("No scene with build index " + std::to_string(buildIndex));
+        Debug::LogError("No scene with build index " + std::to_string(buildIndex) + " (Scenes.json lists " +
+                        std::to_string(buildList_.size()) + "; add the scene there)");
         return {};
     }
     return buildList_[buildIndex];

@@ -1,5 +1,7 @@
 #include "Sequence.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "Debug.h"
@@ -21,7 +23,15 @@ Sequence::~Sequence() {
 }
 
 void Sequence::promise_type::unhandled_exception() {
-    Debug::LogError("A sequence ended with an exception");
+    std::string what = "not a std::exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Debug::LogError("A sequence ended with an exception (" + what +
+                    "); catch what a step may throw inside the sequence, which cannot resume after it");
 }
 
 std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {

@@ -26,7 +26,8 @@ void Timeline::OnEnable() {
 
 void Timeline::Play() {
     if (!isActiveAndEnabled()) {
-        Debug::LogWarning("Timeline on '" + gameObject().name() + "' can't play while it is inactive");
+        Debug::LogWarning("Timeline on '" + gameObject().name() +
+                          "' can't play while it is inactive; activate its object first, or set playOnEnable");
         return;
     }
     Stop();

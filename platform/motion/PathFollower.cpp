@@ -36,7 +36,7 @@ void PathFollower::OnEnable() {
 
 void PathFollower::StartMoving() {
     if (points.empty()) {
-        Debug::LogWarning("PathFollower on '" + gameObject().path() + "': no points to follow");
+        Debug::LogWarning("PathFollower on '" + gameObject().path() + "': no points to follow; set its points");
         return;
     }
     backwards_ = reverse;

@@ -21,14 +21,15 @@ Camera* Camera::main() {
 
 bool Camera::Render() {
     if (!targetTexture) {
-        Debug::LogWarning("Camera.Render: '" + gameObject().name() + "' has no target texture");
+        Debug::LogWarning("Camera.Render: '" + gameObject().name() +
+                          "' has no target texture; give it one (the main camera draws to the screen by itself)");
         return false;
     }
     if (auto* system = Engine::current().GetSystem<RenderSystem>()) {
         system->renderer().Render(*this, *targetTexture);
         return true;
     }
-    Debug::LogWarning("Camera.Render: no renderer is running");
+    Debug::LogWarning("Camera.Render: no renderer is running; open a window, or run headless with offscreen rendering");
     return false;
 }
 

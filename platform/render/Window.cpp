@@ -17,7 +17,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Debug::LogError(std::string("render: no window (") + SDL_GetError() + ")");
+        Debug::LogError(std::string("render: no window (") + SDL_GetError() +
+                        "); check DISPLAY, or run with --headless");
         return nullptr;
     }
     // Video and the GL library stay up for the process once opened: closing the last
@@ -42,7 +43,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        Debug::LogError(std::string("render: no OpenGL 3.3 for the window (") + SDL_GetError() + ")");
+        Debug::LogError(std::string("render: no OpenGL 3.3 for the window (") + SDL_GetError() +
+                        "); update the graphics driver, or set LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer");
         return nullptr;
     }
     if (!gl::Load(SdlProc)) return nullptr;

@@ -56,7 +56,9 @@ void AnalyticsRecord::WriteLine(const Entry& entry) {
     out.flush();
     if (out.good()) return;
     // The game goes on without the file; one line says so.
-    if (!writeFailed_) Debug::LogWarning("Analytics record: cannot append to " + file.string());
+    if (!writeFailed_)
+        Debug::LogWarning("Analytics record: cannot append to " + file.string() +
+                          "; make the data folder writable (or pick another with --data-dir)");
     writeFailed_ = true;
 }
 

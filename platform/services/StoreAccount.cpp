@@ -67,13 +67,16 @@ void StoreAccount::Write() const {
         std::ofstream out(temp, std::ios::trunc);
         out << ToJson().dump(2) << "\n";
         if (!out) {
-            Debug::LogError("Store sandbox: the account file cannot be written: " + temp.string());
+            Debug::LogError("Store sandbox: the account file cannot be written: " + temp.string() +
+                            "; make the data folder writable (or pick another with --data-dir)");
             return;
         }
     }
     std::error_code ec;
     std::filesystem::rename(temp, file_, ec); // whole or not at all
-    if (ec) Debug::LogError("Store sandbox: the account file cannot be replaced: " + ec.message());
+    if (ec)
+        Debug::LogError("Store sandbox: the account file cannot be replaced: " + ec.message() +
+                        "; make the data folder writable (or pick another with --data-dir)");
 }
 
 nlohmann::json StoreAccount::ToJson() const {

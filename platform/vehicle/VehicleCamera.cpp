@@ -80,7 +80,8 @@ void VehicleCamera::SetTarget(VehicleController* vehicle) { target = vehicle; }
 void VehicleCamera::SetTargetObject(GameObject* vehicle) {
     VehicleController* controller = vehicle ? vehicle->GetComponent<VehicleController>() : nullptr;
     if (vehicle && !controller)
-        Debug::LogWarning("VehicleCamera: '" + vehicle->name() + "' has no VehicleController to follow");
+        Debug::LogWarning("VehicleCamera: '" + vehicle->name() +
+                          "' has no VehicleController to follow; target the object that carries it");
     SetTarget(controller);
 }
 

@@ -140,7 +140,8 @@ bool VehicleController::Ready() {
     Rigidbody* rb = rigidbody();
     if (!rb) {
         if (!warnedNoBody_)
-            Debug::LogError("VehicleController on '" + gameObject().path() + "': no Rigidbody to drive");
+            Debug::LogError("VehicleController on '" + gameObject().path() +
+                            "': no Rigidbody to drive; add one to the same object");
         warnedNoBody_ = true;
         return false;
     }

@@ -12,6 +12,7 @@ namespace {
 using nlohmann::json;
 using Marks = DeviceLowMemorySettings;
 
+constexpr const char* kAndroid10 = "Android OS 10 / API-29 (QKQ1.190910.002)";
 constexpr Marks kNone{false, false}, kLowEnd{true, false}, kLimit{false, true}, kBoth{true, true};
 
 AndroidDevice Entry(AndroidOS os, int memory, Marks onMemory, int battery = 0, Marks onBattery = kNone) {
@@ -65,7 +66,7 @@ protected:
         m->_adsSettingsPrefab = "AdsSettings";
         return m;
     }
-    void Device(int memory, float battery, std::string os = "Android OS 10 / API-29 (QKQ1.190910.002)") {
+    void Device(int memory, float battery, std::string os = kAndroid10) {
         DeviceProfile p;
         p.systemMemorySize = memory;
         p.graphicsMemorySize = 1024;
@@ -76,156 +77,97 @@ protected:
     }
 };
 
+// One device and its records; by default a plain Android 10 device on a full battery
+// that lands on the all-devices record.
+struct Decision {
+    const char* name;
+    int memory;
+    float battery = 0.9f;
+    const char* os = kAndroid10;
+    std::vector<AndroidDevice> entries;
+    bool lowEnd = false;
+    bool limit = false;
+    int adDelay = 1;
+    bool banner = true;
+    bool adaptive = true;    // adaptive and secondary app-open banners: only a tier writes them
+    const char* line = "";   // logged
+    const char* absent = ""; // never logged
+};
+
 TEST_F(DeviceSettingsManagerTest, DecisionTable) {
-    const struct {
-        const char* name;
-        int memory;
-        float battery;
-        const char* os;
-        std::vector<AndroidDevice> entries;
-        bool lowEnd, limit;
-        int adDelay;
-        bool banner, adaptive; // adaptive: only a tier writes it
-        const char* line;      // logged ("" for none)
-        const char* absent;    // never logged
-    } cases[] = {
-        {"memory at the threshold is low",
-         2048,
-         0.9f,
-         "",
-         {Entry(AndroidOS::Android_10, 2048, kLowEnd)},
-         true,
-         false,
-         1,
-         true,
-         false,
-         "========== Android OS 10 Has low Ram than threshold =============",
-         ""},
-        {"memory above the threshold",
-         2049,
-         0.9f,
-         "",
-         {Entry(AndroidOS::Android_10, 2048, kLowEnd)},
-         false,
-         false,
-         1,
-         true,
-         true,
-         "========== Android OS 10 Detected =============",
-         "Has low Ram"},
-        {"battery 0.15 under 20",
-         8192,
-         0.15f,
-         "",
-         {Entry(AndroidOS::Android_10, 0, kNone, 20, kLimit)},
-         false,
-         true,
-         1,
-         true,
-         true,
-         "========== Android OS 10 Has low Battery than threshold =============",
-         ""},
-        {"battery 0.25 over 20",
-         8192,
-         0.25f,
-         "",
-         {Entry(AndroidOS::Android_10, 0, kNone, 20, kLimit)},
-         false,
-         false,
-         1,
-         true,
-         true,
-         "",
-         "Has low Battery"},
-        {"battery unknown always trips",
-         8192,
-         -1.0f,
-         "",
-         {Entry(AndroidOS::Android_10, 0, kNone, 0, kLimit)},
-         false,
-         true,
-         1,
-         true,
-         true,
-         "Has low Battery than threshold",
-         ""},
-        {"5.0 does not match 5.1",
-         1024,
-         0.9f,
-         "Android OS 5.1 / API-22",
-         {Entry(AndroidOS::Android_5_0, 8192, kBoth)},
-         false,
-         false,
-         1,
-         true,
-         true,
-         "applying all settings",
-         "Detected"},
-        {"low end alone: the all-devices record wins but for adaptive and secondary",
-         1024,
-         0.9f,
-         "",
-         {Entry(AndroidOS::Android_10, 2048, kLowEnd)},
-         true,
-         false,
-         1,
-         true,
-         false,
-         "Applying Low End Settings",
-         ""},
-        {"low end and limit: the limit record, all-devices not applied",
-         1024,
-         0.9f,
-         "",
-         {Entry(AndroidOS::Android_10, 2048, kBoth)},
-         true,
-         true,
-         60,
-         false,
-         true,
-         "========== Applying limit Ads Settings =============",
-         "applying all settings"},
-        {"Any entries are tested after a matched version that tripped nothing",
-         1024,
-         0.9f,
-         "",
-         {Entry(AndroidOS::Android_10, 512, kLowEnd), Entry(AndroidOS::Any, 2048, kLimit)},
-         false,
-         true,
-         1,
-         true,
-         true,
-         "========== Any Has low Ram than threshold =============",
-         ""},
-        {"Any entries wait when a version tripped",
-         1024,
-         0.9f,
-         "",
-         {Entry(AndroidOS::Android_10, 2048, kLowEnd), Entry(AndroidOS::Any, 2048, kLimit)},
-         true,
-         false,
-         1,
-         true,
-         false,
-         "",
-         "Any Has low"},
-        {"no entry matches and none is Any",
-         512,
-         -1.0f,
-         "Linux 6.1",
-         {Entry(AndroidOS::Android_12, 8192, kBoth)},
-         false,
-         false,
-         1,
-         true,
-         true,
-         "applied all settings",
-         "Has low"},
+    const Decision cases[] = {
+        {.name = "memory at the threshold is low",
+         .memory = 2048,
+         .entries = {Entry(AndroidOS::Android_10, 2048, kLowEnd)},
+         .lowEnd = true,
+         .adaptive = false,
+         .line = "========== Android OS 10 Has low Ram than threshold ============="},
+        {.name = "memory above the threshold",
+         .memory = 2049,
+         .entries = {Entry(AndroidOS::Android_10, 2048, kLowEnd)},
+         .line = "========== Android OS 10 Detected =============",
+         .absent = "Has low Ram"},
+        {.name = "battery 0.15 under 20",
+         .memory = 8192,
+         .battery = 0.15f,
+         .entries = {Entry(AndroidOS::Android_10, 0, kNone, 20, kLimit)},
+         .limit = true,
+         .line = "========== Android OS 10 Has low Battery than threshold ============="},
+        {.name = "battery 0.25 over 20",
+         .memory = 8192,
+         .battery = 0.25f,
+         .entries = {Entry(AndroidOS::Android_10, 0, kNone, 20, kLimit)},
+         .absent = "Has low Battery"},
+        {.name = "battery unknown always trips",
+         .memory = 8192,
+         .battery = -1.0f,
+         .entries = {Entry(AndroidOS::Android_10, 0, kNone, 0, kLimit)},
+         .limit = true,
+         .line = "Has low Battery than threshold"},
+        {.name = "5.0 does not match 5.1",
+         .memory = 1024,
+         .os = "Android OS 5.1 / API-22",
+         .entries = {Entry(AndroidOS::Android_5_0, 8192, kBoth)},
+         .line = "applying all settings",
+         .absent = "Detected"},
+        {.name = "low end alone: the all-devices record wins but for adaptive and secondary",
+         .memory = 1024,
+         .entries = {Entry(AndroidOS::Android_10, 2048, kLowEnd)},
+         .lowEnd = true,
+         .adaptive = false,
+         .line = "Applying Low End Settings"},
+        {.name = "low end and limit: the limit record, all-devices not applied",
+         .memory = 1024,
+         .entries = {Entry(AndroidOS::Android_10, 2048, kBoth)},
+         .lowEnd = true,
+         .limit = true,
+         .adDelay = 60,
+         .banner = false,
+         .line = "========== Applying limit Ads Settings =============",
+         .absent = "applying all settings"},
+        {.name = "Any entries are tested after a matched version that tripped nothing",
+         .memory = 1024,
+         .entries = {Entry(AndroidOS::Android_10, 512, kLowEnd), Entry(AndroidOS::Any, 2048, kLimit)},
+         .limit = true,
+         .line = "========== Any Has low Ram than threshold ============="},
+        {.name = "Any entries wait when a version tripped",
+         .memory = 1024,
+         .entries = {Entry(AndroidOS::Android_10, 2048, kLowEnd), Entry(AndroidOS::Any, 2048, kLimit)},
+         .lowEnd = true,
+         .adaptive = false,
+         .absent = "Any Has low"},
+        {.name = "no entry matches and none is Any",
+         .memory = 512,
+         .battery = -1.0f,
+         .os = "Linux 6.1",
+         .entries = {Entry(AndroidOS::Android_12, 8192, kBoth)},
+         .line = "applied all settings",
+         .absent = "Has low"},
     };
     for (const auto& c : cases) {
         AdConstants::ResetVariables();
         ClearLog();
-        Device(c.memory, c.battery, *c.os ? c.os : "Android OS 10 / API-29 (QKQ1.190910.002)");
+        Device(c.memory, c.battery, c.os);
         DeviceSettingsManager* m = Manager();
         m->deviceSettingsJson = DeviceSettingsPayload::Write(Settings(c.entries));
         m->ApplyDeviceSettings();

@@ -4,6 +4,8 @@
 
 #include "TestWorld.h"
 #include "engine/Event.h"
+#include "engine/Subscription.h"
+#include "engine/Subscriptions.h"
 
 namespace wt {
 namespace {
@@ -131,6 +133,69 @@ TEST_F(EventTest, AHandlerWhoseOwnerWasDestroyedIsDropped) {
     b->also = nullptr;
     engine().heap().Collect();
     EXPECT_EQ(Raise(), (Lines{"b1", "s1"}));
+}
+
+TEST_F(EventTest, ASubscriptionTakesAwayItsOwnHandlerAndNoOther) {
+    Listener* a = Make("a");
+    Listener* b = Make("b");
+    Subscription first = ping_.Add(a, &Listener::OnPing);
+    Subscription second = ping_.Add(a, &Listener::OnPing);
+    {
+        Subscription scoped = ping_.Add(b, &Listener::OnPing);
+        EXPECT_EQ(Raise(), (Lines{"a1", "a1", "b1"}));
+    }
+    EXPECT_EQ(Raise(), (Lines{"a1", "a1"})) << "gone with its scope";
+
+    first.Reset();
+    EXPECT_FALSE(first.connected());
+    EXPECT_TRUE(second.connected());
+    EXPECT_EQ(Raise(), (Lines{"a1"})) << "the other subscription of the same handler stays";
+
+    Subscription moved = std::move(second);
+    second.Reset(); // moved from: holds nothing
+    EXPECT_EQ(Raise(), (Lines{"a1"}));
+    moved = ping_.Add(b, &Listener::OnPing);
+    EXPECT_EQ(Raise(), (Lines{"b1"})) << "reassigning lets go of the old handler";
+
+    // Let go of during a raise: that raise still runs it, the next does not.
+    a->also = [&] { moved.Reset(); };
+    Subscription runsFirst = ping_.Add(a, &Listener::OnPing);
+    EXPECT_EQ(Raise(), (Lines{"b1", "a1"}));
+    a->also = nullptr;
+    EXPECT_EQ(Raise(), (Lines{"a1"}));
+}
+
+TEST_F(EventTest, AfterAClearOrWithItsEventGoneASubscriptionLetsGoOfNothing) {
+    Listener* a = Make("a");
+    Subscription cleared = ping_.Add(a, &Listener::OnPing);
+    ping_.Clear();
+    Subscription later = ping_.Add(a, &Listener::OnOther);
+    EXPECT_FALSE(cleared.connected());
+    cleared.Reset();
+    EXPECT_EQ(Raise(), (Lines{"a!1"})) << "the handler added after the clear stays";
+
+    Subscription outlives;
+    {
+        Event<int> brief;
+        outlives = brief.Add(a, &Listener::OnPing);
+        EXPECT_TRUE(outlives.connected());
+    }
+    EXPECT_FALSE(outlives.connected());
+    outlives.Reset();
+}
+
+TEST_F(EventTest, SubscriptionsOfOneHandlerDropTheNewestFirst) {
+    Listener* a = Make("a");
+    Subscriptions held;
+    held.Add(ping_.Add(a, &Listener::OnPing));
+    held.Add(ping_.Add(a, &Listener::OnOther));
+    EXPECT_EQ(Raise(), (Lines{"a1", "a!1"}));
+    held.Drop();
+    EXPECT_EQ(Raise(), (Lines{"a1"}));
+    held.Add(ping_.Add(a, &Listener::OnOther));
+    held.Reset();
+    held.Drop(); // nothing left to take
+    EXPECT_EQ(Raise(), Lines{});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -255,9 +256,27 @@ TEST_F(SequenceTest, StartingOnAnInactiveObjectIsRefusedWithAnError) {
     EXPECT_TRUE(FrameFreed(p)) << "the refused sequence is dropped, not kept for later";
     EXPECT_TRUE(LogContains("Coroutine couldn't be started because the game object 'Sleeper' is inactive!",
                             LogType::Error));
+    EXPECT_TRUE(LogContains("Activate it (and its parents) first, or start the sequence from OnEnable"));
     sleeper->SetActive(true);
     Step(3);
     EXPECT_EQ(p->resumedAt, 0u);
+}
+
+Sequence ThrowsAfterAFrame(std::shared_ptr<Progress> p) {
+    co_await NextFrame();
+    p->resumedAt = 1;
+    throw std::runtime_error("the tank is empty");
+}
+
+TEST_F(SequenceTest, ASequenceThatThrowsEndsAndLogsWhatWentWrong) {
+    auto* probe = MakeObjectWith<Probe>("Thrower");
+    auto p = std::make_shared<Progress>();
+    probe->StartCoroutine(ThrowsAfterAFrame(p));
+    Step(2);
+    EXPECT_EQ(p->resumedAt, 1u);
+    EXPECT_TRUE(LogContains("A sequence ended with an exception (the tank is empty)", LogType::Error));
+    EXPECT_TRUE(FrameFreed(p));
+    Step(2); // nothing left to resume
 }
 
 TEST_F(SequenceTest, DelayedCallsRunInGameTime) {

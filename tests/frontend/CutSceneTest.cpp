@@ -46,12 +46,12 @@ TEST_F(CutSceneTest, TheShotsFollowEachOtherAndTheFadeHandsOverToTheMenu) {
     StepSeconds(5); // a shot that never ends holds the cutscene
     EXPECT_TRUE(Shown("Shot1"));
     for (const char* next : {"Shot2", "Shot3"}) {
-        EventManager::onCameraEnd.Invoke();
+        EventManager::Raise(EventManager::onCameraEnd);
         Step(2);
         EXPECT_TRUE(Shown(next)) << next;
     }
     EXPECT_FALSE(Shown("LoadingMenu"));
-    EventManager::onCameraEnd.Invoke();
+    EventManager::Raise(EventManager::onCameraEnd);
     Step(2);
     EXPECT_TRUE(Shown("Fade"));
     StepSeconds(0.6);
@@ -72,7 +72,7 @@ TEST_F(CutSceneTest, ASkipAtTheLastShotsEndRunsLoadMenuTwiceToTheSameEnd) {
     ModeSelectCutScene& cut = Play();
     StepSeconds(16.6);
     for (int i = 0; i < 3; ++i) {
-        EventManager::onCameraEnd.Invoke();
+        EventManager::Raise(EventManager::onCameraEnd);
         Step(2);
     }
     cut.SkipCutScene();

@@ -147,7 +147,7 @@ TEST_F(EncounterTest, TheGorillaIsPhotographedAt14Point2SecondsAndTheSecondBande
     MakeObjectWith<ScreenshotHandler>("Album")->width = 32;
     ScreenshotHandler::instance->height = 18;
     PlayCourse(kGorilla);
-    EventManager::onMainGorrila.Invoke();
+    EventManager::Raise(EventManager::onMainGorrila);
     Step();
     EXPECT_TRUE(Find("Level_0/Gorilla/Big")->activeSelf());
     EXPECT_FALSE(HudShown());
@@ -183,7 +183,7 @@ constexpr const char* kGiraffes = R"({"name": "Level_0", "children": [
 
 TEST_F(EncounterTest, ACameraEndBeforeGiraffaStopEndsTheCrossingAtOnce) {
     PlayCourse(kGiraffes);
-    EventManager::onGiraffaCross.Invoke();
+    EventManager::Raise(EventManager::onGiraffaCross);
     EXPECT_TRUE(Find("Level_0/Crossing/Cam")->activeSelf());
     EXPECT_TRUE(Find("Level_0/Crossing/Herd")->GetComponent<PathFollower>()->isMoving());
     RaiseCameraEnd();
@@ -212,7 +212,7 @@ constexpr const char* kArmy = R"({"name": "Level_0", "children": [
 
 TEST_F(EncounterTest, TheCheckPostPlaysOnceAndGivesTheJeepBackAfterTheGate) {
     PlayCourse(kArmy);
-    EventManager::onArmyCross.Invoke();
+    EventManager::Raise(EventManager::onArmyCross);
     EXPECT_FALSE(Find("Level_0/Post")->GetComponent<BoxCollider>()->enabled());
     EXPECT_TRUE(Find("Level_0/Post/Cams")->activeSelf());
     StepSeconds(1.05);
@@ -254,7 +254,7 @@ constexpr const char* kNoFuel = R"({"name": "Level_0", "children": [
 TEST_F(EncounterTest, TheEmptyTankEndsLevel4WithOneJeepModelAndRedoStaysOff) {
     GameData::CurrentCarNo(2);
     PlayCourse(kNoFuel);
-    EventManager::onFeulLow.Invoke();
+    EventManager::Raise(EventManager::onFeulLow);
     EXPECT_FALSE(UIManager::instance->redoButton->interactable);
     EXPECT_TRUE(Find("Canvas/FuelLow")->activeSelf());
     StepSeconds(5.05);
@@ -283,6 +283,38 @@ TEST_F(EncounterTest, TheEmptyTankEndsLevel4WithOneJeepModelAndRedoStaysOff) {
     EXPECT_FALSE(UIManager::instance->redoButton->interactable);
 }
 
+TEST_F(EncounterTest, AnEncounterSwitchedOffAndOnAgainHearsItsTriggerOnlyWhileOn) {
+    struct Case {
+        const char* script;
+        GameEvent* trigger;
+        const char* story;
+    };
+    const Case cases[] = {
+        {"NoFuel", &EventManager::onFeulLow, "Story: the fuel tank is empty"},
+        {"EnableGorrila", &EventManager::onMainGorrila, "Story: the big gorilla blocks the track"},
+        {"Memories", &EventManager::onMemories, "Story: memories of the trip"},
+        {"ArmyCheckPost", &EventManager::onArmyCross, "Story: the army check-post stops the jeep"},
+    };
+    std::string level = R"({"name": "Level_0", "children": [)";
+    const char* comma = "";
+    for (const Case& c : cases) {
+        level += comma + std::string(R"({"name": ")") + c.script + R"(", "components": [{"type": ")" + c.script + R"("}]})";
+        comma = ",";
+    }
+    PlayCourse(level + "]}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        GameObject* script = Find(std::string("Level_0/") + c.script);
+        script->SetActive(false);
+        ClearLog();
+        EventManager::Raise(*c.trigger);
+        EXPECT_FALSE(LogContains(c.story)) << "switched off";
+        script->SetActive(true);
+        EventManager::Raise(*c.trigger);
+        EXPECT_TRUE(LogContains(c.story)) << "switched on again";
+    }
+}
+
 constexpr const char* kMemories = R"({"name": "Level_0", "children": [
     {"name": "Show", "components": [{"type": "Memories", "memoryText": "Level_0/Show/Caption",
         "skipButton": "Level_0/Show/Skip", "memories": ["Level_0/Show/F0", "Level_0/Show/F1"]}],
@@ -299,7 +331,7 @@ TEST_F(EncounterTest, TheFramesShowTheFirstPhotosAndFrame0ComesFourSecondsAfterT
         for (int k = 0; k < 2; ++k)
             EXPECT_EQ(Find("Level_0/Show/F" + std::to_string(k))->GetComponent<Image>()->sprite,
                       k < static_cast<int>(photos.size()) ? photos[k] : "Frame");
-        EventManager::onMemories.Invoke();
+        EventManager::Raise(EventManager::onMemories);
         EXPECT_TRUE(Find("Level_0/Show/Caption")->activeSelf());
         EXPECT_FALSE(HudShown());
         StepSeconds(4 - 1.0 / 30);

@@ -26,7 +26,7 @@ bool GameWorld::LoadGameplay() {
 
 JeepController* GameWorld::StartGameplay(double seconds) {
     EXPECT_TRUE(LoadGameplay());
-    EventManager::onLevelStart.Invoke();
+    EventManager::Raise(EventManager::onLevelStart);
     StepSeconds(seconds);
     JeepController* jeep = JeepController::instance.get();
     EXPECT_TRUE(jeep) << "no jeep spawned";

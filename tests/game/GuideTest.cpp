@@ -166,7 +166,7 @@ TEST_F(GuideTest, AStoryVolumeThatHidesWhenReachedRunsItsStoryOnce) {
     GameObject* fuel = Find("Course/Fuel");
     fuel->GetComponent<GuideTarget>()->hideWhenReached = true;
     int lowFuel = 0;
-    EventManager::onFeulLow.Add(guide_, std::function<void()>([&] { ++lowFuel; }));
+    Subscription counting = EventManager::onFeulLow.Add(guide_, std::function<void()>([&] { ++lowFuel; }));
     DriveInto("Course/Fuel");
     EXPECT_EQ(lowFuel, 1) << "the jeep's dispatch still saw the volume";
     EXPECT_FALSE(fuel->activeSelf());

@@ -36,7 +36,7 @@ protected:
 TEST_F(HudTest, AFadeRaisesOnFadeInAtItsDarkestPointAndClearsIt) {
     GameObject* fade = Load(kFade)[0];
     auto* early = MakeObjectWith<Listener>("Early");
-    EventManager::onFadeIn.Add(early, &Listener::Heard);
+    Subscription earlyHears = EventManager::onFadeIn.Add(early, &Listener::Heard);
 
     fade->SetActive(true);
     StepSeconds(0.45);
@@ -47,7 +47,7 @@ TEST_F(HudTest, AFadeRaisesOnFadeInAtItsDarkestPointAndClearsIt) {
 
     // Subscribed after the midpoint: dropped at the end without running.
     auto* late = MakeObjectWith<Listener>("Late");
-    EventManager::onFadeIn.Add(late, &Listener::Heard);
+    Subscription lateHears = EventManager::onFadeIn.Add(late, &Listener::Heard);
     StepSeconds(0.5);
     EXPECT_FALSE(fade->activeSelf());
     EXPECT_TRUE(LogContains("OnComplete"));
@@ -55,7 +55,7 @@ TEST_F(HudTest, AFadeRaisesOnFadeInAtItsDarkestPointAndClearsIt) {
 
     // A second fade reaches only those who subscribed after the first one ended.
     auto* next = MakeObjectWith<Listener>("Next");
-    EventManager::onFadeIn.Add(next, &Listener::Heard);
+    Subscription nextHears = EventManager::onFadeIn.Add(next, &Listener::Heard);
     fade->SetActive(true);
     StepSeconds(1.1);
     EXPECT_EQ(early->calls, 1);

@@ -17,49 +17,35 @@
 namespace wt {
 namespace {
 
-// Stands in for a level's encounter script when no real one is registered under its name.
-class EncounterStub : public Component {
-public:
-    int calls = 0;
-    void Called() { ++calls; }
-    static void Describe(TypeBuilder<EncounterStub>& t) {
-        t.Method("StartCutScene", &EncounterStub::Called);
-    }
-};
-class GorillaStub : public EncounterStub {
-public:
-    static void Describe(TypeBuilder<GorillaStub>& t) { t.Method("Gorilla_Death", &EncounterStub::Called); }
-};
-
 // Hears every gameplay event and remembers the order.
 class EventLog : public Component {
 public:
     std::vector<std::string> heard;
     void Listen() {
-        const std::pair<const char*, Event<>*> events[] = {
+        listening_.clear();
+        const std::pair<const char*, GameEvent*> events[] = {
             {"onMainGorrila", &EventManager::onMainGorrila}, {"onGiraffaCross", &EventManager::onGiraffaCross},
             {"onArmyCross", &EventManager::onArmyCross},     {"onFeulLow", &EventManager::onFeulLow},
             {"onGameEnd", &EventManager::onGameEnd},         {"onMemories", &EventManager::onMemories},
             {"onFadeIn", &EventManager::onFadeIn},           {"onLevelStart", &EventManager::onLevelStart}};
         for (auto [name, event] : events)
-            event->Add(this, std::function<void()>([this, name = std::string(name)] { heard.push_back(name); }));
+            listening_.push_back(
+                event->Add(this, std::function<void()>([this, name = std::string(name)] { heard.push_back(name); })));
     }
+
+private:
+    std::vector<Subscription> listening_;
 };
 
 class JeepTest : public GameWorld {
 public:
+    using GameWorld::LogContains; // for the table's checks
     JeepTest() {
-        stubsUsable_ = !Registry::Find("HelpGirl") && !Registry::Find("GorrilaDeath");
-        if (stubsUsable_) {
-            Registry::Register<EncounterStub>("HelpGirl");
-            Registry::Register<GorillaStub>("GorrilaDeath");
-        }
-        stubsUsable_ = Registry::Find("HelpGirl")->type == typeid(EncounterStub);
         WriteAsset("Scenes/Gameplay", content::kGameplay);
         WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
         WriteAsset("Jeep/Jeep_0", content::kJeep);
         EXPECT_TRUE(engine().scenes().LoadNow("Gameplay"));
-        EventManager::onLevelStart.Invoke();
+        EventManager::Raise(EventManager::onLevelStart);
         StepSeconds(1.1);
         jeep_ = JeepController::instance.get();
         EXPECT_TRUE(jeep_);
@@ -80,7 +66,6 @@ public:
     bool FadeShown() { return UIManager::instance->fadeInout->activeSelf(); }
 
     JeepController* jeep_ = nullptr;
-    bool stubsUsable_ = false;
 };
 
 TEST_F(JeepTest, EveryTagRunsItsRowOfTheDispatchTable) {
@@ -105,21 +90,15 @@ TEST_F(JeepTest, EveryTagRunsItsRowOfTheDispatchTable) {
          }},
         {"HelpGirl", true, false, true, true, nullptr, true,
          [](GameObject& v) { v.AddComponent(Registry::Find("HelpGirl")->create()); },
-         [](JeepTest& t, GameObject& v) {
-             if (t.stubsUsable_) {
-                 EXPECT_EQ(v.GetComponent<EncounterStub>()->calls, 1);
-             }
+         [](JeepTest&, GameObject&) {
+             EXPECT_EQ(EventManager::onFadeIn.size(), 2u) << "the log, and the girl's cutscene waiting for the fade";
          }},
         {"DeAttach", true, false, true, true, nullptr, true, nullptr, nullptr},
         {"Finish", true, false, false, true, nullptr, true, nullptr, nullptr},
         {"Bander", true, false, false, false, "onMainGorrila", true, nullptr, nullptr},
         {"Gorila", false, true, true, false, nullptr, true,
          [](GameObject& v) { v.AddComponent(Registry::Find("GorrilaDeath")->create()); },
-         [](JeepTest& t, GameObject& v) {
-             if (t.stubsUsable_) {
-                 EXPECT_EQ(v.GetComponent<EncounterStub>()->calls, 1);
-             }
-         }},
+         [](JeepTest& t, GameObject&) { EXPECT_TRUE(t.LogContains("Story: a gorilla is knocked over")); }},
         {"SmallBander", false, true, true, false, nullptr, true,
          [](GameObject& v) { v.AddComponent<EnableText>()->SetEnabled(false); },
          [](JeepTest&, GameObject& v) { EXPECT_TRUE(v.GetComponent<EnableText>()->enabled()); }},

@@ -102,7 +102,7 @@ TEST_F(KeysTest, EnterStartsTheEngineThroughTheStartButtonsOwnCall) {
     keys->startEngine = Find("Canvas/StartEngine")->GetComponent<Button>();
     keys->upgrade2x = Find("Canvas/HUD/Upgrade2x")->GetComponent<Button>();
     keys->upgrade4x = Find("Canvas/HUD/Upgrade4x")->GetComponent<Button>();
-    EventManager::onLevelStart.Invoke();
+    EventManager::Raise(EventManager::onLevelStart);
     Tap("Return");
     EXPECT_FALSE(GameManager::instance->isEngineStarted) << "the button is not shown yet";
     StepSeconds(2.5);

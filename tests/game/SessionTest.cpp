@@ -38,7 +38,7 @@ TEST_F(SessionTest, ALevelStartBeforeTheJeepExistsStillStartsTheRun) {
     StepSeconds(0.5);
     EXPECT_TRUE(Find("Level_0")) << "the level is built first";
     EXPECT_FALSE(Game().currentPlayer);
-    EventManager::onLevelStart.Invoke(); // an opening cutscene that closed early
+    EventManager::Raise(EventManager::onLevelStart); // an opening cutscene that closed early
     StepSeconds(0.55);
 
     ASSERT_TRUE(Game().currentPlayer);
@@ -88,7 +88,7 @@ TEST_F(SessionTest, TestModeStoresItsTestLevel) {
 
 TEST_F(SessionTest, TheDriveToggleTwiceReturnsToTwoWheelValues) {
     Open();
-    EventManager::onLevelStart.Invoke();
+    EventManager::Raise(EventManager::onLevelStart);
     StepSeconds(1.1);
     VehicleController* v = Vehicle();
     ASSERT_TRUE(v);
@@ -159,7 +159,7 @@ TEST_F(SessionTest, ASecondWayOutWhileALoadingScreenIsUpIsIgnored) {
 TEST_F(SessionTest, RestartRunsTheSameLevelFromTheBeginning) {
     GameData::CurrentLevelNo(2);
     Open();
-    EventManager::onLevelStart.Invoke();
+    EventManager::Raise(EventManager::onLevelStart);
     StepSeconds(2.1);
     Ui("StartEngine")->GetComponent<Button>()->Click();
     Step();

@@ -60,14 +60,15 @@ TEST_F(StoryOpeningTest, TheLevel1OpeningClearsEveryCameraSubscriberWhenItGoes) 
     PlayLevel(kLevel1);
     int ends = 0, enables = 0;
     GameObject* other = MakeObject("Other");
-    EventManager::onCameraEnd.Add(other, std::function<void()>([&ends] { ++ends; }));
-    EventManager::onEnableCameraObjects.Add(other, std::function<void()>([&enables] { ++enables; }));
-    EventManager::onEnableCameraObjects.Invoke();
+    Subscription countEnds = EventManager::onCameraEnd.Add(other, std::function<void()>([&ends] { ++ends; }));
+    Subscription countEnables =
+        EventManager::onEnableCameraObjects.Add(other, std::function<void()>([&enables] { ++enables; }));
+    EventManager::Raise(EventManager::onEnableCameraObjects);
     EXPECT_FALSE(Find("Level_0/Opening/Planning")->activeSelf());
     EXPECT_TRUE(Find("Level_0/Opening/Walking")->activeSelf());
     Find("Level_0/Opening")->SetActive(false);
     RaiseCameraEnd();
-    EventManager::onEnableCameraObjects.Invoke();
+    EventManager::Raise(EventManager::onEnableCameraObjects);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(enables, 1);
 }

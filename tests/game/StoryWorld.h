@@ -20,10 +20,10 @@ protected:
         for (int car = 0; car < 5; ++car) WriteAsset("Jeep/Jeep_" + std::to_string(car), content::kJeep);
         ASSERT_TRUE(engine().scenes().LoadNow("Gameplay"));
         counter_ = MakeObject("Counter");
-        EventManager::onLevelStart.Add(counter_, std::function<void()>([this] { ++levelStarts; }));
+        countLevelStarts_ = EventManager::onLevelStart.Add(counter_, std::function<void()>([this] { ++levelStarts; }));
         Step();
     }
-    void RaiseCameraEnd() { EventManager::onCameraEnd.Invoke(); }
+    void RaiseCameraEnd() { EventManager::Raise(EventManager::onCameraEnd); }
     template <class T>
     T* Script(const std::string& path) {
         GameObject* o = Find(path);
@@ -33,6 +33,7 @@ protected:
     int levelStarts = 0;
 
 private:
+    Subscription countLevelStarts_;
     GameObject* counter_ = nullptr;
 };
 
