@@ -183,7 +183,7 @@ def jeep(n):
         towed_jeep("Tow", (0, 0, -7.5)),
     ]
     return obj(root, tag="Player", components=[
-        {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, 0.45, 0], "interpolation": 1, "angularDrag": 0.3},
+        {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, 0.2, 0], "interpolation": 1, "angularDrag": 0.3},
         {"type": "BoxCollider", "size": [1.8, 0.8, 4.0], "center": [0, 0.9, 0], "friction": 0.4},
         {"type": "VehicleController", "canControl": False, "engineRunning": False, "maxEngineTorque": torque,
          "finalDriveRatio": ratio, "driveType": drive, "maxSpeed": top, "wheels": wheels},
