@@ -280,11 +280,12 @@ int GameApp::Run() {
 
     Engine engine({*dataDir, AssetsDir(), kFrameTime, options_.headless});
     engine.application().SetScreenSize(options_.width, options_.height);
-    // A window drawn every frame, or headless an offscreen renderer that draws only when asked.
-    RenderSystem& render =
-        RenderSystem::Install(engine, options_.headless ? Renderer::Mode::Offscreen : Renderer::Mode::Window);
-    // Headless photos need Mesa, which loads for longer than the way to the menu takes.
-    if (options_.headless) render.renderer().PrepareGl();
+    // A window drawn every frame, or headless an offscreen renderer that draws only when asked:
+    // a driver session's screenshots keep the GL driver loaded for the next one, a headless
+    // run's few photos are drawn in child processes so that the driver never stays resident.
+    RenderSystem& render = RenderSystem::Install(engine, !options_.headless ? Renderer::Mode::Window
+                                                         : options_.driver  ? Renderer::Mode::Offscreen
+                                                                            : Renderer::Mode::OffscreenChild);
     // The engine collects destroyed objects by itself until a memory manager takes over.
     GarbageCollector::Current();
     engine.AddSystem(std::make_shared<SoundSystem>(!options_.headless));
@@ -315,8 +316,6 @@ int GameApp::Run() {
     stats->Print(summary, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     summary << "events_sent: " << services.analyticsRecord->count() << "\n";
     frameTimes.Print(summary);
-    // The peak counts the start-up work of every thread, also of a run that ended first.
-    render.renderer().FinishPreparingGl();
     summary << std::fixed << std::setprecision(1) << "peak_rss_mb: " << ProcessMemory::PeakResidentMb() << "\n";
     if (autopilot && !autopilot->failure().empty()) return Fail(autopilot->failure());
     if (autopilot && !autopilot->done()) return Fail("autopilot: the run was stopped before its levels were played");

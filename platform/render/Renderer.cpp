@@ -10,6 +10,7 @@
 #include "Gl.h"
 #include "GlContextId.h"
 #include "OffscreenContext.h"
+#include "PhotoProcess.h"
 #include "RenderTexture.h"
 #include "SceneRenderer.h"
 #include "UiRenderer.h"
@@ -28,7 +29,7 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 } // namespace
 
-Renderer::Renderer(Mode mode) {
+Renderer::Renderer(Mode mode) : childPhotos_(mode == Mode::OffscreenChild) {
     if (mode != Mode::Window) return;
     window_ = Window::Open("Wildtrail", Application::screenWidth(), Application::screenHeight());
     if (!window_) {
@@ -58,7 +59,7 @@ bool Renderer::EnsureGl() {
     if (scene_) return true;
     if (glTried_) return false;
     glTried_ = true;
-    offscreen_ = preparing_.valid() ? OffscreenContext::Adopt(preparing_.get()) : OffscreenContext::Create();
+    offscreen_ = OffscreenContext::Create();
     if (!offscreen_) {
         Debug::LogError("render: no OpenGL at all; photos and screenshots come out as plain sky");
         return false;
@@ -67,14 +68,6 @@ bool Renderer::EnsureGl() {
     scene_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UiRenderer>();
     return true;
-}
-
-void Renderer::PrepareGl() {
-    if (!glTried_ && !preparing_.valid()) preparing_ = OffscreenContext::CreateAsync();
-}
-
-void Renderer::FinishPreparingGl() {
-    if (preparing_.valid()) preparing_.wait();
 }
 
 std::size_t Renderer::lastShapeCount() const { return scene_ ? scene_->lastShapeCount() : 0; }
@@ -150,6 +143,7 @@ void Renderer::DrawWorld(const CameraView& view, int width, int height) {
 
 RgbImage Renderer::ScreenPhoto() {
     int w = Application::screenWidth(), h = Application::screenHeight();
+    if (childPhotos_) return InChild(w, h, Camera::main(), [this] { return ScreenPhoto(); });
     if (!EnsureGl()) return PlainSky(w, h, Camera::main());
     if (window_) {
         // The window's own back buffer: exactly what the next frame shows.
@@ -165,12 +159,22 @@ RgbImage Renderer::ScreenPhoto() {
 
 RgbImage Renderer::RenderCamera(Camera& camera, int width, int height) {
     RenderTexture target(width, height);
+    if (childPhotos_)
+        return InChild(target.width(), target.height(), &camera,
+                       [this, &camera, width, height] { return RenderCamera(camera, width, height); });
     if (!EnsureGl()) return PlainSky(target.width(), target.height(), &camera);
     Render(camera, target);
     return Read(target);
 }
 
 void Renderer::Render(Camera& camera, RenderTexture& target) {
+    if (childPhotos_) {
+        target.SetPicture(InChild(target.width(), target.height(), &camera, [this, &camera, &target] {
+            Render(camera, target);
+            return Read(target);
+        }));
+        return;
+    }
     if (!EnsureGl()) return;
     const FrameTarget* gpu = target.gpu();
     if (!gpu || !gpu->BelongsToLiveContext())
@@ -183,6 +187,7 @@ void Renderer::Render(Camera& camera, RenderTexture& target) {
 }
 
 RgbImage Renderer::Read(RenderTexture& target) {
+    if (childPhotos_) return target.picture() ? *target.picture() : PlainSky(target.width(), target.height(), nullptr);
     const FrameTarget* gpu = target.gpu();
     if (!EnsureGl() || !gpu || !gpu->BelongsToLiveContext() || !gpu->ok())
         return PlainSky(target.width(), target.height(), nullptr);
@@ -206,6 +211,23 @@ RgbImage Renderer::ReadPixels(unsigned framebuffer, int width, int height) {
     for (int y = 0; y < height; ++y)
         std::copy_n(rows.data() + (height - 1 - y) * stride, stride, image.pixels.data() + y * stride);
     return image;
+}
+
+RgbImage Renderer::InChild(int width, int height, const Camera* sky, const std::function<RgbImage()>& draw) {
+    if (!childGlMissing_) {
+        RgbImage picture;
+        const PhotoProcess::Result result = PhotoProcess::Draw(
+            width, height,
+            [this, &draw]() -> std::optional<RgbImage> {
+                childPhotos_ = false; // the child draws in itself
+                if (!EnsureGl()) return std::nullopt;
+                return draw();
+            },
+            picture);
+        if (result == PhotoProcess::Result::Drawn) return picture;
+        childGlMissing_ = result == PhotoProcess::Result::NoPicture;
+    }
+    return PlainSky(width, height, sky);
 }
 
 RgbImage Renderer::PlainSky(int width, int height, const Camera* camera) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <functional>
 #include <memory>
 
 #include "DriveAxes.h"
@@ -21,12 +21,18 @@ class UiRenderer;
 class Window;
 
 // Draws the world and the UI of the current engine. In a window it draws every frame;
-// offscreen (headless) it draws only when asked, for photos, and makes its OpenGL
-// context on the first request. Without any OpenGL it still answers: photos come back
-// as plain sky, with one error in the log.
+// offscreen (headless) it draws only when asked, for photos. Without any OpenGL it still
+// answers: photos come back as plain sky, with one error in the log.
 class Renderer {
 public:
-    enum class Mode { Window, Offscreen };
+    enum class Mode {
+        Window,
+        // The GL driver loads into this process at the first photo and stays for the next.
+        Offscreen,
+        // Each photo is drawn by a short-lived child process, so the GL driver never stays
+        // resident here: for runs whose photos are few and whose memory counts.
+        OffscreenChild
+    };
 
     explicit Renderer(Mode mode);
     ~Renderer();
@@ -35,13 +41,8 @@ public:
 
     bool hasWindow() const { return window_ != nullptr; }
     const Window* window() const { return window_.get(); }
-    // True when OpenGL is there (making the offscreen context if needed).
+    // True when OpenGL is there in this process (making the offscreen context if needed).
     bool EnsureGl();
-    // Offscreen: starts making the context on a worker thread now, so that the first
-    // photo does not wait for it.
-    void PrepareGl();
-    // Waits for the preparation begun by PrepareGl, so the process's figures include it.
-    void FinishPreparingGl();
 
     // A window's frame: cameras with targets, the screen view, the UI, then shown.
     void DrawFrame();
@@ -71,11 +72,14 @@ private:
     void DrawCameraTargets();
     FrameTarget& Target(std::unique_ptr<FrameTarget>& slot, int width, int height);
     static RgbImage ReadPixels(unsigned framebuffer, int width, int height);
+    // The picture draw makes in a child process (plain sky when it cannot be had).
+    RgbImage InChild(int width, int height, const Camera* sky, const std::function<RgbImage()>& draw);
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<OffscreenContext> offscreen_;
-    std::future<OffscreenContext::Made> preparing_;
     bool glTried_ = false;
+    bool childPhotos_ = false;    // photos are drawn in child processes
+    bool childGlMissing_ = false; // a child found no OpenGL: none will
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<FrameTarget> scaledView_; // the 3D view below full resolution

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "RenderScene.h"
 #include "engine/Button.h"
 #include "render/Photo.h"
@@ -9,6 +12,13 @@
 
 namespace wt {
 namespace {
+
+bool MesaLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libEGL_mesa") != std::string::npos) return true;
+    return false;
+}
 
 class OffscreenRenderTest : public RenderScene {
 protected:
@@ -41,6 +51,30 @@ TEST_F(OffscreenRenderTest, CameraPhotoHasTheAskedSizeWithoutTheUi) {
     const auto centre = small.At(32, 24);
     EXPECT_GT(Brightness(centre), 150) << "the crate fills the middle";
     EXPECT_EQ(Camera::main(), &camera);
+}
+
+TEST_F(OffscreenRenderTest, PhotosDrawnInAChildProcessMatchTheOnesDrawnHere) {
+    LoadScene();
+    Camera& camera = *Camera::main();
+    RgbImage childScreen, childCamera, childTarget;
+    {
+        // First, while this process has no GL driver of its own for the children to inherit.
+        Renderer child(Renderer::Mode::OffscreenChild);
+        childScreen = child.ScreenPhoto();
+        childCamera = child.RenderCamera(camera, 320, 200);
+        RenderTexture target(64, 48);
+        child.Render(camera, target);
+        childTarget = child.Read(target);
+    }
+    EXPECT_FALSE(MesaLoaded()) << "the children took the GL driver with them";
+    const RgbImage screen = renderer.ScreenPhoto();
+    EXPECT_TRUE(MesaLoaded()) << "the check above looks for the right library";
+    ExpectTestScene(childScreen);
+    EXPECT_EQ(childScreen.pixels, screen.pixels);
+    EXPECT_EQ(childCamera.pixels, renderer.RenderCamera(camera, 320, 200).pixels);
+    RenderTexture target(64, 48);
+    renderer.Render(camera, target);
+    EXPECT_EQ(childTarget.pixels, renderer.Read(target).pixels);
 }
 
 TEST_F(OffscreenRenderTest, LatestActivatedCameraDrawsTheScreen) {
