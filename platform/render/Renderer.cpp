@@ -142,19 +142,32 @@ void Renderer::DrawWorld(const CameraView& view, int width, int height) {
 }
 
 RgbImage Renderer::ScreenPhoto() {
+    RgbImage picture;
+    ScreenPhoto(picture);
+    return picture;
+}
+
+void Renderer::ScreenPhoto(RgbImage& into) {
     int w = Application::screenWidth(), h = Application::screenHeight();
-    if (childPhotos_) return InChild(w, h, Camera::main(), [this] { return ScreenPhoto(); });
-    if (!EnsureGl()) return PlainSky(w, h, Camera::main());
+    if (childPhotos_) {
+        into = InChild(w, h, Camera::main(), [this] { return ScreenPhoto(); });
+        return;
+    }
+    if (!EnsureGl()) {
+        into = PlainSky(w, h, Camera::main());
+        return;
+    }
     if (window_) {
         // The window's own back buffer: exactly what the next frame shows.
         w = window_->width();
         h = window_->height();
         DrawView(0, w, h);
-        return ReadPixels(0, w, h);
+        ReadPixels(0, w, h, into);
+        return;
     }
     FrameTarget& target = Target(photo_, w, h);
     DrawView(target.framebuffer(), w, h);
-    return ReadPixels(target.framebuffer(), w, h);
+    ReadPixels(target.framebuffer(), w, h, into);
 }
 
 RgbImage Renderer::RenderCamera(Camera& camera, int width, int height) {
@@ -199,18 +212,30 @@ void Renderer::Finish() {
 }
 
 RgbImage Renderer::ReadPixels(unsigned framebuffer, int width, int height) {
+    RgbImage picture;
+    ReadPixels(framebuffer, width, height, picture);
+    return picture;
+}
+
+void Renderer::ReadPixels(unsigned framebuffer, int width, int height, RgbImage& into) {
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     if (framebuffer == 0) gl::ReadBuffer(GL_BACK);
-    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 3);
-    gl::ReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    // RGBA is the driver's own layout, read without a conversion of its own.
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 4);
+    readback_.resize(static_cast<std::size_t>(width) * height * 4);
+    gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, readback_.data());
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (into.width != width || into.height != height) into = RgbImage(width, height);
     // GL reads bottom row first; pictures are stored top row first.
-    RgbImage image(width, height);
-    const std::size_t stride = static_cast<std::size_t>(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(rows.data() + (height - 1 - y) * stride, stride, image.pixels.data() + y * stride);
-    return image;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = readback_.data() + static_cast<std::size_t>(height - 1 - y) * width * 4;
+        std::uint8_t* to = into.pixels.data() + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x, from += 4, to += 3) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    }
 }
 
 RgbImage Renderer::InChild(int width, int height, const Camera* sky, const std::function<RgbImage()>& draw) {

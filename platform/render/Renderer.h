@@ -51,6 +51,8 @@ public:
 
     // The screen as the player sees it now, at the screen's size.
     RgbImage ScreenPhoto();
+    // The same into the given picture, whose pixels are reused when it has that size already.
+    void ScreenPhoto(RgbImage& into);
     // The camera's view in a picture of the given size.
     RgbImage RenderCamera(Camera& camera, int width, int height);
     void Render(Camera& camera, RenderTexture& target);
@@ -71,7 +73,8 @@ private:
     void DrawWorld(const CameraView& view, int width, int height);
     void DrawCameraTargets();
     FrameTarget& Target(std::unique_ptr<FrameTarget>& slot, int width, int height);
-    static RgbImage ReadPixels(unsigned framebuffer, int width, int height);
+    RgbImage ReadPixels(unsigned framebuffer, int width, int height);
+    void ReadPixels(unsigned framebuffer, int width, int height, RgbImage& into);
     // The picture draw makes in a child process (plain sky when it cannot be had).
     RgbImage InChild(int width, int height, const Camera* sky, const std::function<RgbImage()>& draw);
 
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<FrameTarget> scaledView_; // the 3D view below full resolution
     std::unique_ptr<FrameTarget> photo_;      // offscreen screen photos
+    std::vector<std::uint8_t> readback_;      // RGBA rows as GL reads them, kept for the next read
     PointerInput pointer_;
     KeyboardDrive keyboard_;
     GamepadDrive gamepad_;
