@@ -227,6 +227,9 @@ void ServeDriver(Engine& engine, RenderSystem& render, const ServiceSetup::Insta
     AddRatingCommands(driver, services.review);
     AddStoreCommands(driver, services.store, services.storeBridge);
     AddShotCommands(driver);
+    // Buffered streams of their own, which tell the driver when more input is ready; nothing
+    // else reads standard input or writes standard output in driver mode.
+    std::ios::sync_with_stdio(false);
     driver.Run(std::cin, std::cout);
 }
 
