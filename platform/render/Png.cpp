@@ -3,10 +3,10 @@
 #include <png.h>
 
 #include <cerrno>
-#include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#include "PngEncoder.h"
 
 namespace wt {
 namespace {
@@ -18,65 +18,9 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-bool Encodable(const RgbImage& image) {
-    return !image.empty() && image.pixels.size() >= static_cast<std::size_t>(image.width) * image.height * 3;
-}
-
-// Where the encoder's bytes go: memory or an open file.
-struct Sink {
-    std::vector<std::uint8_t>* bytes;
-    std::FILE* file;
-    bool failed = false;
-};
-
-void WriteBytes(png_structp png, png_bytep data, png_size_t size) {
-    auto& sink = *static_cast<Sink*>(png_get_io_ptr(png));
-    if (sink.bytes)
-        sink.bytes->insert(sink.bytes->end(), data, data + size);
-    else if (!sink.failed && std::fwrite(data, 1, size, sink.file) != size)
-        sink.failed = true;
-}
-
-void Flush(png_structp) {}
-
-[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void Warn(png_structp, png_const_charp) {}
-
-// libpng reports its errors with a long jump: nothing in this frame needs unwinding.
-bool Deflate(const RgbImage& image, Sink& sink) {
-    if (!Encodable(image)) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Warn);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &sink, WriteBytes, Flush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Photos and screenshots are taken mid-game: deflate's fastest level, after the Sub filter,
-    // which at that level runs three times faster than no filter for a few per cent more bytes.
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_buffer_size(png, 1 << 17);
-    png_write_info(png, info);
-    const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(image.pixels.data() + y * stride));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
 } // namespace
 
-std::vector<std::uint8_t> Png::Encode(const RgbImage& image) {
-    std::vector<std::uint8_t> bytes;
-    Sink sink{&bytes, nullptr};
-    if (!Deflate(image, sink)) return {};
-    return bytes;
-}
+std::vector<std::uint8_t> Png::Encode(const RgbImage& image) { return PngEncoder::Encode(image); }
 
 std::optional<RgbImage> Png::Decode(const std::uint8_t* data, std::size_t size, std::string* error) {
     png_image png;
@@ -107,22 +51,32 @@ bool Png::Write(const std::filesystem::path& path, const RgbImage& image, std::s
         SetError(error, "no file name");
         return false;
     }
-    if (!Encodable(image)) {
+    const std::vector<std::uint8_t> bytes = Encode(image);
+    if (bytes.empty()) {
         SetError(error, "the picture could not be encoded");
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
+    // Written beside it and renamed over it: a reader never sees half a picture, and the file
+    // system need not flush the old file's pages as it would for one truncated and rewritten.
+    std::filesystem::path part = path;
+    part += ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out) {
         SetError(error, std::strerror(errno));
         return false;
     }
-    Sink sink{nullptr, file};
-    const bool encoded = Deflate(image, sink);
-    if (std::fclose(file) != 0 || sink.failed || !encoded) {
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    std::error_code ec;
+    if (!out) {
         SetError(error, "the file could not be written completely");
-        return false;
+    } else {
+        std::filesystem::rename(part, path, ec);
+        if (!ec) return true;
+        SetError(error, ec.message());
     }
-    return true;
+    std::filesystem::remove(part, ec);
+    return false;
 }
 
 std::optional<Png::Size> Png::HeaderSize(const std::uint8_t* data, std::size_t size, std::string* error) {

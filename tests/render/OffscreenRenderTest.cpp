@@ -54,6 +54,8 @@ TEST_F(OffscreenRenderTest, CameraPhotoHasTheAskedSizeWithoutTheUi) {
 }
 
 TEST_F(OffscreenRenderTest, PhotosDrawnInAChildProcessMatchTheOnesDrawnHere) {
+    // CTest runs each test in a process of its own; a whole-binary run may have drawn here before.
+    if (MesaLoaded()) GTEST_SKIP() << "an earlier test loaded the GL driver into this process";
     LoadScene();
     Camera& camera = *Camera::main();
     RgbImage childScreen, childCamera, childTarget;
