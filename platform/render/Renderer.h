@@ -30,7 +30,8 @@ public:
         // The GL driver loads into this process at the first photo and stays for the next.
         Offscreen,
         // Each photo is drawn by a short-lived child process, so the GL driver never stays
-        // resident here: for runs whose photos are few and whose memory counts.
+        // resident here: for runs whose photos are few and whose memory counts. Not for a process
+        // that has loaded the driver itself: its children would inherit it without its threads.
         OffscreenChild
     };
 
