@@ -95,43 +95,65 @@ bool AwaitChild(pid_t child, int doneFd) {
 } // namespace
 
 PhotoProcess::Result PhotoProcess::Draw(int width, int height, const Drawing& drawing, RgbImage& picture) {
-    const std::size_t pixelBytes = static_cast<std::size_t>(width) * height * 3;
-    const std::size_t bytes = sizeof(Answer) + pixelBytes;
-    void* shared = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    PhotoProcess process(width, height, drawing);
+    return process.Finish(picture);
+}
+
+PhotoProcess::PhotoProcess(int width, int height, const Drawing& drawing)
+    : width_(width), height_(height), bytes_(sizeof(Answer) + static_cast<std::size_t>(width) * height * 3) {
+    void* shared = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         Debug::LogError(std::string("render: no memory for a photo: ") + std::strerror(errno));
-        return Result::Failed;
+        return;
     }
+    shared_ = shared;
     auto* answer = new (shared) Answer{};
-    auto* pixels = static_cast<std::uint8_t*>(shared) + sizeof(Answer);
     int done[2];
     if (::pipe2(done, O_CLOEXEC) != 0) {
         Debug::LogError(std::string("render: the photo process cannot start: ") + std::strerror(errno));
-        ::munmap(shared, bytes);
-        return Result::Failed;
+        return;
     }
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(done[0]);
-        RunChild(*answer, pixels, pixelBytes, width, height, drawing);
+        RunChild(*answer, static_cast<std::uint8_t*>(shared) + sizeof(Answer), bytes_ - sizeof(Answer), width, height,
+                 drawing);
     }
     ::close(done[1]);
-    Result result = Result::Failed;
     if (child < 0) {
         Debug::LogError(std::string("render: the photo process cannot start: ") + std::strerror(errno));
-    } else if (AwaitChild(child, done[0])) {
-        RelogChildLines(*answer);
-        result = answer->drawn ? Result::Drawn : Result::NoPicture;
-        if (answer->drawn) {
-            picture = RgbImage();
-            picture.width = width;
-            picture.height = height;
-            picture.pixels.assign(pixels, pixels + pixelBytes);
-        }
+        ::close(done[0]);
+        return;
     }
-    ::close(done[0]);
-    ::munmap(shared, bytes);
-    return result;
+    child_ = child;
+    doneFd_ = done[0];
+}
+
+PhotoProcess::~PhotoProcess() {
+    RgbImage unused;
+    Finish(unused);
+    if (shared_) ::munmap(shared_, bytes_);
+}
+
+PhotoProcess::Result PhotoProcess::Finish(RgbImage& picture) {
+    if (finished_) return result_;
+    finished_ = true;
+    if (child_ < 0) return result_;
+    const bool ended = AwaitChild(child_, doneFd_);
+    ::close(doneFd_);
+    child_ = -1;
+    if (!ended) return result_;
+    const auto& answer = *static_cast<const Answer*>(shared_);
+    RelogChildLines(answer);
+    result_ = answer.drawn ? Result::Drawn : Result::NoPicture;
+    if (answer.drawn) {
+        const auto* pixels = static_cast<const std::uint8_t*>(shared_) + sizeof(Answer);
+        picture = RgbImage();
+        picture.width = width_;
+        picture.height = height_;
+        picture.pixels.assign(pixels, pixels + (bytes_ - sizeof(Answer)));
+    }
+    return result_;
 }
 
 } // namespace wt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -24,6 +27,26 @@ public:
 
     // The drawing's picture must be width x height.
     static Result Draw(int width, int height, const Drawing& drawing, RgbImage& picture);
+
+    // Starts the drawing in a child process while this one goes on.
+    PhotoProcess(int width, int height, const Drawing& drawing);
+    // Waits for the child, if Finish has not.
+    ~PhotoProcess();
+    PhotoProcess(const PhotoProcess&) = delete;
+    PhotoProcess& operator=(const PhotoProcess&) = delete;
+
+    // Waits for the child; the picture is set when Drawn. Later calls give the same result.
+    Result Finish(RgbImage& picture);
+
+private:
+    int width_;
+    int height_;
+    std::size_t bytes_;
+    void* shared_ = nullptr; // the child's answer, then its pixels
+    pid_t child_ = -1;
+    int doneFd_ = -1; // ends (reads end of file) when the child does
+    bool finished_ = false;
+    Result result_ = Result::Failed;
 };
 
 } // namespace wt

@@ -29,6 +29,12 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 } // namespace
 
+struct Renderer::LaterPhoto {
+    PhotoProcess process;
+    PhotoDone done;
+    RgbImage sky; // given without a picture
+};
+
 Renderer::Renderer(Mode mode) : childPhotos_(mode == Mode::OffscreenChild) {
     if (mode != Mode::Window) return;
     window_ = Window::Open("Wildtrail", Application::screenWidth(), Application::screenHeight());
@@ -45,6 +51,7 @@ Renderer::Renderer(Mode mode) : childPhotos_(mode == Mode::OffscreenChild) {
 }
 
 Renderer::~Renderer() {
+    FinishPhotos();
     // GPU objects go while their context is still current, then the context.
     scaledView_.reset();
     photo_.reset();
@@ -180,6 +187,33 @@ RgbImage Renderer::RenderCamera(Camera& camera, int width, int height) {
     return Read(target);
 }
 
+void Renderer::RenderCameraLater(Camera& camera, int width, int height, PhotoDone done) {
+    if (!childPhotos_ || childGlMissing_) {
+        done(RenderCamera(camera, width, height));
+        return;
+    }
+    FinishPhotos();
+    const RenderTexture target(width, height);
+    later_.reset(new LaterPhoto{
+        PhotoProcess(target.width(), target.height(),
+                     [this, &camera, width, height]() -> std::optional<RgbImage> {
+                         childPhotos_ = false; // the child draws in itself
+                         if (!EnsureGl()) return std::nullopt;
+                         return RenderCamera(camera, width, height);
+                     }),
+        std::move(done), PlainSky(target.width(), target.height(), &camera)});
+}
+
+void Renderer::FinishPhotos() {
+    if (!later_) return;
+    // Taken out first: what done does may take the next photo.
+    const std::unique_ptr<LaterPhoto> later = std::move(later_);
+    RgbImage picture;
+    const PhotoProcess::Result result = later->process.Finish(picture);
+    if (result == PhotoProcess::Result::NoPicture) childGlMissing_ = true;
+    later->done(result == PhotoProcess::Result::Drawn ? picture : later->sky);
+}
+
 void Renderer::Render(Camera& camera, RenderTexture& target) {
     if (childPhotos_) {
         target.SetPicture(InChild(target.width(), target.height(), &camera, [this, &camera, &target] {
@@ -239,6 +273,7 @@ void Renderer::ReadPixels(unsigned framebuffer, int width, int height, RgbImage&
 }
 
 RgbImage Renderer::InChild(int width, int height, const Camera* sky, const std::function<RgbImage()>& draw) {
+    FinishPhotos(); // what it hands over may show in this one
     if (!childGlMissing_) {
         RgbImage picture;
         const PhotoProcess::Result result = PhotoProcess::Draw(

@@ -56,6 +56,13 @@ public:
     void ScreenPhoto(RgbImage& into);
     // The camera's view in a picture of the given size.
     RgbImage RenderCamera(Camera& camera, int width, int height);
+    using PhotoDone = std::function<void(const RgbImage&)>;
+    // The same handed to done: at once, or where photos are drawn in child processes, once the
+    // child is done, while this process goes on meanwhile: before any later photo is drawn,
+    // and at FinishPhotos at the latest.
+    void RenderCameraLater(Camera& camera, int width, int height, PhotoDone done);
+    // Hands over the photo still being drawn, if any.
+    void FinishPhotos();
     void Render(Camera& camera, RenderTexture& target);
     RgbImage Read(RenderTexture& target);
     // Waits until everything drawn so far is finished (for timing).
@@ -84,6 +91,8 @@ private:
     bool glTried_ = false;
     bool childPhotos_ = false;    // photos are drawn in child processes
     bool childGlMissing_ = false; // a child found no OpenGL: none will
+    struct LaterPhoto;
+    std::unique_ptr<LaterPhoto> later_; // a photo a child is still drawing
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<FrameTarget> scaledView_; // the 3D view below full resolution

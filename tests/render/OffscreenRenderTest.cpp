@@ -58,11 +58,21 @@ TEST_F(OffscreenRenderTest, PhotosDrawnInAChildProcessMatchTheOnesDrawnHere) {
     if (MesaLoaded()) GTEST_SKIP() << "an earlier test loaded the GL driver into this process";
     LoadScene();
     Camera& camera = *Camera::main();
-    RgbImage childScreen, childCamera, childTarget;
+    RgbImage childScreen, childCamera, childTarget, childLater;
+    int handed = 0;
     {
         // First, while this process has no GL driver of its own for the children to inherit.
         Renderer child(Renderer::Mode::OffscreenChild);
+        child.RenderCameraLater(camera, 320, 200, [&](const RgbImage& photo) {
+            childLater = photo;
+            ++handed;
+        });
+        EXPECT_EQ(handed, 0) << "drawn while this process goes on";
+        child.FinishPhotos();
+        EXPECT_EQ(handed, 1);
+        child.RenderCameraLater(camera, 16, 16, [&](const RgbImage&) { ++handed; });
         childScreen = child.ScreenPhoto();
+        EXPECT_EQ(handed, 2) << "handed over before the next photo is drawn";
         childCamera = child.RenderCamera(camera, 320, 200);
         RenderTexture target(64, 48);
         child.Render(camera, target);
@@ -74,6 +84,7 @@ TEST_F(OffscreenRenderTest, PhotosDrawnInAChildProcessMatchTheOnesDrawnHere) {
     ExpectTestScene(childScreen);
     EXPECT_EQ(childScreen.pixels, screen.pixels);
     EXPECT_EQ(childCamera.pixels, renderer.RenderCamera(camera, 320, 200).pixels);
+    EXPECT_EQ(childLater.pixels, childCamera.pixels);
     RenderTexture target(64, 48);
     renderer.Render(camera, target);
     EXPECT_EQ(childTarget.pixels, renderer.Read(target).pixels);
