@@ -161,8 +161,8 @@ TEST_F(ProgramTest, ARunThatTakesNoScreenshotNeverLoadsTheGlDriver) {
     ASSERT_EQ(quick.status, 0) << quick.err;
     ASSERT_EQ(shot.status, 0) << shot.err;
     ASSERT_GT(PeakMb(shot), 0) << shot.err;
-    // Mesa's software renderer is most of a screenshot session's memory.
-    EXPECT_LT(PeakMb(quick), 0.5 * PeakMb(shot)) << quick.err << shot.err;
+    // Mesa's software renderer takes some 50 MB more (more again under sanitizers).
+    EXPECT_GT(PeakMb(shot) - PeakMb(quick), 30) << quick.err << shot.err;
 }
 
 TEST_F(ProgramTest, ARemoteValueNestedTooDeepIsRefusedAndTheDriverGoesOn) {
