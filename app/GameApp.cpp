@@ -378,11 +378,12 @@ int GameApp::Run() {
         engine.AddSystem(recorder);
     }
     RunJournal::Scope journal(replayer ? static_cast<RunJournal*>(replayer.get()) : recorder.get());
-    // A window drawn every frame, or headless an offscreen renderer that draws only when asked.
-    RenderSystem& render =
-        RenderSystem::Install(engine, options_.headless ? Renderer::Mode::Offscreen : Renderer::Mode::Window);
-    // Headless photos need Mesa, which loads for longer than the way to the menu takes.
-    if (options_.headless) render.renderer().PrepareGl();
+    // A window drawn every frame, or headless an offscreen renderer that draws only when asked:
+    // a driver session's screenshots keep the GL driver loaded for the next one, a headless
+    // run's few photos are drawn in child processes so that the driver never stays resident.
+    RenderSystem& render = RenderSystem::Install(engine, !options_.headless ? Renderer::Mode::Window
+                                                         : options_.driver || options_.replayUntil ? Renderer::Mode::Offscreen
+                                                                            : Renderer::Mode::OffscreenChild);
     // The engine collects destroyed objects by itself until a memory manager takes over.
     GarbageCollector::Current();
     engine.AddSystem(std::make_shared<SoundSystem>(!options_.headless));
@@ -406,6 +407,9 @@ int GameApp::Run() {
     // In driver mode standard output is the protocol: the summary goes to standard error.
     std::ostream& summary = options_.driver || options_.replayUntil ? std::cerr : std::cout;
     int replayStatus = 0;
+    // Buffered streams of their own, which tell the driver when more input is ready; nothing
+    // else reads standard input or writes standard output in driver mode.
+    if (options_.driver || options_.replayUntil) std::ios::sync_with_stdio(false);
     if (replayer) {
         std::unique_ptr<Driver> driver = MakeDriver(engine, render, services, *stats, autopilot);
         replayer->Play(engine, [&driver](const std::string& line) { driver->Handle(line); }, options_.replayUntil,
@@ -427,8 +431,6 @@ int GameApp::Run() {
     stats->Print(summary, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     summary << "events_sent: " << services.analyticsRecord->count() << "\n";
     frameTimes.Print(summary);
-    // The peak counts the start-up work of every thread, also of a run that ended first.
-    render.renderer().FinishPreparingGl();
     summary << std::fixed << std::setprecision(1) << "peak_rss_mb: " << ProcessMemory::PeakResidentMb() << "\n";
     if (replayer) return replayStatus;
     if (autopilot && !autopilot->failure().empty()) return Fail(autopilot->failure());

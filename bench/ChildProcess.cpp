@@ -49,6 +49,10 @@ void ChildProcess::Send(const std::string& line) {
 
 std::string ChildProcess::Ask(const std::string& line) {
     Send(line);
+    return ReadLine();
+}
+
+std::string ChildProcess::ReadLine() {
     std::string answer;
     char chunk[4096];
     while (out_ && std::fgets(chunk, sizeof chunk, out_)) {

@@ -24,6 +24,8 @@ public:
     void Send(const std::string& line);
     // Sends one line and reads one answer line (empty at the end of output).
     std::string Ask(const std::string& line);
+    // Reads one answer line (empty at the end of output).
+    std::string ReadLine();
     // SIGKILL, as a phone ends an app; the raw wait status.
     int Kill();
     // Everything left on standard output, after closing standard input.

@@ -52,6 +52,9 @@ void ScreenshotHandler::Awake() {
     SceneManager::DontDestroyOnLoad(&gameObject());
 }
 
+// A photo still being drawn is kept while the album is there to take it.
+void ScreenshotHandler::OnDestroy() { Photo::FinishLater(); }
+
 void ScreenshotHandler::Start() {
     LoadAllScreenShots();
     cameraToUse = Camera::main();
@@ -122,7 +125,10 @@ void ScreenshotHandler::CaptureScreenshot_Camera() {
         Debug::LogWarning("Screenshot: no camera is drawing the screen");
         return;
     }
-    const RgbImage photo = Photo::FromCamera(*cameraToUse, width, height);
+    Photo::FromCameraLater(*cameraToUse, width, height, [this](const RgbImage& photo) { KeepCameraPhoto(photo); });
+}
+
+void ScreenshotHandler::KeepCameraPhoto(const RgbImage& photo) {
     std::filesystem::path path;
     if (!SavePhoto(photo, path)) return;
     Debug::Log("Screenshot saved to: " + Application::persistentDataPath().string() + "/Screenshot_" +

@@ -50,12 +50,15 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     Sequence CaptureScreenshot();
     // Writes the photo as the next number; false (logged) when the file cannot be written.
     bool SavePhoto(const RgbImage& photo, std::filesystem::path& path);
     bool AddToAlbum(const std::filesystem::path& path);
+    // Saves a camera photo into the album, once it is drawn.
+    void KeepCameraPhoto(const RgbImage& photo);
     void ShowLatest();
 
     int num = 0;

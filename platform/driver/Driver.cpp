@@ -43,12 +43,19 @@ void AddTree(const GameObject& o, json& out) {
         if (!child->destroyed()) AddTree(*child, out);
 }
 
-// Answers lead with "ok" so a reader sees the outcome first.
+// Answers lead with "ok" so a reader sees the outcome first: the fields' own text follows it, in
+// their key order, without copying them into an answer object first.
 std::string Answer(bool ok, const json& fields) {
-    nlohmann::ordered_json out;
-    out["ok"] = ok;
-    for (auto& [key, value] : fields.items()) out[key] = value;
-    return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string out = ok ? "{\"ok\":true" : "{\"ok\":false";
+    if (fields.is_object() && !fields.empty() && !fields.contains("ok")) {
+        out += ',';
+        out += std::string_view(fields.dump(-1, ' ', false, json::error_handler_t::replace)).substr(1);
+        return out;
+    }
+    nlohmann::ordered_json ordered;
+    ordered["ok"] = ok;
+    for (auto& [key, value] : fields.items()) ordered[key] = value;
+    return ordered.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string Refusal(const std::string& error) { return Answer(false, {{"error", error}}); }
@@ -109,12 +116,18 @@ std::string Driver::Handle(std::string_view line) {
     }
 }
 
-bool Driver::ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+bool Driver::ReadLine(std::istream& in, std::ostream& answers, std::string& line, bool& tooLong) {
     line.clear();
     tooLong = false;
     std::streambuf* buffer = in.rdbuf();
     bool any = false;
-    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+    // Answers wait while more input is already there (pipelined commands) and go out before
+    // a read that could wait for the reader.
+    auto next = [&] {
+        if (buffer->in_avail() <= 0) answers.flush();
+        return buffer->sbumpc();
+    };
+    for (int c = next(); c != std::char_traits<char>::eof(); c = next()) {
         any = true;
         if (c == '\n') return true;
         // The rest of a line too long is read and dropped, never held.
@@ -130,16 +143,16 @@ bool Driver::ReadLine(std::istream& in, std::string& line, bool& tooLong) {
 void Driver::Run(std::istream& in, std::ostream& out) {
     std::string line;
     bool tooLong = false;
-    while (!quitting_ && ReadLine(in, line, tooLong)) {
+    while (!quitting_ && ReadLine(in, out, line, tooLong)) {
         if (tooLong) {
-            out << Refusal("a command line holds at most " + std::to_string(kMaxLineBytes) + " bytes") << std::endl;
+            out << Refusal("a command line holds at most " + std::to_string(kMaxLineBytes) + " bytes") << '\n';
             continue;
         }
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         out << Handle(line) << '\n';
-        out.flush();
         if (engine_.application().quitRequested()) quitting_ = true;
     }
+    out.flush();
 }
 
 void Driver::AddEngineCommands() {

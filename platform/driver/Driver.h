@@ -41,7 +41,8 @@ public:
 
 private:
     // False at the end of input; a line beyond kMaxLineBytes comes back empty with tooLong set.
-    static bool ReadLine(std::istream& in, std::string& line, bool& tooLong);
+    // The answers so far are flushed whenever the input has nothing more ready.
+    static bool ReadLine(std::istream& in, std::ostream& answers, std::string& line, bool& tooLong);
     void AddEngineCommands();
     nlohmann::json Advance(const nlohmann::json& c);
     nlohmann::json Find(const nlohmann::json& c);

@@ -24,8 +24,6 @@ std::string EglError(const char* step) {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create() { return Adopt(Make()); }
 
-std::future<OffscreenContext::Made> OffscreenContext::CreateAsync() { return std::async(std::launch::async, Make); }
-
 std::unique_ptr<OffscreenContext> OffscreenContext::Adopt(Made made) {
     if (made.context && !made.context->MakeCurrent()) {
         made.error = EglError("eglMakeCurrent");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 
@@ -10,18 +9,8 @@ namespace wt {
 // EGL platform; everything is drawn into framebuffer objects.
 class OffscreenContext {
 public:
-    struct Made {
-        std::unique_ptr<OffscreenContext> context; // null when it cannot be had
-        std::string error;                         // then why
-    };
-
     // Current on this thread; null, with the reason logged, when EGL or the context cannot be had.
     static std::unique_ptr<OffscreenContext> Create();
-    // Makes the context on a worker thread, current on none: loading Mesa's driver takes
-    // longer than a headless start takes to reach its first frame.
-    static std::future<Made> CreateAsync();
-    // Makes what CreateAsync made current on this thread, as Create does.
-    static std::unique_ptr<OffscreenContext> Adopt(Made made);
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
@@ -29,8 +18,14 @@ public:
     bool MakeCurrent();
 
 private:
+    struct Made {
+        std::unique_ptr<OffscreenContext> context; // null when it cannot be had
+        std::string error;                         // then why
+    };
+
     OffscreenContext() = default;
     static Made Make();
+    static std::unique_ptr<OffscreenContext> Adopt(Made made);
 
     void* display_ = nullptr;
     void* context_ = nullptr;

@@ -27,6 +27,17 @@ RgbImage Photo::FromCamera(Camera& camera, int width, int height) {
     return Renderer::PlainSky(width, height, &camera);
 }
 
+void Photo::FromCameraLater(Camera& camera, int width, int height, std::function<void(const RgbImage&)> done) {
+    DrawClock::Scope drawing;
+    if (Renderer* r = Current()) return r->RenderCameraLater(camera, width, height, std::move(done));
+    done(Renderer::PlainSky(width, height, &camera));
+}
+
+void Photo::FinishLater() {
+    DrawClock::Scope drawing;
+    if (auto* system = Engine::current().GetSystem<RenderSystem>()) system->renderer().FinishPhotos();
+}
+
 RgbImage Photo::FromScreen() {
     DrawClock::Scope drawing;
     if (Renderer* r = Current()) return r->ScreenPhoto();

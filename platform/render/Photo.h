@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "RgbImage.h"
 
 namespace wt {
@@ -13,6 +15,11 @@ class Photo {
 public:
     // The camera's view, width x height, 24-bit RGB.
     static RgbImage FromCamera(Camera& camera, int width, int height);
+    // The same handed to done, at once or, where photos are drawn in child processes, once
+    // drawn, while the game goes on: before any later photo, and at FinishLater at the latest.
+    static void FromCameraLater(Camera& camera, int width, int height, std::function<void(const RgbImage&)> done);
+    // Hands over a photo still being drawn.
+    static void FinishLater();
     // The screen as the player sees it (world, UI, controls), at the screen's size.
     static RgbImage FromScreen();
     // What a camera last drew into the texture.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "PngEncoder.h"
+
 namespace wt {
 namespace {
 
@@ -18,22 +20,7 @@ void SetError(std::string* error, std::string text) {
 
 } // namespace
 
-std::vector<std::uint8_t> Png::Encode(const RgbImage& image) {
-    if (image.empty() || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height * 3) return {};
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGB;
-    png.flags = PNG_IMAGE_FLAG_FAST; // photos are taken mid-game: speed over a few bytes
-    // Encoded once into the largest size a PNG of this image can have.
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::vector<std::uint8_t> out(size);
-    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), 0, nullptr)) return {};
-    out.resize(size);
-    return out;
-}
+std::vector<std::uint8_t> Png::Encode(const RgbImage& image) { return PngEncoder::Encode(image); }
 
 std::optional<RgbImage> Png::Decode(const std::uint8_t* data, std::size_t size, std::string* error) {
     png_image png;
@@ -69,18 +56,27 @@ bool Png::Write(const std::filesystem::path& path, const RgbImage& image, std::s
         SetError(error, "the picture could not be encoded");
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    // Written beside it and renamed over it: a reader never sees half a picture, and the file
+    // system need not flush the old file's pages as it would for one truncated and rewritten.
+    std::filesystem::path part = path;
+    part += ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
     if (!out) {
         SetError(error, std::strerror(errno));
         return false;
     }
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
+    std::error_code ec;
     if (!out) {
         SetError(error, "the file could not be written completely");
-        return false;
+    } else {
+        std::filesystem::rename(part, path, ec);
+        if (!ec) return true;
+        SetError(error, ec.message());
     }
-    return true;
+    std::filesystem::remove(part, ec);
+    return false;
 }
 
 std::optional<Png::Size> Png::HeaderSize(const std::uint8_t* data, std::size_t size, std::string* error) {

@@ -32,12 +32,14 @@ nlohmann::json LayoutAnswer() {
 } // namespace
 
 void AddRenderCommands(Driver& driver, Renderer& renderer) {
-    driver.AddCommand("screenshot", [&renderer](const nlohmann::json& c) {
+    // One picture for every screenshot of the session, so that its pixels are not made anew each time.
+    driver.AddCommand("screenshot", [&renderer, picture = std::make_shared<RgbImage>()](const nlohmann::json& c) {
         const std::string file = Driver::StringArg(c, "file");
         if (file.empty()) throw DriverError("\"file\" must name a file");
         if (DataFiles::IsKept(file, Application::persistentDataPath()))
             throw DriverError("'" + file + "' is a file the game keeps in its data directory; a screenshot goes elsewhere");
-        const RgbImage image = renderer.ScreenPhoto();
+        renderer.ScreenPhoto(*picture);
+        const RgbImage& image = *picture;
         std::string error;
         if (!Png::Write(file, image, &error)) throw DriverError("cannot write '" + file + "': " + error);
         return nlohmann::json{{"file", file}, {"width", image.width}, {"height", image.height}};

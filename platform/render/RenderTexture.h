@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "RgbImage.h"
 
 namespace wt {
 
@@ -21,12 +24,16 @@ public:
 
     FrameTarget* gpu() const { return gpu_.get(); }
     void SetGpu(std::unique_ptr<FrameTarget> target);
+    // What a camera last drew, kept here when it was drawn in another process.
+    const std::optional<RgbImage>& picture() const { return picture_; }
+    void SetPicture(RgbImage picture) { picture_ = std::move(picture); }
 
 private:
     int width_;
     int height_;
     int depthBits_;
     std::unique_ptr<FrameTarget> gpu_;
+    std::optional<RgbImage> picture_;
 };
 
 } // namespace wt

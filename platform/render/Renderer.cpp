@@ -11,6 +11,7 @@
 #include "Gl.h"
 #include "GlContextId.h"
 #include "OffscreenContext.h"
+#include "PhotoProcess.h"
 #include "RenderTexture.h"
 #include "SceneRenderer.h"
 #include "UiRenderer.h"
@@ -30,7 +31,13 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 } // namespace
 
-Renderer::Renderer(Mode mode) {
+struct Renderer::LaterPhoto {
+    PhotoProcess process;
+    PhotoDone done;
+    RgbImage sky; // given without a picture
+};
+
+Renderer::Renderer(Mode mode) : childPhotos_(mode == Mode::OffscreenChild) {
     if (mode != Mode::Window) return;
     window_ = Window::Open("Wildtrail", Application::screenWidth(), Application::screenHeight());
     if (!window_) {
@@ -46,6 +53,7 @@ Renderer::Renderer(Mode mode) {
 }
 
 Renderer::~Renderer() {
+    FinishPhotos();
     // GPU objects go while their context is still current, then the context.
     scaledView_.reset();
     photo_.reset();
@@ -60,7 +68,7 @@ bool Renderer::EnsureGl() {
     if (scene_) return true;
     if (glTried_) return false;
     glTried_ = true;
-    offscreen_ = preparing_.valid() ? OffscreenContext::Adopt(preparing_.get()) : OffscreenContext::Create();
+    offscreen_ = OffscreenContext::Create();
     if (!offscreen_) {
         Debug::LogError("render: no OpenGL at all; photos and screenshots come out as plain sky");
         return false;
@@ -69,14 +77,6 @@ bool Renderer::EnsureGl() {
     scene_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UiRenderer>();
     return true;
-}
-
-void Renderer::PrepareGl() {
-    if (!glTried_ && !preparing_.valid()) preparing_ = OffscreenContext::CreateAsync();
-}
-
-void Renderer::FinishPreparingGl() {
-    if (preparing_.valid()) preparing_.wait();
 }
 
 std::size_t Renderer::lastShapeCount() const { return scene_ ? scene_->lastShapeCount() : 0; }
@@ -168,28 +168,79 @@ void Renderer::DrawWorld(const CameraView& view, int width, int height) {
 }
 
 RgbImage Renderer::ScreenPhoto() {
+    RgbImage picture;
+    ScreenPhoto(picture);
+    return picture;
+}
+
+void Renderer::ScreenPhoto(RgbImage& into) {
     int w = Application::screenWidth(), h = Application::screenHeight();
-    if (!EnsureGl()) return PlainSky(w, h, Camera::main());
+    if (childPhotos_) {
+        into = InChild(w, h, Camera::main(), [this] { return ScreenPhoto(); });
+        return;
+    }
+    if (!EnsureGl()) {
+        into = PlainSky(w, h, Camera::main());
+        return;
+    }
     if (window_) {
         // The window's own back buffer: exactly what the next frame shows.
         w = window_->width();
         h = window_->height();
         DrawView(0, w, h);
-        return ReadPixels(0, w, h);
+        ReadPixels(0, w, h, into);
+        return;
     }
     FrameTarget& target = Target(photo_, w, h);
     DrawView(target.framebuffer(), w, h);
-    return ReadPixels(target.framebuffer(), w, h);
+    ReadPixels(target.framebuffer(), w, h, into);
 }
 
 RgbImage Renderer::RenderCamera(Camera& camera, int width, int height) {
     RenderTexture target(width, height);
+    if (childPhotos_)
+        return InChild(target.width(), target.height(), &camera,
+                       [this, &camera, width, height] { return RenderCamera(camera, width, height); });
     if (!EnsureGl()) return PlainSky(target.width(), target.height(), &camera);
     Render(camera, target);
     return Read(target);
 }
 
+void Renderer::RenderCameraLater(Camera& camera, int width, int height, PhotoDone done) {
+    if (!childPhotos_ || childGlMissing_) {
+        done(RenderCamera(camera, width, height));
+        return;
+    }
+    FinishPhotos();
+    const RenderTexture target(width, height);
+    later_.reset(new LaterPhoto{
+        PhotoProcess(target.width(), target.height(),
+                     [this, &camera, width, height]() -> std::optional<RgbImage> {
+                         childPhotos_ = false; // the child draws in itself
+                         if (!EnsureGl()) return std::nullopt;
+                         return RenderCamera(camera, width, height);
+                     }),
+        std::move(done), PlainSky(target.width(), target.height(), &camera)});
+}
+
+void Renderer::FinishPhotos() {
+    if (!later_) return;
+    // Taken out first: what done does may take the next photo.
+    const std::unique_ptr<LaterPhoto> later = std::move(later_);
+    RgbImage picture;
+    const PhotoProcess::Result result = later->process.Finish(picture);
+    if (result == PhotoProcess::Result::NoPicture) childGlMissing_ = true;
+    later->done(result == PhotoProcess::Result::Drawn ? picture : later->sky);
+}
+
 void Renderer::Render(Camera& camera, RenderTexture& target) {
+    if (childPhotos_) {
+        target.SetPicture(InChild(target.width(), target.height(), &camera, [this, &camera, &target] {
+            Render(camera, target);
+            return Read(target);
+        }));
+        return;
+    }
     if (!EnsureGl()) return;
     const FrameTarget* gpu = target.gpu();
     if (!gpu || !gpu->BelongsToLiveContext())
@@ -202,6 +253,7 @@ void Renderer::Render(Camera& camera, RenderTexture& target) {
 }
 
 RgbImage Renderer::Read(RenderTexture& target) {
+    if (childPhotos_) return target.picture() ? *target.picture() : PlainSky(target.width(), target.height(), nullptr);
     const FrameTarget* gpu = target.gpu();
     if (!EnsureGl() || !gpu || !gpu->BelongsToLiveContext() || !gpu->ok())
         return PlainSky(target.width(), target.height(), nullptr);
@@ -213,18 +265,48 @@ void Renderer::Finish() {
 }
 
 RgbImage Renderer::ReadPixels(unsigned framebuffer, int width, int height) {
+    RgbImage picture;
+    ReadPixels(framebuffer, width, height, picture);
+    return picture;
+}
+
+void Renderer::ReadPixels(unsigned framebuffer, int width, int height, RgbImage& into) {
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     if (framebuffer == 0) gl::ReadBuffer(GL_BACK);
-    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 3);
-    gl::ReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    // RGBA is the driver's own layout, read without a conversion of its own.
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 4);
+    readback_.resize(static_cast<std::size_t>(width) * height * 4);
+    gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, readback_.data());
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (into.width != width || into.height != height) into = RgbImage(width, height);
     // GL reads bottom row first; pictures are stored top row first.
-    RgbImage image(width, height);
-    const std::size_t stride = static_cast<std::size_t>(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(rows.data() + (height - 1 - y) * stride, stride, image.pixels.data() + y * stride);
-    return image;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = readback_.data() + static_cast<std::size_t>(height - 1 - y) * width * 4;
+        std::uint8_t* to = into.pixels.data() + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x, from += 4, to += 3) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    }
+}
+
+RgbImage Renderer::InChild(int width, int height, const Camera* sky, const std::function<RgbImage()>& draw) {
+    FinishPhotos(); // what it hands over may show in this one
+    if (!childGlMissing_) {
+        RgbImage picture;
+        const PhotoProcess::Result result = PhotoProcess::Draw(
+            width, height,
+            [this, &draw]() -> std::optional<RgbImage> {
+                childPhotos_ = false; // the child draws in itself
+                if (!EnsureGl()) return std::nullopt;
+                return draw();
+            },
+            picture);
+        if (result == PhotoProcess::Result::Drawn) return picture;
+        childGlMissing_ = result == PhotoProcess::Result::NoPicture;
+    }
+    return PlainSky(width, height, sky);
 }
 
 RgbImage Renderer::PlainSky(int width, int height, const Camera* camera) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +23,19 @@ class UiRenderer;
 class Window;
 
 // Draws the world and the UI of the current engine. In a window it draws every frame;
-// offscreen (headless) it draws only when asked, for photos, and makes its OpenGL
-// context on the first request. Without any OpenGL it still answers: photos come back
-// as plain sky, with one error in the log.
+// offscreen (headless) it draws only when asked, for photos. Without any OpenGL it still
+// answers: photos come back as plain sky, with one error in the log.
 class Renderer {
 public:
-    enum class Mode { Window, Offscreen };
+    enum class Mode {
+        Window,
+        // The GL driver loads into this process at the first photo and stays for the next.
+        Offscreen,
+        // Each photo is drawn by a short-lived child process, so the GL driver never stays
+        // resident here: for runs whose photos are few and whose memory counts. Not for a process
+        // that has loaded the driver itself: its children would inherit it without its threads.
+        OffscreenChild
+    };
 
     explicit Renderer(Mode mode);
     ~Renderer();
@@ -37,13 +44,8 @@ public:
 
     bool hasWindow() const { return window_ != nullptr; }
     const Window* window() const { return window_.get(); }
-    // True when OpenGL is there (making the offscreen context if needed).
+    // True when OpenGL is there in this process (making the offscreen context if needed).
     bool EnsureGl();
-    // Offscreen: starts making the context on a worker thread now, so that the first
-    // photo does not wait for it.
-    void PrepareGl();
-    // Waits for the preparation begun by PrepareGl, so the process's figures include it.
-    void FinishPreparingGl();
 
     // A window's frame: cameras with targets, the screen view, the UI, then shown.
     void DrawFrame();
@@ -55,8 +57,17 @@ public:
 
     // The screen as the player sees it now, at the screen's size.
     RgbImage ScreenPhoto();
+    // The same into the given picture, whose pixels are reused when it has that size already.
+    void ScreenPhoto(RgbImage& into);
     // The camera's view in a picture of the given size.
     RgbImage RenderCamera(Camera& camera, int width, int height);
+    using PhotoDone = std::function<void(const RgbImage&)>;
+    // The same handed to done: at once, or where photos are drawn in child processes, once the
+    // child is done, while this process goes on meanwhile: before any later photo is drawn,
+    // and at FinishPhotos at the latest.
+    void RenderCameraLater(Camera& camera, int width, int height, PhotoDone done);
+    // Hands over the photo still being drawn, if any.
+    void FinishPhotos();
     void Render(Camera& camera, RenderTexture& target);
     RgbImage Read(RenderTexture& target);
     // Waits until everything drawn so far is finished (for timing).
@@ -75,16 +86,23 @@ private:
     void DrawWorld(const CameraView& view, int width, int height);
     void DrawCameraTargets();
     FrameTarget& Target(std::unique_ptr<FrameTarget>& slot, int width, int height);
-    static RgbImage ReadPixels(unsigned framebuffer, int width, int height);
+    RgbImage ReadPixels(unsigned framebuffer, int width, int height);
+    void ReadPixels(unsigned framebuffer, int width, int height, RgbImage& into);
+    // The picture draw makes in a child process (plain sky when it cannot be had).
+    RgbImage InChild(int width, int height, const Camera* sky, const std::function<RgbImage()>& draw);
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<OffscreenContext> offscreen_;
-    std::future<OffscreenContext::Made> preparing_;
     bool glTried_ = false;
+    bool childPhotos_ = false;    // photos are drawn in child processes
+    bool childGlMissing_ = false; // a child found no OpenGL: none will
+    struct LaterPhoto;
+    std::unique_ptr<LaterPhoto> later_; // a photo a child is still drawing
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<FrameTarget> scaledView_; // the 3D view below full resolution
     std::unique_ptr<FrameTarget> photo_;      // offscreen screen photos
+    std::vector<std::uint8_t> readback_;      // RGBA rows as GL reads them, kept for the next read
     PointerInput pointer_;
     KeyboardDrive keyboard_;
     GamepadDrive gamepad_;

@@ -154,15 +154,15 @@ double PeakMb(const ProgramRun& run) {
     return at == std::string::npos ? -1 : std::stod(run.err.substr(at + key.size()));
 }
 
-// Headless the GL driver loads on a thread of its own; a run that quits before it is done still counts it.
-TEST_F(ProgramTest, ThePeakMemoryOfARunThatQuitsAtOnceCountsTheStartUpOfEveryThread) {
+TEST_F(ProgramTest, ARunThatTakesNoScreenshotNeverLoadsTheGlDriver) {
     ProgramRun quick = RunProgram(dir_, "--headless --driver", R"({"cmd":"quit"})" "\n");
     ProgramRun shot = RunProgram(dir_, "--headless --driver",
                                  R"({"cmd":"screenshot","file":")" + (dir_ / "shot.png").string() + R"("})" "\n");
     ASSERT_EQ(quick.status, 0) << quick.err;
     ASSERT_EQ(shot.status, 0) << shot.err;
     ASSERT_GT(PeakMb(shot), 0) << shot.err;
-    EXPECT_GT(PeakMb(quick), 0.5 * PeakMb(shot)) << quick.err << shot.err;
+    // Mesa's software renderer takes some 50 MB more (more again under sanitizers).
+    EXPECT_GT(PeakMb(shot) - PeakMb(quick), 30) << quick.err << shot.err;
 }
 
 TEST_F(ProgramTest, ARemoteValueNestedTooDeepIsRefusedAndTheDriverGoesOn) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <streambuf>
+#include <vector>
 
 #include "ScratchDir.h"
 #include "engine/Debug.h"
@@ -210,6 +214,66 @@ TEST_F(DriverTest, ALineBeyondTheBoundIsRefusedUnreadAndServingGoesOn) {
     ASSERT_TRUE(std::getline(answers, next));
     EXPECT_EQ(json::parse(tooLong)["error"], "a command line holds at most 16777216 bytes");
     EXPECT_EQ(json::parse(next)["frame"], 1);
+}
+
+// Input arriving in bursts, as from a client that pipelines a few commands and then waits.
+class Bursts : public std::streambuf {
+public:
+    Bursts(std::vector<std::string> bursts, std::function<void()> onPause)
+        : bursts_(std::move(bursts)), onPause_(std::move(onPause)) {}
+
+protected:
+    int_type underflow() override {
+        if (next_ == bursts_.size()) return traits_type::eof();
+        if (next_ > 0) onPause_(); // the reader waits for the next burst here
+        current_ = bursts_[next_++];
+        setg(current_.data(), current_.data(), current_.data() + current_.size());
+        return traits_type::to_int_type(current_[0]);
+    }
+
+private:
+    std::vector<std::string> bursts_;
+    std::function<void()> onPause_;
+    std::size_t next_ = 0;
+    std::string current_;
+};
+
+// Output that notes how many answer lines each flush let out.
+class Flushes : public std::stringbuf {
+public:
+    std::vector<long> lines;
+    long flushed() const { return lines.empty() ? 0 : lines.back(); }
+
+protected:
+    int sync() override {
+        const std::string text = str();
+        lines.push_back(std::count(text.begin(), text.end(), '\n'));
+        return 0;
+    }
+};
+
+TEST_F(DriverTest, PipelinedAnswersGoOutTogetherWhenTheInputPauses) {
+    Flushes answers;
+    std::vector<long> flushedAtPauses;
+    Bursts bursts({"{\"cmd\":\"scene\"}\n{\"cmd\":\"advance\",\"frames\":1}\n{\"cmd\":\"scene\"}\n", "{\"cmd\":\"scene\"}\n"},
+                  [&] { flushedAtPauses.push_back(answers.flushed()); });
+    std::istream in(&bursts);
+    std::ostream out(&answers);
+    driver_->Run(in, out);
+    EXPECT_EQ(flushedAtPauses, (std::vector<long>{3})) << "every answer is out before the wait";
+    for (long n : {1, 2}) EXPECT_EQ(std::count(answers.lines.begin(), answers.lines.end(), n), 0) << n;
+    EXPECT_EQ(answers.flushed(), 4);
+}
+
+TEST_F(DriverTest, AnAnswerLeadsWithOkAndKeepsItsFieldsInKeyOrder) {
+    driver_->AddCommand("fields", [](const json& c) { return c.value("fields", json::object()); });
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"cmd":"fields","fields":{"b":[1,{"z":1,"a":"x"}],"a":null}})", R"({"ok":true,"a":null,"b":[1,{"a":"x","z":1}]})"},
+        {R"({"cmd":"fields","fields":{}})", R"({"ok":true})"},
+        {R"({"cmd":"fields","fields":{"ok":"mine","c":1}})", R"({"ok":"mine","c":1})"},
+        {R"({"cmd":"nothing"})", R"({"ok":false,"error":"unknown command 'nothing'"})"},
+    };
+    for (const auto& [line, answer] : cases) EXPECT_EQ(driver_->Handle(line), answer) << line;
 }
 
 TEST_F(DriverTest, RunServesUntilQuitAndKeysReachInput) {

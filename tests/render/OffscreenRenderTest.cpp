@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "RenderScene.h"
 #include "engine/Button.h"
 #include "render/Photo.h"
@@ -9,6 +12,13 @@
 
 namespace wt {
 namespace {
+
+bool MesaLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libEGL_mesa") != std::string::npos) return true;
+    return false;
+}
 
 class OffscreenRenderTest : public RenderScene {
 protected:
@@ -41,6 +51,43 @@ TEST_F(OffscreenRenderTest, CameraPhotoHasTheAskedSizeWithoutTheUi) {
     const auto centre = small.At(32, 24);
     EXPECT_GT(Brightness(centre), 150) << "the crate fills the middle";
     EXPECT_EQ(Camera::main(), &camera);
+}
+
+TEST_F(OffscreenRenderTest, PhotosDrawnInAChildProcessMatchTheOnesDrawnHere) {
+    // CTest runs each test in a process of its own; a whole-binary run may have drawn here before.
+    if (MesaLoaded()) GTEST_SKIP() << "an earlier test loaded the GL driver into this process";
+    LoadScene();
+    Camera& camera = *Camera::main();
+    RgbImage childScreen, childCamera, childTarget, childLater;
+    int handed = 0;
+    {
+        // First, while this process has no GL driver of its own for the children to inherit.
+        Renderer child(Renderer::Mode::OffscreenChild);
+        child.RenderCameraLater(camera, 320, 200, [&](const RgbImage& photo) {
+            childLater = photo;
+            ++handed;
+        });
+        EXPECT_EQ(handed, 0) << "drawn while this process goes on";
+        child.FinishPhotos();
+        EXPECT_EQ(handed, 1);
+        child.RenderCameraLater(camera, 16, 16, [&](const RgbImage&) { ++handed; });
+        childScreen = child.ScreenPhoto();
+        EXPECT_EQ(handed, 2) << "handed over before the next photo is drawn";
+        childCamera = child.RenderCamera(camera, 320, 200);
+        RenderTexture target(64, 48);
+        child.Render(camera, target);
+        childTarget = child.Read(target);
+    }
+    EXPECT_FALSE(MesaLoaded()) << "the children took the GL driver with them";
+    const RgbImage screen = renderer.ScreenPhoto();
+    EXPECT_TRUE(MesaLoaded()) << "the check above looks for the right library";
+    ExpectTestScene(childScreen);
+    EXPECT_EQ(childScreen.pixels, screen.pixels);
+    EXPECT_EQ(childCamera.pixels, renderer.RenderCamera(camera, 320, 200).pixels);
+    EXPECT_EQ(childLater.pixels, childCamera.pixels);
+    RenderTexture target(64, 48);
+    renderer.Render(camera, target);
+    EXPECT_EQ(childTarget.pixels, renderer.Read(target).pixels);
 }
 
 TEST_F(OffscreenRenderTest, LatestActivatedCameraDrawsTheScreen) {

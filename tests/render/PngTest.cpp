@@ -27,14 +27,21 @@ RgbImage Gradient(int w, int h) {
 }
 
 TEST_F(PngTest, RoundTripKeepsEveryPixelAndTheTopRowFirst) {
-    const RgbImage original = Gradient(37, 21); // odd width: rows are not 4-byte aligned
-    std::string error;
-    ASSERT_TRUE(Png::Write(dir / "Screenshot_1.png", original, &error)) << error;
-    auto back = Png::Read(dir / "Screenshot_1.png", &error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(back->width, 37);
-    EXPECT_EQ(back->height, 21);
-    EXPECT_EQ(back->pixels, original.pixels);
+    // Odd widths (rows not 4-byte aligned), one pixel, and pictures tall enough to be
+    // deflated in several bands.
+    const std::pair<int, int> sizes[] = {{37, 21}, {1, 1}, {2, 300}, {640, 360}, {1280, 720}};
+    const auto file = dir / "Screenshot_1.png";
+    for (const auto& [w, h] : sizes) {
+        const RgbImage original = Gradient(w, h);
+        std::string error;
+        ASSERT_TRUE(Png::Write(file, original, &error)) << w << "x" << h << ": " << error; // over the last one
+        auto back = Png::Read(file, &error);
+        ASSERT_TRUE(back) << w << "x" << h << ": " << error;
+        EXPECT_EQ(back->width, w);
+        EXPECT_EQ(back->height, h);
+        EXPECT_EQ(back->pixels, original.pixels) << w << "x" << h;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "nothing left beside it";
 }
 
 TEST_F(PngTest, DamagedOrMissingFilesAndUnwritablePathsFailWithAReason) {
@@ -60,6 +67,7 @@ TEST_F(PngTest, DamagedOrMissingFilesAndUnwritablePathsFailWithAReason) {
     EXPECT_FALSE(Png::Write(dir / "no-such-dir" / "x.png", Gradient(2, 2), &error));
     EXPECT_FALSE(std::filesystem::exists(dir / "no-such-dir")) << "no directories are made";
     EXPECT_FALSE(Png::Write(dir, Gradient(2, 2), &error)) << "a directory is no file";
+    EXPECT_FALSE(std::filesystem::exists(dir.path().string() + ".part")) << "the part written is taken away";
     EXPECT_FALSE(Png::Write(dir / "empty.png", RgbImage{}, &error)) << "an empty picture";
 }
 
