@@ -763,6 +763,29 @@ def volume(size=(14, 6, 2)):
     return {"type": "BoxCollider", "isTrigger": True, "size": list(size), "center": [0, size[1] / 2.0, 0]}
 
 
+STORY_REACH = 15  # half the width of a story trigger across the road, where the road leaves room
+
+
+def story_volume(road, p, yaw, depth=2):
+    """A story trigger across the road at p: wide enough that a jeep cutting the inside of the bend still
+    drives into it, yet never reaching across another stretch of the same road."""
+    _, s = road.nearest(p[0], p[2])
+    yr = math.radians(yaw)
+
+    def clear(half):
+        for t in range(-half, half + 1):
+            x, z = p[0] + math.cos(yr) * t, p[2] - math.sin(yr) * t
+            for (px, pz), ps in zip(road.xz[::2], road.s[::2]):
+                if abs(ps - s) > 30 and math.hypot(px - x, pz - z) < ROAD_HALF + 3:
+                    return False
+        return True
+
+    half = STORY_REACH
+    while half > 7 and not clear(half):
+        half -= 1
+    return volume((2 * half, 6, depth))
+
+
 def confetti(name):
     """A burst of paper in front of the finish camera; the finish hides it after a few seconds."""
     rng = random.Random(7)
@@ -1038,7 +1061,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
                  ((4.6, 1.6, 13.9), (6.8, 0.9, 11.4), "Props"), ((3.5, 2.2, 10.5), (0.0, 1.0, 4.5), "Reset")]
         cams = [cam(g + "/Cams", "Cam_%d" % k, spot, target, 2.0, active=(k == 0), photo_at=(1.0 if k == 2 else None),
                     subject=g + "/" + subject) for k, (spot, target, subject) in enumerate(shots)]
-        out.append(obj("Girl", p, (0, yaw, 0), tag="HelpGirl", components=[volume(), {
+        out.append(obj("Girl", p, (0, yaw, 0), tag="HelpGirl", components=[story_volume(road, p, yaw), {
             "type": "HelpGirl", "pathFollower": g + "/Figure", "girlAimator": g + "/Figure", "CutsceneCameras": g + "/Cams",
             "cutSceneObjects": g + "/Props", "checkPointsAfterTochain": root + "/TowMarkers", "DeAttachPoint": root + "/DropOff",
             "playerResetPoint": g + "/Reset", "SkipButton": g + "/Skip",
@@ -1067,7 +1090,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         s2 = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s2)
         d = root + "/DropOff"
-        out.append(obj("DropOff", p, (0, yaw, 0), tag="DeAttach", active=False, components=[volume(), {
+        out.append(obj("DropOff", p, (0, yaw, 0), tag="DeAttach", active=False, components=[story_volume(road, p, yaw), {
             "type": "DeAttachPoint", "FinishPoint": d + "/Marker", "girlJeep": d + "/StayArea/GirlJeep",
             "GirlAtStaArea": d + "/StayArea/Girl", "thankYou": d + "/ThankYou", "checkPointsAfterStayArea": root + "/AfterDropOff"}],
             children=[obj("StayArea", (9, 0, 0), children=[
@@ -1080,7 +1103,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
             line = story_text("Text", ["Gorillas live in this forest.", "Careful: the big one is near."][k], active=False)
             line["components"].append({"type": "HideObject", "timeToHide": 5})
             out.append(obj("TextPoint_%d" % k, p, (0, yaw, 0), tag="SmallBander", children=[line],
-                components=[volume(), {"type": "EnableText", "enabled": False, "timeToEnable": 0.5,
+                components=[story_volume(road, p, yaw), {"type": "EnableText", "enabled": False, "timeToEnable": 0.5,
                                         "cutSceneText": root + "/TextPoint_%d/Text" % k}]))
         s = (cp_s[1] + cp_s[2]) / 2
         p, yaw, at = frame_of(road, s)
@@ -1095,7 +1118,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
             {"time": 29.0, "call": call(e, "EnableGorrila", "ActivatePlayer")}]}], children=[
             cam(e + "/Scene", "GorillaCam", at(6.8, 0.5, 2.9), at(13, -0.9, 2.4), 60.0, subject=e + "/Scene/Big"), big])
         out.append(obj("BigGorilla", components=[{"type": "EnableGorrila", "gorrila": e + "/Scene"}], children=[
-            scene, obj("Bander", p, (0, yaw, 0), tag="Bander", components=[volume()])]))
+            scene, obj("Bander", p, (0, yaw, 0), tag="Bander", components=[story_volume(road, p, yaw)])]))
         finish["components"] = [volume((12, 6, 3))]
         finish["children"] = [obj("AssignFinish", components=[{"type": "Timeline", "events": [
             {"time": 0.0, "call": call(root + "/LevelEnd", "Level_2", "AssignFinishPoint")}]}])]
@@ -1118,7 +1141,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
             {"type": "PathFollower", "points": [r3(at(16, -7)), r3(at(16, 0)), r3(at(18, 12))], "speed": 4,
              "onPathEnd": [call(x, "GiraffaCross", "GiraffaStop")]}, {"type": "PathStride"}],
             children=[animal("giraffe", "Giraffe_%d" % k, (k * 2.5 - 2.5, 0, -k * 3.0), 0) for k in range(3)])  # facing the way the herd walks
-        out.append(obj("Crossing", p, (0, yaw, 0), tag="Giraffa", active=False, components=[volume(), {
+        out.append(obj("Crossing", p, (0, yaw, 0), tag="Giraffa", active=False, components=[story_volume(road, p, yaw), {
             "type": "GiraffaCross", "giraffaAnims": x + "/Herd", "pathFollower": x + "/Herd",
             "endpoint": root + "/AfterCrossing", "giraffaCam": x + "/GiraffeCam"}], children=[
             cam(x, "GiraffeCam", (-4.5, 2.2, 10), (-2.5, 2.5, 16), 14.0, active=False, photo_at=2.0,
@@ -1162,7 +1185,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
                  ((6.3, 1.8, 9.9), (8.0, 1.4, 13.0), 2.5, "Booth"), ((-3, 3, 6), (0, 1.2, 14), 8.0, "Gate")]
         shots = [cam(a + "/Cams", "Shot_%d" % i, spot, target, ln, active=(i == 0), photo_at=(1.0 if i == 2 else None),
                      subject=a + "/" + subject) for i, (spot, target, ln, subject) in enumerate(spots)]
-        out.append(obj("CheckPost", p, (0, yaw, 0), tag="Army", active=False, components=[volume(), {
+        out.append(obj("CheckPost", p, (0, yaw, 0), tag="Army", active=False, components=[story_volume(road, p, yaw), {
             "type": "ArmyCheckPost", "armyMan": a + "/Soldier", "armyManAnimator": a + "/Soldier",
             "pathFollowerMan": a + "/Soldier", "allCutSceneCameras": a + "/Cams",
             "cutSceneCameras": [a + "/Cams/Shot_%d" % i for i in range(4)], "gateAnimator": a + "/Gate",
@@ -1180,7 +1203,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
         s = flattest(road, L - 160, L - 70)  # the slowed jeep must not roll back into it
         p, yaw, at = frame_of(road, s)
         e = root + "/EndCutScene"
-        out.append(obj("NoFuelPoint", p, (0, yaw, 0), tag="NoFuel", components=[volume((14, 6, 3))]))
+        out.append(obj("NoFuelPoint", p, (0, yaw, 0), tag="NoFuel", components=[story_volume(road, p, yaw, 3)]))
         out.append(obj("NoFuel", components=[{"type": "NoFuel", "completeCutScene": e}]))
         p2, yaw2, at2 = frame_of(road, s + 25)
         # The stranded jeep, the girl and the man talking, the helicopter set down on the track, the soldier with the fuel.
@@ -1226,7 +1249,7 @@ def encounters(n, road, root, cp_s, gates, finish, ground):
             "memories": [m + "/Frame_0"] + [m + "/Frame_0/Frame_%d" % k for k in range(1, 6)]}], children=[
             obj("Caption", active=False, components=[{"type": "Text", "text": "Memories of the trail"}]),
             skip_button(m, "Memories", "WatchVideoToSkipMemories"), frames[0]]))
-        out.append(obj("MemoriesPoint", p, (0, yaw, 0), tag="Memories", components=[volume()]))
+        out.append(obj("MemoriesPoint", p, (0, yaw, 0), tag="Memories", components=[story_volume(road, p, yaw)]))
         p, yaw, at = frame_of(road, L - 12)
         out.append(obj("Final", p, (0, yaw, 0), tag="Final", active=False, components=[volume((12, 6, 3))]))
         out.append(obj("GameEnd", components=[{"type": "Level5End"}]))

@@ -161,12 +161,16 @@ namespace {
 struct StoryTag {
     const char* tag;
     bool slows;
+    bool spans; // an unseen volume the story needs: it reaches well past both edges of the road
 };
 constexpr StoryTag kStoryTags[] = {
-    {"checkPoint", false}, {"Coins", false},  {"HelpGirl", false}, {"DeAttach", false}, {"Finish", false},
-    {"Bander", false},     {"Gorila", false}, {"SmallBander", false}, {"4x", false},  {"Giraffa", false},
-    {"Army", false},       {"NoFuel", true},  {"Final", false},    {"Memories", false},
+    {"checkPoint", false, false}, {"Coins", false, false},      {"HelpGirl", false, true},
+    {"DeAttach", false, true},    {"Finish", false, false},     {"Bander", false, true},
+    {"Gorila", false, false},     {"SmallBander", false, true}, {"4x", false, false},
+    {"Giraffa", false, true},     {"Army", false, true},        {"NoFuel", true, true},
+    {"Final", false, false},      {"Memories", false, true},
 };
+constexpr float kSpanBeyond = 6; // metres past the road's edge that a jeep cutting a bend may stray
 constexpr float kRollBackGrade = 0.06f; // steeper than this and a slowed jeep rolls back
 constexpr float kGradeBefore = 15, kGradeAfter = 25; // metres of road around a volume that must be that flat
 
@@ -210,6 +214,32 @@ std::pair<float, float> NearestOnRoute(const std::vector<RoutePoint>& route, Vec
             best = {d, route[i - 1].along + t * (route[i].along - route[i - 1].along)};
     }
     return best;
+}
+
+// The route's point and flat heading at `along` metres from its start.
+std::pair<Vector3, Vector3> RouteFrame(const std::vector<RoutePoint>& route, float along) {
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        if (route[i].along < along && i + 1 < route.size()) continue;
+        const float span = route[i].along - route[i - 1].along;
+        const float t = span > 0 ? std::clamp((along - route[i - 1].along) / span, 0.0f, 1.0f) : 0;
+        const Vector3 d = route[i].at - route[i - 1].at;
+        return {Vector3::Lerp(route[i - 1].at, route[i].at, t), Vector3{d.x, 0, d.z}.normalized()};
+    }
+    return {route.front().at, Vector3::forward()};
+}
+
+// Whether the volume's footprint covers the road's cross-section at `along`, and kSpanBeyond past it.
+bool SpansTheRoad(const GameObject& o, const BoxCollider& box, const std::vector<RoutePoint>& route, float along,
+                  float roadHalfWidth) {
+    const auto [at, heading] = RouteFrame(route, along);
+    const Vector3 across{heading.z, 0, -heading.x};
+    const Vector3 half = box.size * 0.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 local =
+            o.transform().InverseTransformPoint(at + across * (side * (roadHalfWidth + kSpanBeyond))) - box.center;
+        if (std::fabs(local.x) > half.x || std::fabs(local.z) > half.z + 3) return false; // a bend skews the line
+    }
+    return true;
 }
 
 float HeightAlong(const std::vector<RoutePoint>& route, const Terrain* ground, float along) {
@@ -335,6 +365,10 @@ std::vector<std::string> TriggersOffTheRoad(const ContentFile& level, float road
         if (nearest > roadHalfWidth)
             out.push_back(Where(level, o) + " (\"" + o.tag() + "\") stands " + std::to_string(static_cast<int>(nearest)) +
                           " m from the road: no drive meets it");
+        else if (tag->spans && !SpansTheRoad(o, *box, route, along, roadHalfWidth))
+            out.push_back(Where(level, o) + " (\"" + o.tag() + "\") does not reach " +
+                          std::to_string(static_cast<int>(kSpanBeyond)) +
+                          " m past both edges of the road: a jeep cutting the bend drives by it");
         else if (tag->slows && RollBackGrade(route, ground, along) > kRollBackGrade)
             out.push_back(Where(level, o) + " (\"" + o.tag() + "\") slows the jeep on a " +
                           Percent(RollBackGrade(route, ground, along)) + " grade: it rolls back into it");

@@ -38,8 +38,9 @@ std::vector<std::string> StandIns(const ContentFile& file, const std::vector<Fie
 std::vector<std::string> SilentAudioSources(const ContentFile& file);
 
 // A story trigger the jeep must drive through that does not reach the road (the
-// level's driving route, widened to the road), or one that stops or slows the jeep on
-// a grade it would roll back down into the volume.
+// level's driving route, widened to the road), an unseen one the story needs that a jeep
+// cutting the bend could pass beside, or one that stops or slows the jeep on a grade it
+// would roll back down into the volume.
 std::vector<std::string> TriggersOffTheRoad(const ContentFile& level, float roadHalfWidth);
 
 // A cutscene camera that names no subject, or whose subject, at the shot's start and

@@ -105,7 +105,7 @@ TEST_F(ShippedContentTest, EveryAudioSourceAScriptPlaysHasAClip) {
     EXPECT_EQ(Lines(content::SilentAudioSources(broken)), "Broken: Heli AudioSource is played but has no clip\n");
 }
 
-TEST_F(ShippedContentTest, EveryStoryTriggerMeetsTheRoadWhereTheJeepCannotRollBackIntoIt) {
+TEST_F(ShippedContentTest, EveryStoryTriggerMeetsTheRoadAcrossItsWidthWhereTheJeepCannotRollBackIntoIt) {
     EXPECT_EQ(Lines(OverAll(Files("Levels/"), [](const ContentFile& f) { return content::TriggersOffTheRoad(f, kRoadHalfWidth); })), "");
     // A straight road along +z that climbs 20% after z = 50.
     const ContentFile broken = ShippedContent::FromText("Broken", R"({"objects": [
@@ -114,10 +114,16 @@ TEST_F(ShippedContentTest, EveryStoryTriggerMeetsTheRoadWhereTheJeepCannotRollBa
          "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}]},
         {"name": "Gate", "tag": "checkPoint", "position": [3, 0, 30],
          "components": [{"type": "BoxCollider", "isTrigger": true, "size": [14, 6, 2]}]},
+        {"name": "Girl", "tag": "HelpGirl", "position": [0, 0, 20],
+         "components": [{"type": "BoxCollider", "isTrigger": true, "size": [14, 6, 2]}]},
+        {"name": "Giraffes", "tag": "Giraffa", "position": [0, 0, 40],
+         "components": [{"type": "BoxCollider", "isTrigger": true, "size": [24, 6, 2]}]},
         {"name": "NoFuel", "tag": "NoFuel", "position": [0, 0, 55],
-         "components": [{"type": "BoxCollider", "isTrigger": true, "size": [14, 6, 2]}]}]})");
+         "components": [{"type": "BoxCollider", "isTrigger": true, "size": [30, 6, 2]}]}]})");
     EXPECT_EQ(Lines(content::TriggersOffTheRoad(broken, kRoadHalfWidth)),
               "Broken: Coin (\"Coins\") stands 19 m from the road: no drive meets it\n"
+              "Broken: Girl (\"HelpGirl\") does not reach 6 m past both edges of the road: a jeep cutting the bend "
+              "drives by it\n"
               "Broken: NoFuel (\"NoFuel\") slows the jeep on a 20% grade: it rolls back into it\n");
 }
 
