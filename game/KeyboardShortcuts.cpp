@@ -12,6 +12,7 @@ void KeyboardShortcuts::Describe(TypeBuilder<KeyboardShortcuts>& t) {
     t.Field("upgrade4x", &KeyboardShortcuts::upgrade4x);
     t.Field("redo", &KeyboardShortcuts::redo);
     t.Field("help", &KeyboardShortcuts::help);
+    t.Field("fade", &KeyboardShortcuts::fade);
 }
 
 bool KeyboardShortcuts::Press(const Ref<Button>& button) { return button && button->Click(); }
@@ -19,7 +20,8 @@ bool KeyboardShortcuts::Press(const Ref<Button>& button) { return button && butt
 void KeyboardShortcuts::Update() {
     if (Input::GetKeyDown("Return") || Input::GetKeyDown("Space")) Press(startEngine);
     // The panel's resume first: while paused the HUD's pause button may still be shown.
-    if (Input::GetKeyDown("Escape") && !(help && help->seenThisFrame()) && !Press(resume)) Press(pause);
+    // Paused under a fade the screen would stay dark over the panel until Escape again.
+    if (Input::GetKeyDown("Escape") && !(help && help->seenThisFrame()) && !Press(resume) && !Fading()) Press(pause);
     if (Input::GetKeyDown("Tab") || Input::GetKeyDown("G")) Press(upgrade2x) || Press(upgrade4x);
     if (Input::GetKeyDown("R")) Press(redo);
 }

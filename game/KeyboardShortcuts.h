@@ -20,6 +20,7 @@ public:
     Ref<Button> upgrade4x;
     Ref<Button> redo;        // R
     Ref<HelpOverlay> help;   // Escape over the key list only closes it
+    Ref<GameObject> fade;    // while it shows, a story moment has the screen: Escape does not pause
 
     static void Describe(TypeBuilder<KeyboardShortcuts>& t);
 
@@ -27,6 +28,7 @@ public:
 
 private:
     static bool Press(const Ref<Button>& button);
+    bool Fading() const { return fade && fade->activeInHierarchy(); }
 };
 
 } // namespace wt

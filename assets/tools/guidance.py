@@ -206,13 +206,13 @@ def _key_help(path, start_engine_path):
               active=False)])
 
 
-def keyboard_shortcuts(hud_canvas, pause_panel, help_canvas):
+def keyboard_shortcuts(hud_canvas, pause_panel, help_canvas, fade):
     """The gameplay keys, each pressing the control it stands for."""
     hud = hud_canvas + "/HUD"
     return _node("Keys", [{"type": "KeyboardShortcuts", "startEngine": hud_canvas + "/StartEngine",
                            "pause": hud + "/Pause", "resume": pause_panel + "/Resume",
                            "upgrade2x": hud + "/Upgrade2x", "upgrade4x": hud + "/Upgrade4x", "redo": hud + "/Redo",
-                           "help": help_canvas + "/KeyHelp"}])
+                           "help": help_canvas + "/KeyHelp", "fade": fade}])
 
 
 KEY_CAPS = [("StartEngine", "Enter"), ("HUD/Pause", "Esc"), ("HUD/Redo", "R"), ("HUD/Upgrade2x", "Tab"),

@@ -1492,7 +1492,7 @@ def gameplay_scene(spawns):
         obj("UI", components=[ui_manager], children=[hud_canvas, screens, fades, loads,
                                                      key_help_canvas("UI/HelpCanvas", "UI/HudCanvas/StartEngine", 8),
                                                      keyboard_shortcuts("UI/HudCanvas", "UI/ScreenCanvas/PausePanel",
-                                                                        "UI/HelpCanvas")]),
+                                                                        "UI/HelpCanvas", "UI/FadeCanvas/Fade")]),
         audio,
     ]}
 

@@ -43,10 +43,10 @@ std::string Controls() {
     const char* names[] = {"StartEngine", "Pause", "Resume", "Upgrade2x", "Upgrade4x", "Redo"};
     for (const char* n : names) out += Control(n) + (n == names[5] ? "" : ",");
     return out + R"(]}, {"name": "Help", "components": [{"type": "HelpOverlay", "panel": "Help/Panel"}],
-        "children": [{"name": "Panel", "active": false}]},
+        "children": [{"name": "Panel", "active": false}]}, {"name": "Fade", "active": false},
       {"name": "Keys", "components": [{"type": "KeyboardShortcuts", "startEngine": "Ui/StartEngine",
         "pause": "Ui/Pause", "resume": "Ui/Resume", "upgrade2x": "Ui/Upgrade2x", "upgrade4x": "Ui/Upgrade4x",
-        "redo": "Ui/Redo", "help": "Help"}]}])";
+        "redo": "Ui/Redo", "help": "Help", "fade": "Fade"}]}])";
 }
 
 class KeysTest : public GameWorld {
@@ -76,7 +76,11 @@ TEST_F(KeysTest, EachKeyPressesItsControlAndNothingWhileTheControlIsHidden) {
         EXPECT_EQ(Tap(c.key), Pressed{c.control}) << c.key;
         Find(std::string("Ui/") + c.control)->SetActive(false);
     }
-    // Escape with the pause panel closed pauses; Tab in 4x goes back to 2x.
+    // Escape with the pause panel closed pauses, but not while a story fade has the screen;
+    // Tab in 4x goes back to 2x.
+    Find("Fade")->SetActive(true);
+    EXPECT_EQ(Tap("Escape"), Pressed{});
+    Find("Fade")->SetActive(false);
     EXPECT_EQ(Tap("Escape"), Pressed{"Pause"});
     EXPECT_EQ(Tap("Tab"), Pressed{"Upgrade4x"});
     for (const char* hidden : {"StartEngine", "Pause", "Upgrade4x", "Redo"}) Find(std::string("Ui/") + hidden)->SetActive(false);
