@@ -62,19 +62,10 @@ Sequence Level3End::WaitForLevelEnd() {
     }});
     cuts.push_back({.cut = [this] {
         if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
-        levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level3End::LevelCompleteUI));
+        CompleteOnNextFadeIn();
     }});
     co_await PlayShots(isCameraEnd, std::move(cuts));
     co_await FadeIntoCompletion(1);
-}
-
-void Level3End::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
-void Level3End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
-
-Sequence Level3End::WaitForComplete() {
-    co_await WaitForSeconds(kCompleteDelay);
-    story::OpenLevelComplete();
-    levelCompleteUI_.Drop();
 }
 
 } // namespace wt

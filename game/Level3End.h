@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Subscription.h"
 #include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
+#include "LevelEnd.h"
 
 namespace wt {
 
 // Level 3's end: three shots at the finish, then the level-complete screen.
-class Level3End : public Component {
+class Level3End : public LevelEnd {
 public:
-    static constexpr double kCompleteDelay = 0.1;
-
     Ref<GameObject> levelEndCutScene;
     Ref<GameObject> cam1;
     Ref<GameObject> cam2;
@@ -27,8 +25,6 @@ public:
 
     void AssignFinishPoint();
     void LevelComplete();
-    void LevelCompleteUI();
-    void ShowAdscreen();
     void CameraEnd();
 
     void Start() override;
@@ -36,12 +32,10 @@ public:
 
 private:
     Sequence WaitForLevelEnd();
-    Sequence WaitForComplete();
 
     bool isCameraEnd = false;
     Subscriptions cameraEnd_;
     Subscriptions levelComplete_;
-    Subscriptions levelCompleteUI_;
 };
 
 } // namespace wt

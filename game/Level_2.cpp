@@ -57,18 +57,10 @@ Sequence Level_2::WaitForLevelEnd() {
     }});
     cuts.push_back({.cut = [this] {
         if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
-        levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level_2::LevelCompleteUI));
+        CompleteOnNextFadeIn();
     }});
     co_await PlayShots(isCameraEnd, std::move(cuts));
     co_await FadeIntoCompletion(0.5);
-}
-
-void Level_2::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
-void Level_2::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
-
-Sequence Level_2::WaitForComplete() {
-    co_await WaitForSeconds(kCompleteDelay);
-    story::OpenLevelComplete();
 }
 
 } // namespace wt

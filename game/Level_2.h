@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Subscription.h"
 #include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
+#include "LevelEnd.h"
 
 namespace wt {
 
 // Level 2's end: three shots at the parking point, then the level-complete screen.
-class Level_2 : public Component {
+class Level_2 : public LevelEnd {
 public:
-    static constexpr double kCompleteDelay = 0.1;
-
     Ref<GameObject> levelStartCutscene;
     Ref<GameObject> levelEndCutScene;
     Ref<GameObject> cam1;
@@ -24,20 +22,16 @@ public:
 
     void AssignFinishPoint();
     void LevelComplete();
-    void LevelCompleteUI();
-    void ShowAdscreen();
     void CameraEnd();
 
     void OnDisable() override;
 
 private:
     Sequence WaitForLevelEnd();
-    Sequence WaitForComplete();
 
     bool isCameraEnd = false;
     Subscriptions cameraEnd_;
     Subscriptions levelComplete_;
-    Subscriptions levelCompleteUI_;
 };
 
 } // namespace wt
