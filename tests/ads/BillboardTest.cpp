@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "../services/RecordedAnalytics.h"
 #include "../services/ServicesFixture.h"
 #include "ads/AdsManager.h"
 #include "ads/CheckLogo.h"
@@ -13,10 +14,8 @@
 #include "engine/Text.h"
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
-#include "services/AnalyticsRecord.h"
 #include "services/NativeAdHolder.h"
 #include "services/NativeAdView.h"
-#include "services/SandboxAnalyticsBackend.h"
 #include "services/SandboxNativeAds.h"
 
 namespace wt {
@@ -35,17 +34,13 @@ struct Billboard {
     CanvasGroup* picture = nullptr;
 };
 
-class BillboardTest : public ServicesWorld {
+class BillboardTest : public ServicesWorld, protected RecordedAnalytics {
 protected:
     BillboardTest() {
         SandboxNativeAds::Options o;
         o.latencySeconds = kLatency;
         nativeAds = std::make_shared<SandboxNativeAds>(o);
         Services::Install<NativeAdService>(nativeAds);
-        record = std::make_shared<AnalyticsRecord>();
-        Services::Install<AnalyticsRecord>(record);
-        Services::Install<AnalyticsBackend>(
-            std::make_shared<SandboxAnalyticsBackend>(record, SandboxAnalyticsBackend::Options{}));
         ads = MakeObjectWith<AdsManager>("AdsManager");
         ads->debugMode = AdsManager::DebugMode::Enable;
     }
@@ -105,7 +100,6 @@ protected:
 
     static constexpr Vector3 kAway{0, 0, -100};
     std::shared_ptr<SandboxNativeAds> nativeAds;
-    std::shared_ptr<AnalyticsRecord> record;
     AdsManager* ads = nullptr;
 };
 

@@ -186,10 +186,7 @@ TEST_F(GameHooksTest, LevelCompleteWaitsForTheRateDialogOnlyWhileNotRated) {
     for (int rateKey : {1, 0}) {
         SCOPED_TRACE(rateKey);
         PlayerPrefs::SetInt("RATE_KEY", rateKey);
-        record = std::make_shared<AnalyticsRecord>();
-        Services::Install<AnalyticsRecord>(record);
-        backend = std::make_shared<SandboxAnalyticsBackend>(record, SandboxAnalyticsBackend::Options{});
-        Services::Install<AnalyticsBackend>(backend);
+        InstallRecord();
         GameObject* screen = Load(R"({"name": "Complete", "active": false, "components": [
             {"type": "LevelComplete", "levelCoins": [10, 20, 30, 40, 50], "completePanel": "Complete/Panel"}],
             "children": [{"name": "Panel", "active": false}]})");
