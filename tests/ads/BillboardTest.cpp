@@ -6,7 +6,7 @@
 #include "../services/ServicesFixture.h"
 #include "ads/AdsManager.h"
 #include "ads/CheckLogo.h"
-#include "ads/Immersive_Level3.h"
+#include "ads/ImmersiveLevel.h"
 #include "ads/NativeAdExitHandler.h"
 #include "config/RemoteConfig.h"
 #include "engine/CanvasGroup.h"
@@ -110,10 +110,10 @@ TEST_F(BillboardTest, TheSwitchesShowTheLevelsBillboardsOnceWhenTheLevelFirstUpd
     auto* switches = level->AddComponent<Immersive_Level3>();
     GameObject* root = Attach(std::move(level));
     std::vector<GameObject*> boards;
-    for (auto field : {&Immersive_Level3::level_3_1, &Immersive_Level3::level_3_2, &Immersive_Level3::level_3_3}) {
+    for (Ref<GameObject>* field : {&switches->Billboard<1>(), &switches->Billboard<2>(), &switches->Billboard<3>()}) {
         boards.push_back(MakeObject("Billboard", root));
         boards.back()->SetActive(false);
-        switches->*field = boards.back();
+        *field = boards.back();
     }
     boards[1]->SetActive(true); // authored on, switched off
     Step();
@@ -131,7 +131,7 @@ TEST_F(BillboardTest, TheSwitchesShowTheLevelsBillboardsOnceWhenTheLevelFirstUpd
 TEST_F(BillboardTest, WithoutRemoteSwitchesTheBillboardsStayAsAuthored) {
     auto* switches = MakeObjectWith<Immersive_Level3>("Level_2");
     GameObject* board = MakeObject("Billboard");
-    switches->level_3_1 = board;
+    switches->Billboard<1>() = board;
     Step();
     EXPECT_TRUE(board->activeSelf());
     EXPECT_TRUE(LogContains("no remote switches", LogType::Warning));
