@@ -1,10 +1,14 @@
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "../services/RecordedAnalytics.h"
 #include "../services/ServicesFixture.h"
 #include "ads/AdsManager.h"
+#include "ads/BillboardTypes.h"
 #include "ads/CheckLogo.h"
 #include "ads/ImmersiveLevel.h"
 #include "ads/NativeAdExitHandler.h"
@@ -126,6 +130,33 @@ TEST_F(BillboardTest, TheSwitchesShowTheLevelsBillboardsOnceWhenTheLevelFirstUpd
     Step(5);
     EXPECT_FALSE(boards[1]->activeSelf()) << "a loaded level keeps the switches it read";
     EXPECT_TRUE(boards[2]->activeSelf());
+}
+
+// Each level template names its billboards as the shipped levels do, and every billboard has
+// the remote switch of its name.
+TEST_F(BillboardTest, EveryLevelsBillboardFieldsFollowTheirRemoteSwitch) {
+    RegisterBillboardTypes();
+    auto* remote = MakeObjectWith<RemoteConfig>("RemoteConfig");
+    for (const RemoteConfig::Switch& sw : RemoteConfig::switches())
+        if (auto* flag = std::get_if<bool RemoteConfig::*>(&sw.field)) remote->**flag = true;
+    const std::pair<int, int> levels[] = {{1, 5}, {2, 4}, {3, 3}, {4, 4}, {5, 3}};
+    for (auto [level, count] : levels) {
+        SCOPED_TRACE(level);
+        const std::string root = "Level" + std::to_string(level);
+        nlohmann::json component = {{"type", "Immersive_Level" + std::to_string(level)}};
+        nlohmann::json boards = nlohmann::json::array();
+        for (int i = 1; i <= count; ++i) {
+            const std::string field = "level_" + std::to_string(level) + "_" + std::to_string(i);
+            component[field] = root + "/" + field;
+            boards.push_back({{"name", field}, {"active", false}});
+        }
+        Load(nlohmann::json::array({{{"name", root}, {"components", {component}}, {"children", boards}}}).dump());
+        Step();
+        for (int i = 1; i <= count; ++i)
+            EXPECT_TRUE(Find(root + "/level_" + std::to_string(level) + "_" + std::to_string(i))->activeSelf()) << i;
+    }
+    EXPECT_FALSE(LogContains("not assigned", LogType::Error));
+    EXPECT_FALSE(LogContains("has no remote switch", LogType::Error));
 }
 
 TEST_F(BillboardTest, WithoutRemoteSwitchesTheBillboardsStayAsAuthored) {
