@@ -126,6 +126,9 @@ private:
     void OnAdDisplayFailed(const Slot& slot, const AdErrorInfo& errorInfo);
     void OnAdHidden(const Slot& slot);
     void OnAdRevenuePaid(const Slot& slot, const AdInfo& adInfo);
+    bool ReadyToLoad(const Slot& slot) const;
+    bool Available(const Slot& slot) const;
+    void ShowFullScreen(const Slot& slot, AdType type, const std::string& adPlacement);
     void ResumePlay();
 
     // Interstitial and rewarded (AdControllerFullScreen.cpp).

@@ -1,5 +1,6 @@
 #include "config/AdConstants.h"
 #include "AdController.h"
+#include "AdControllerSlot.h"
 #include "AdPlacementListener.h"
 #include "AdsIds.h"
 #include "config/RemoteConfig.h"
@@ -24,19 +25,10 @@ void AdController::HideBannerAd(BannerAdTypes type) {
 
 void AdController::DestroyBannerAd(BannerAdTypes type) { HideBannerAd(type); }
 
-bool AdController::IsBannerAdReadyToLoad() const {
-    return !AdsIds::BannerAdUnitId().empty() && AdConstants::shouldDisplayAds() && AdConstants::showBannerAd &&
-           isSdkInitialized;
-}
-
-bool AdController::IsBannerAdAvailable() const { return IsBannerAdReadyToLoad() && !isBannerAdisbeingLoaded; }
-
-bool AdController::IsMRecBannerAdReadToLoad() const {
-    return !AdsIds::MRECBannerAdUnitId().empty() && AdConstants::shouldDisplayAds() &&
-           AdConstants::showNativeBannerAd && isSdkInitialized;
-}
-
-bool AdController::IsMRecBannerAdAvailable() const { return IsMRecBannerAdReadToLoad() && !isMRECBannerAdisbeingLoaded; }
+bool AdController::IsBannerAdReadyToLoad() const { return ReadyToLoad(SlotOf(AdFormat::Banner)); }
+bool AdController::IsBannerAdAvailable() const { return Available(SlotOf(AdFormat::Banner)); }
+bool AdController::IsMRecBannerAdReadToLoad() const { return ReadyToLoad(SlotOf(AdFormat::MRec)); }
+bool AdController::IsMRecBannerAdAvailable() const { return Available(SlotOf(AdFormat::MRec)); }
 
 void AdController::UpdateBannerVisibility(bool status) {
     if (!isBannerAdShowing) return;
@@ -112,17 +104,8 @@ void AdController::HideMRec() {
     Sdk().HideAdView(AdFormat::MRec, AdsIds::MRECBannerAdUnitId());
 }
 
-bool AdController::IsAppOpenAdReadyToLoad() const {
-    return !AdsIds::AppOpenAdUnitId().empty() && AdConstants::shouldDisplayAds() &&
-           AdConstants::showMediationAppOpen && !isAppOpenAdisbeingLoaded && isSdkInitialized;
-}
-
-bool AdController::IsAppOpenAdAvailable() const {
-    const std::string unit = AdsIds::AppOpenAdUnitId();
-    return !unit.empty() && Sdk().IsAdReady(AdFormat::AppOpen, unit) && AdConstants::shouldDisplayAds() &&
-           AdConstants::showMediationAppOpen && Elapsed(currentTime_AppOpenAd, AdConstants::adDelay) &&
-           isSdkInitialized;
-}
+bool AdController::IsAppOpenAdReadyToLoad() const { return ReadyToLoad(SlotOf(AdFormat::AppOpen)); }
+bool AdController::IsAppOpenAdAvailable() const { return Available(SlotOf(AdFormat::AppOpen)); }
 
 void AdController::InitializeAppOpenAds() {
     if (!IsAppOpenAdReadyToLoad()) return;

@@ -1,5 +1,6 @@
 #include "config/AdConstants.h"
 #include "AdController.h"
+#include "AdControllerSlot.h"
 #include "AdPlacementListener.h"
 #include "AdsIds.h"
 #include "engine/Debug.h"
@@ -11,27 +12,10 @@ namespace {
 constexpr float kRewardedWatchdogSeconds = 60;
 }
 
-bool AdController::IsInterstitialReadyToLoad() const {
-    return !AdsIds::InterstitialAdUnitId().empty() && AdConstants::shouldDisplayAds() &&
-           AdConstants::showInterstitialAd && !isInterstitialAdisbeingLoaded && isSdkInitialized;
-}
-
-bool AdController::IsInterstitialAdAvailable() const {
-    const std::string unit = AdsIds::InterstitialAdUnitId();
-    return !unit.empty() && Sdk().IsAdReady(AdFormat::Interstitial, unit) && AdConstants::shouldDisplayAds() &&
-           AdConstants::showInterstitialAd && isSdkInitialized && Elapsed(currentTime_Interstitial, AdConstants::adDelay);
-}
-
-bool AdController::IsRewardedAdReadyToLoad() const {
-    return !AdsIds::RewardedAdUnitId().empty() && AdConstants::showRewardedAd && !isRewardedAdisbeingLoaded &&
-           isSdkInitialized;
-}
-
-bool AdController::IsRewardedAdAvailable() const {
-    const std::string unit = AdsIds::RewardedAdUnitId();
-    return !unit.empty() && Sdk().IsAdReady(AdFormat::Rewarded, unit) && AdConstants::showRewardedAd &&
-           Elapsed(currentTime_Rewarded, AdConstants::AdDelayReward) && isSdkInitialized;
-}
+bool AdController::IsInterstitialReadyToLoad() const { return ReadyToLoad(SlotOf(AdFormat::Interstitial)); }
+bool AdController::IsInterstitialAdAvailable() const { return Available(SlotOf(AdFormat::Interstitial)); }
+bool AdController::IsRewardedAdReadyToLoad() const { return ReadyToLoad(SlotOf(AdFormat::Rewarded)); }
+bool AdController::IsRewardedAdAvailable() const { return Available(SlotOf(AdFormat::Rewarded)); }
 
 void AdController::ResetInterstitialTime() { currentTime_Interstitial = ServiceClock::Now(); }
 
@@ -57,12 +41,7 @@ void AdController::ShowInterstitial(const std::string& adPlacement) {
         Debug::Log("-------- Interstitial Ad is not ready yet --------");
         return LoadInterstitial();
     }
-    Analytics(AdType::INTERSTITIAL);
-    UpdateBannerVisibility(false);
-    UpdateGameSound(false);
-    AdConstants::resumeFromAds = true;
-    interstitialView_.showing = true;
-    Sdk().ShowAd(AdFormat::Interstitial, AdsIds::InterstitialAdUnitId(), adPlacement);
+    ShowFullScreen(SlotOf(AdFormat::Interstitial), AdType::INTERSTITIAL, adPlacement);
 }
 
 void AdController::InitializeRewardedAds() {
@@ -92,12 +71,7 @@ void AdController::ShowRewardedAd(const std::string& adPlacement) {
         NoAdAvailable();
         return LoadRewardedAd();
     }
-    Analytics(AdType::REWARDED);
-    UpdateBannerVisibility(false);
-    UpdateGameSound(false);
-    AdConstants::resumeFromAds = true;
-    rewardedView_.showing = true;
-    Sdk().ShowAd(AdFormat::Rewarded, AdsIds::RewardedAdUnitId(), adPlacement);
+    ShowFullScreen(SlotOf(AdFormat::Rewarded), AdType::REWARDED, adPlacement);
 }
 
 void AdController::RewardedDisplayFailed() {

@@ -32,7 +32,7 @@ struct AdController::Slot {
     bool loadedLineLast = false; // the loaded line follows the format's own step
 
     bool AdController::*loaded = nullptr; // a banner-type view's loaded flag
-    Clock AdController::*closedAt = nullptr; // the pacing clock a close restarts
+    Clock AdController::*closedAt = nullptr; // the pacing clock a close restarts (app-open: its own handler)
     Step load = nullptr;             // retried after a failed load; null: failures are not retried
     const char* loadName = nullptr;  // the name of that delayed call
     const char* watchdog = nullptr;  // a delayed call that an answer to a load cancels
@@ -44,6 +44,14 @@ struct AdController::Slot {
     Step afterLoadFailed = nullptr;
     Step afterDisplayFailed = nullptr;
     Step afterHidden = nullptr;
+
+    // When the format may load and show: its remote switch, whether the no-ads purchase and
+    // the player's choice stop it, whether a load in flight blocks the next one, and the
+    // pacing after a close (closedAt and pacing together; none: a banner-type view).
+    const bool* enabled = nullptr;
+    bool obeysNoAds = true;
+    bool oneLoadAtATime = true;
+    const int* pacing = nullptr;
 };
 
 } // namespace wt

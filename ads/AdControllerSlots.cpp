@@ -28,7 +28,9 @@ const AdController::Slot& AdController::SlotOf(AdFormat format) {
          .loadName = "LoadInterstitial",
          .pausesPlay = true,
          .afterDisplayFailed = &C::LoadInterstitial,
-         .afterHidden = &C::LoadInterstitial},
+         .afterHidden = &C::LoadInterstitial,
+         .enabled = &AdConstants::showInterstitialAd,
+         .pacing = &AdConstants::adDelay},
         {.format = AdFormat::Rewarded,
          .unitId = &AdsIds::RewardedAdUnitId,
          .retryAttempt = &C::rewardedRetryAttempt,
@@ -47,7 +49,10 @@ const AdController::Slot& AdController::SlotOf(AdFormat format) {
          .watchdog = "resetRewardedAdisbeingLoaded",
          .pausesPlay = true,
          .afterDisplayFailed = &C::RewardedDisplayFailed,
-         .afterHidden = &C::RewardedHidden},
+         .afterHidden = &C::RewardedHidden,
+         .enabled = &AdConstants::showRewardedAd,
+         .obeysNoAds = false,
+         .pacing = &AdConstants::AdDelayReward},
         {.format = AdFormat::Banner,
          .unitId = &AdsIds::BannerAdUnitId,
          .retryAttempt = &C::bannerRetryAttempt,
@@ -63,7 +68,9 @@ const AdController::Slot& AdController::SlotOf(AdFormat format) {
          .loadName = "LoadBanner",
          .loadedAnalytics = BannerAdTypes::BANNER,
          .afterLoaded = &C::BannerLoaded,
-         .afterLoadFailed = &C::BannerLoadFailed},
+         .afterLoadFailed = &C::BannerLoadFailed,
+         .enabled = &AdConstants::showBannerAd,
+         .oneLoadAtATime = false},
         // MREC failures are not retried.
         {.format = AdFormat::MRec,
          .unitId = &AdsIds::MRECBannerAdUnitId,
@@ -76,7 +83,9 @@ const AdController::Slot& AdController::SlotOf(AdFormat format) {
          .revenuePaidLine = "-------- MRec ad revenue paid --------",
          .clickedLine = "-------- MRec ad clicked --------",
          .loaded = &C::isMRECBannerAdShowing,
-         .loadedAnalytics = BannerAdTypes::NATIVE},
+         .loadedAnalytics = BannerAdTypes::NATIVE,
+         .enabled = &AdConstants::showNativeBannerAd,
+         .oneLoadAtATime = false},
         // App-open keeps its framed lines, never resets its back-off, and closes through
         // OnAppOpenDismissedEvent.
         {.format = AdFormat::AppOpen,
@@ -91,11 +100,14 @@ const AdController::Slot& AdController::SlotOf(AdFormat format) {
          .displayFailedLine = "=============> Display Failed App Open Ads <===============",
          .withErrorCode = false,
          .loadedLineLast = true,
+         .closedAt = &C::currentTime_AppOpenAd,
          .load = &C::LoadAppOpen,
          .loadName = "LoadAppOpen",
          .resetsRetryOnLoad = false,
          .afterLoaded = &C::AppOpenLoaded,
-         .afterDisplayFailed = &C::AppOpenDisplayFailed},
+         .afterDisplayFailed = &C::AppOpenDisplayFailed,
+         .enabled = &AdConstants::showMediationAppOpen,
+         .pacing = &AdConstants::adDelay},
     };
     return slots[static_cast<int>(format)];
 }
@@ -185,6 +197,29 @@ void AdController::OnAdRevenuePaid(const Slot& s, const AdInfo& adInfo) {
     Debug::Log(s.revenuePaidLine);
     if (s.pausesPlay) AdConstants::IsAdWasShowing = true;
     PaidAnalytics(s.revenueLabel, adInfo);
+}
+
+bool AdController::ReadyToLoad(const Slot& s) const {
+    return !s.unitId().empty() && (!s.obeysNoAds || AdConstants::shouldDisplayAds()) && *s.enabled &&
+           !(s.oneLoadAtATime && this->*s.inFlight) && isSdkInitialized;
+}
+
+// A banner-type view is available once it may load and no load is in flight; a full-screen
+// format once the SDK holds one and the pacing since the last close has run out.
+bool AdController::Available(const Slot& s) const {
+    if (!s.pacing) return ReadyToLoad(s) && !(this->*s.inFlight);
+    const std::string unit = s.unitId();
+    return !unit.empty() && Sdk().IsAdReady(s.format, unit) && (!s.obeysNoAds || AdConstants::shouldDisplayAds()) &&
+           *s.enabled && Elapsed(this->*s.closedAt, *s.pacing) && isSdkInitialized;
+}
+
+void AdController::ShowFullScreen(const Slot& s, AdType type, const std::string& adPlacement) {
+    Analytics(type);
+    UpdateBannerVisibility(false);
+    UpdateGameSound(false);
+    AdConstants::resumeFromAds = true;
+    (this->*s.view).showing = true;
+    Sdk().ShowAd(s.format, s.unitId(), adPlacement);
 }
 
 void AdController::ResumePlay() {

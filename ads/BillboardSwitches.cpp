@@ -5,6 +5,16 @@
 #include "engine/Debug.h"
 
 namespace wt {
+namespace {
+
+const bool RemoteConfig::*SwitchNamed(const std::string& name) {
+    for (const RemoteConfig::Switch& s : RemoteConfig::switches())
+        if (name == s.key)
+            if (auto* flag = std::get_if<bool RemoteConfig::*>(&s.field)) return *flag;
+    return nullptr;
+}
+
+} // namespace
 
 void BillboardSwitches::Start() {
     const RemoteConfig* remote = RemoteConfig::Instance();
@@ -17,7 +27,12 @@ void BillboardSwitches::Start() {
             Debug::LogError(typeName() + "." + p.name + " is not assigned");
             continue;
         }
-        p.billboard->SetActive(remote->*p.remoteSwitch);
+        const bool RemoteConfig::*remoteSwitch = SwitchNamed(p.name);
+        if (!remoteSwitch) {
+            Debug::LogError(typeName() + "." + p.name + " has no remote switch");
+            continue;
+        }
+        p.billboard->SetActive(remote->*remoteSwitch);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "config/RemoteConfig.h"
@@ -18,8 +19,7 @@ public:
 
 protected:
     struct Placement {
-        const char* name;
-        bool RemoteConfig::*remoteSwitch;
+        std::string name; // the field's, and its remote switch's
         const Ref<GameObject>& billboard;
     };
     // In the order of the fields.

@@ -1,11 +1,7 @@
 #include "BillboardTypes.h"
 
 #include "CheckLogo.h"
-#include "Immersive_Level1.h"
-#include "Immersive_Level2.h"
-#include "Immersive_Level3.h"
-#include "Immersive_Level4.h"
-#include "Immersive_Level5.h"
+#include "ImmersiveLevel.h"
 #include "NativeAdExitHandler.h"
 #include "engine/Registry.h"
 #include "services/NativeAdHolder.h"

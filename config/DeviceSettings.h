@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "AdsControl.h"
-#include "AndroidDevice.h"
 #include "DeviceType.h"
-#include "IOSDevice.h"
+#include "PlatformDevice.h"
 
 namespace wt {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "AdsSettings.h"
-#include "AndroidDevice.h"
 #include "LowEndDevices.h"
+#include "PlatformDevice.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

@@ -1,7 +1,5 @@
 // A content file as the loader reads it from the assets folder: any bytes. Only a
 // content error may stop the load; built objects are torn down again.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FuzzScratch.h"
 #include "engine/ContentError.h"
 #include "engine/ContentLoader.h"
 #include "engine/Debug.h"
@@ -25,9 +24,7 @@ struct World {
     std::unique_ptr<wt::Engine> engine;
 
     World() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wt-content-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        dir = pattern;
+        dir = fuzz::MakeScratchDir("content-fuzz");
         std::filesystem::create_directories(dir / "assets");
         wt::Debug::SetStderr(false);
         wt::RegisterEngineTypes();
@@ -39,8 +36,7 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static World world;
-    std::ofstream(world.dir / "assets" / "Fuzz.json", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::WriteInput(world.dir / "assets" / "Fuzz.json", data, size);
     wt::ContentLoader loader(world.dir / "assets");
     try {
         // A file may name itself as a template: the loader must notice the loop.

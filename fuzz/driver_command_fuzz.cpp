@@ -1,7 +1,5 @@
 // One line of the automation protocol: any bytes. The answer is always one JSON object
 // that says whether the command was done.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FuzzScratch.h"
 #include "driver/Driver.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
@@ -30,9 +29,7 @@ struct World {
     std::unique_ptr<wt::Driver> driver;
 
     World() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wt-driver-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        dir = pattern;
+        dir = fuzz::MakeScratchDir("driver-fuzz");
         wt::Debug::SetStderr(false);
         wt::RegisterEngineTypes();
         engine = std::make_unique<wt::Engine>(wt::Engine::Options{dir, dir, 1.0 / 60, true});

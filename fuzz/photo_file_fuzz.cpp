@@ -1,7 +1,5 @@
 // A photo file of the album as the album reads it at start-up: any bytes in a file, its size
 // and header looked at before a decoder sees it, with the album's own bounds.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzScratch.h"
 #include "render/Png.h"
 
 namespace {
@@ -19,16 +18,14 @@ constexpr std::uintmax_t kMaxBytes = 16u << 20;
 constexpr int kMaxSide = 4096;
 
 const std::filesystem::path& File() {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("wt-photo-fuzz-" + std::to_string(::getpid()) + ".png");
+    static const std::filesystem::path file = fuzz::MakeScratchDir("photo-fuzz") / "photo.png";
     return file;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::ofstream(File(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                     static_cast<std::streamsize>(size));
+    fuzz::WriteInput(File(), data, size);
     std::string error;
     const std::optional<std::vector<std::uint8_t>> png = wt::Png::ReadWithin(File(), kMaxBytes, kMaxSide, &error);
     if (!png) {

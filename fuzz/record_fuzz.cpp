@@ -1,7 +1,5 @@
 // A record a player sent, as a replay reads it: any bytes in a file, plain or gzip, cut
 // anywhere, then its header.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,21 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "FuzzScratch.h"
 #include "RunRecord.h"
 
 namespace {
 
 const std::filesystem::path& File() {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("wt-record-fuzz-" + std::to_string(::getpid()) + ".rec");
+    static const std::filesystem::path file = fuzz::MakeScratchDir("record-fuzz") / "run.rec";
     return file;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::ofstream(File(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                     static_cast<std::streamsize>(size));
+    fuzz::WriteInput(File(), data, size);
     bool cut = false;
     std::string error;
     const std::vector<std::string> lines = wt::RunRecord::ReadLines(File(), cut, error);

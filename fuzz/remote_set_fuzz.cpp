@@ -7,10 +7,9 @@
 #include <memory>
 #include <string>
 
-#include <stdlib.h>
-
 #include <nlohmann/json.hpp>
 
+#include "FuzzScratch.h"
 #include "config/SwitchesCommands.h"
 #include "driver/Driver.h"
 #include "engine/Debug.h"
@@ -26,10 +25,9 @@ struct World {
     std::unique_ptr<wt::Driver> driver;
 
     World() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wt-remote-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
+        const std::filesystem::path dir = fuzz::MakeScratchDir("remote-fuzz");
         wt::Debug::SetEnabled(false);
-        engine = std::make_unique<wt::Engine>(wt::Engine::Options{pattern, pattern, 1.0 / 60, true});
+        engine = std::make_unique<wt::Engine>(wt::Engine::Options{dir, dir, 1.0 / 60, true});
         driver = std::make_unique<wt::Driver>(*engine);
         wt::AddSwitchesCommands(*driver, remote, std::make_shared<wt::MachineDeviceQueries>());
     }

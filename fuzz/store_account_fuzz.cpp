@@ -1,8 +1,6 @@
 // The store account file (store.json) as the store sandbox reads it at start: any bytes.
 // A damaged file is moved aside and the account starts empty; what is read must write back
 // and read again the same.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,17 +8,14 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "engine/Debug.h"
 #include "services/StoreAccount.h"
 
 namespace {
 
 const std::filesystem::path& Dir() {
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path d = std::filesystem::temp_directory_path() / ("wt-account-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
+    static const std::filesystem::path dir = fuzz::MakeScratchDir("account-fuzz");
     return dir;
 }
 
@@ -35,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove_all(Dir());
     std::filesystem::create_directories(Dir());
     const std::filesystem::path file = Dir() / "store.json";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::WriteInput(file, data, size);
     const wt::StoreAccount account(file);
     const bool movedAside = std::filesystem::exists(Dir() / "store.json.damaged-1");
     if (movedAside && !account.entries(wt::StoreAccount::List::Owned).empty()) std::abort();

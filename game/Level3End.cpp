@@ -1,9 +1,6 @@
 #include "Level3End.h"
 
-#include "AudioManager.h"
-#include "EventManager.h"
-#include "PlayShots.h"
-#include "StorySteps.h"
+#include "ActiveState.h"
 
 namespace wt {
 
@@ -28,53 +25,16 @@ void Level3End::Start() { AssignFinishPoint(); }
 
 void Level3End::OnDisable() { cameraEnd_.Drop(); }
 
-void Level3End::AssignFinishPoint() {
-    cameraEnd_.Add(EventManager::onCameraEnd.Add(this, &Level3End::CameraEnd));
-    levelComplete_.Add(EventManager::onFadeIn.Add(this, &Level3End::LevelComplete));
-}
-
-void Level3End::CameraEnd() { isCameraEnd = true; }
-
-void Level3End::LevelComplete() {
-    if (JeepController* jeep = JeepController::instance.get()) jeep->HideJeepCharacters();
-    story::ShowHud(false);
-    SetActive(levelEndCutScene, true);
-    SetActive(parkingPoint, false);
-    StartCoroutine(WaitForLevelEnd());
-}
-
-Sequence Level3End::WaitForLevelEnd() {
-    if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
-    SetActive(cam1, true);
-    std::vector<ShotCut> cuts;
-    cuts.push_back({.cut = [this] {
+// The second shot shows the lifts' approach; the third, the lifts alone.
+void Level3End::DressShot(int shot) {
+    if (shot == 2) {
         SetActive(cam2_Objects, true);
-        SetActive(cam2, true);
-        SetActive(cam1, false);
-    }});
-    cuts.push_back({.cut = [this] {
-        SetActive(cam2_Objects, false);
-        SetActive(cam1_Objects, false);
-        SetActive(cam3_Lfit1, true);
-        SetActive(cam3_Lfit2, true);
-        SetActive(cam2, false);
-        SetActive(cam3, true);
-    }});
-    cuts.push_back({.cut = [this] {
-        if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
-        levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level3End::LevelCompleteUI));
-    }});
-    co_await PlayShots(isCameraEnd, std::move(cuts));
-    co_await FadeIntoCompletion(1);
-}
-
-void Level3End::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
-void Level3End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
-
-Sequence Level3End::WaitForComplete() {
-    co_await WaitForSeconds(kCompleteDelay);
-    story::OpenLevelComplete();
-    levelCompleteUI_.Drop();
+        return;
+    }
+    SetActive(cam2_Objects, false);
+    SetActive(cam1_Objects, false);
+    SetActive(cam3_Lfit1, true);
+    SetActive(cam3_Lfit2, true);
 }
 
 } // namespace wt

@@ -1,47 +1,27 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Subscription.h"
-#include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
+#include "ParkedLevelEnd.h"
 
 namespace wt {
 
 // Level 3's end: three shots at the finish, then the level-complete screen.
-class Level3End : public Component {
+class Level3End : public ParkedLevelEnd {
 public:
-    static constexpr double kCompleteDelay = 0.1;
-
-    Ref<GameObject> levelEndCutScene;
-    Ref<GameObject> cam1;
-    Ref<GameObject> cam2;
-    Ref<GameObject> cam3;
     Ref<GameObject> cam1_Objects;
     Ref<GameObject> cam2_Objects;
     Ref<GameObject> cam3_Lfit1;
     Ref<GameObject> cam3_Lfit2;
-    Ref<GameObject> parkingPoint;
 
     static void Describe(TypeBuilder<Level3End>& t);
-
-    void AssignFinishPoint();
-    void LevelComplete();
-    void LevelCompleteUI();
-    void ShowAdscreen();
-    void CameraEnd();
 
     void Start() override;
     void OnDisable() override;
 
-private:
-    Sequence WaitForLevelEnd();
-    Sequence WaitForComplete();
-
-    bool isCameraEnd = false;
-    Subscriptions cameraEnd_;
-    Subscriptions levelComplete_;
-    Subscriptions levelCompleteUI_;
+protected:
+    void DressShot(int shot) override;
+    double FadeHold() const override { return 1; }
 };
 
 } // namespace wt

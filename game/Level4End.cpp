@@ -68,7 +68,7 @@ Sequence Level4End::WaitForEnd() {
     story::ShowShot(cutSceneCameras, 3, true);
     std::vector<ShotCut> lastShot;
     lastShot.push_back(
-        {.cut = [this] { levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level4End::LevelCompleteUI)); }});
+        {.cut = [this] { CompleteOnNextFadeIn(); }});
     co_await PlayShots(isCamEnd, std::move(lastShot));
     co_await FadeIntoCompletion(1);
 }
@@ -83,15 +83,6 @@ void Level4End::ShowFuelSoldier() {
 void Level4End::OnPathEnd() {
     SetTalk(male, true);
     SetTalk(girl, false);
-}
-
-void Level4End::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
-void Level4End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
-
-Sequence Level4End::WaitForComplete() {
-    co_await WaitForSeconds(kCompleteDelay);
-    story::OpenLevelComplete();
-    levelCompleteUI_.Drop();
 }
 
 } // namespace wt

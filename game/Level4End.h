@@ -2,20 +2,18 @@
 
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Subscription.h"
 #include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
+#include "LevelEnd.h"
 
 namespace wt {
 
 // Level 4's end cutscene: the girl walks and talks, the helicopter lands, a soldier
 // brings a fuel can; then the level-complete screen.
-class Level4End : public Component {
+class Level4End : public LevelEnd {
 public:
-    static constexpr double kCompleteDelay = 0.1;
-
     std::vector<Ref<GameObject>> cutSceneCameras;
     Ref<GameObject> helicopter;
     Ref<GameObject> girl;
@@ -28,22 +26,18 @@ public:
     void OnCameraEnd();
     void ShowFuelSoldier();
     void OnPathEnd();
-    void LevelCompleteUI();
-    void ShowAdscreen();
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     Sequence WaitForEnd();
-    Sequence WaitForComplete();
     static void SetTalk(const Ref<GameObject>& figure, bool talking);
 
     bool isCamEnd = false;
     bool showFuelsoldier = false;
     Subscription cameraEnd_;
     Subscriptions fuelSoldier_;
-    Subscriptions levelCompleteUI_;
 };
 
 } // namespace wt

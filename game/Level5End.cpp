@@ -17,18 +17,9 @@ void Level5End::OnDisable() { gameEnd_.Reset(); }
 
 void Level5End::OnGameEnd() {
     story::ShowHud(false);
-    levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level5End::LevelCompleteUI));
+    CompleteOnNextFadeIn();
     story::StartFade();
     gameEnd_.Reset();
-}
-
-void Level5End::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
-void Level5End::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
-
-Sequence Level5End::WaitForComplete() {
-    co_await WaitForSeconds(kCompleteDelay);
-    story::OpenLevelComplete();
-    levelCompleteUI_.Drop();
 }
 
 } // namespace wt

@@ -1,9 +1,6 @@
 #include "Level_2.h"
 
-#include "AudioManager.h"
-#include "EventManager.h"
-#include "PlayShots.h"
-#include "StorySteps.h"
+#include "ActiveState.h"
 
 namespace wt {
 
@@ -28,47 +25,8 @@ void Level_2::OnDisable() {
 }
 
 void Level_2::AssignFinishPoint() {
-    cameraEnd_.Add(EventManager::onCameraEnd.Add(this, &Level_2::CameraEnd));
-    levelComplete_.Add(EventManager::onFadeIn.Add(this, &Level_2::LevelComplete));
+    ParkedLevelEnd::AssignFinishPoint();
     SetActive(parkingPoint, true);
-}
-
-void Level_2::CameraEnd() { isCameraEnd = true; }
-
-void Level_2::LevelComplete() {
-    if (JeepController* jeep = JeepController::instance.get()) jeep->HideJeepCharacters();
-    story::ShowHud(false);
-    SetActive(levelEndCutScene, true);
-    SetActive(parkingPoint, false);
-    StartCoroutine(WaitForLevelEnd());
-}
-
-Sequence Level_2::WaitForLevelEnd() {
-    if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
-    SetActive(cam1, true);
-    std::vector<ShotCut> cuts;
-    cuts.push_back({.cut = [this] {
-        SetActive(cam2, true);
-        SetActive(cam1, false);
-    }});
-    cuts.push_back({.cut = [this] {
-        SetActive(cam2, false);
-        SetActive(cam3, true);
-    }});
-    cuts.push_back({.cut = [this] {
-        if (cam3 && cam3->children().size() > 1) cam3->children()[1]->SetActive(false);
-        levelCompleteUI_.Add(EventManager::onFadeIn.Add(this, &Level_2::LevelCompleteUI));
-    }});
-    co_await PlayShots(isCameraEnd, std::move(cuts));
-    co_await FadeIntoCompletion(0.5);
-}
-
-void Level_2::LevelCompleteUI() { StartCoroutine(WaitForComplete()); }
-void Level_2::ShowAdscreen() { StartCoroutine(WaitForComplete()); }
-
-Sequence Level_2::WaitForComplete() {
-    co_await WaitForSeconds(kCompleteDelay);
-    story::OpenLevelComplete();
 }
 
 } // namespace wt

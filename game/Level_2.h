@@ -1,43 +1,25 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Subscription.h"
-#include "engine/Subscriptions.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
+#include "ParkedLevelEnd.h"
 
 namespace wt {
 
 // Level 2's end: three shots at the parking point, then the level-complete screen.
-class Level_2 : public Component {
+class Level_2 : public ParkedLevelEnd {
 public:
-    static constexpr double kCompleteDelay = 0.1;
-
     Ref<GameObject> levelStartCutscene;
-    Ref<GameObject> levelEndCutScene;
-    Ref<GameObject> cam1;
-    Ref<GameObject> cam2;
-    Ref<GameObject> cam3;
-    Ref<GameObject> parkingPoint;
 
     static void Describe(TypeBuilder<Level_2>& t);
 
+    // Also shows the parking point.
     void AssignFinishPoint();
-    void LevelComplete();
-    void LevelCompleteUI();
-    void ShowAdscreen();
-    void CameraEnd();
 
     void OnDisable() override;
 
-private:
-    Sequence WaitForLevelEnd();
-    Sequence WaitForComplete();
-
-    bool isCameraEnd = false;
-    Subscriptions cameraEnd_;
-    Subscriptions levelComplete_;
-    Subscriptions levelCompleteUI_;
+protected:
+    double FadeHold() const override { return 0.5; }
 };
 
 } // namespace wt

@@ -4,6 +4,7 @@
 #include "AdError.h"
 #include "AdFormat.h"
 #include "AdViewPosition.h"
+#include "NameTable.h"
 
 namespace wt {
 namespace {
@@ -26,27 +27,17 @@ constexpr std::pair<AdFormat, const char*> kFormatNames[] = {
 
 } // namespace
 
-std::string AdErrorCodeName(AdErrorCode code) {
-    for (auto [c, name] : kErrorNames)
-        if (c == code) return name;
-    return "Unspecified";
-}
+std::string AdErrorCodeName(AdErrorCode code) { return NameIn(kErrorNames, code, "Unspecified"); }
 
 AdErrorCode AdErrorCodeFromName(std::string_view name) {
-    for (auto [c, n] : kErrorNames)
-        if (name == n) return c;
+    if (auto code = ValueIn(kErrorNames, name)) return *code;
     throw std::invalid_argument("unknown ad error code '" + std::string(name) + "'");
 }
 
-std::string AdFormatName(AdFormat format) {
-    for (auto [f, name] : kFormatNames)
-        if (f == format) return name;
-    return "interstitial";
-}
+std::string AdFormatName(AdFormat format) { return NameIn(kFormatNames, format, "interstitial"); }
 
 AdFormat AdFormatFromName(std::string_view name) {
-    for (auto [f, n] : kFormatNames)
-        if (name == n) return f;
+    if (auto format = ValueIn(kFormatNames, name)) return *format;
     throw std::invalid_argument("unknown ad format '" + std::string(name) +
                                 "' (interstitial, rewarded, banner, mrec or appopen)");
 }

@@ -3,13 +3,9 @@
 #include "MainThreadQueue.h"
 #include "engine/Application.h"
 #include "SandboxUi.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/RunJournal.h"
-#include "engine/Image.h"
-#include "engine/SceneManager.h"
 
 namespace wt {
 namespace {
@@ -39,21 +35,15 @@ std::shared_ptr<NativeAlert> SandboxNativeAlert::ShowAlert(const std::string& ti
 }
 
 void SandboxNativeAlert::ShowDialog(const std::shared_ptr<NativeAlert>& alert) {
-    GameObject* root = SandboxUi::Child(nullptr, "NativeAlert", {0, 0}, {1, 1});
-    SceneManager::DontDestroyOnLoad(root);
-    root->AddComponent<Canvas>()->sortingOrder = kAlertSortingOrder;
-    root->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f); // modal: the game under it takes no presses
-    GameObject* box = SandboxUi::Child(root, "Dialog", {0.3f, 0.35f}, {0.7f, 0.65f});
-    box->AddComponent<Image>()->color = Color(0.95f, 0.95f, 0.95f, 1);
+    const auto [root, box] = SandboxUi::Dialog("NativeAlert", kAlertSortingOrder, Color(0, 0, 0, 0.5f),
+                                               {0.3f, 0.35f}, {0.7f, 0.65f}, Color(0.95f, 0.95f, 0.95f, 1));
     SandboxUi::Label(box, alert->title(), {0, 0.7f}, {1, 1}, 26);
     SandboxUi::Label(box, alert->message(), {0, 0.35f}, {1, 0.7f}, 20);
-    GameObject* button = SandboxUi::Child(box, "Button", {0.35f, 0.05f}, {0.65f, 0.3f});
-    button->AddComponent<Image>()->color = Color(0.8f, 0.85f, 0.95f, 1);
-    SandboxUi::Label(button, alert->button(), {0, 0}, {1, 1}, 20);
     std::weak_ptr<NativeAlert> weak = alert;
-    button->AddComponent<Button>()->onClickEvent.Add(button, std::function<void()>([weak] {
-        if (auto a = weak.lock()) a->Dismiss();
-    }));
+    SandboxUi::PushButton(box, "Button", alert->button(), {0.35f, 0.05f}, {0.65f, 0.3f}, Color(0.8f, 0.85f, 0.95f, 1), 20,
+                          [weak] {
+                              if (auto a = weak.lock()) a->Dismiss();
+                          });
     Ref<GameObject> dialog = root;
     alert->onDismissed.Add(root, std::function<void()>([dialog] {
         if (GameObject* o = dialog.get()) Destroy(o);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "InitializationFailureReason.h"
+#include "NameTable.h"
 #include "PurchaseFailureReason.h"
 
 namespace wt {
@@ -28,17 +29,10 @@ constexpr std::array<std::pair<P, const char*>, 8> kPurchaseReasons{{
     {P::Unknown, "Unknown"},
 }};
 
+// The value named name; else an error that lists the names there are.
 template <class E, std::size_t N>
-std::string NameIn(const std::array<std::pair<E, const char*>, N>& names, E value) {
-    for (const auto& [v, name] : names)
-        if (v == value) return name;
-    return "Unknown";
-}
-
-template <class E, std::size_t N>
-E ValueIn(const std::array<std::pair<E, const char*>, N>& names, const std::string& name, const char* what) {
-    for (const auto& [v, n] : names)
-        if (name == n) return v;
+E ValueOrThrow(const std::array<std::pair<E, const char*>, N>& names, const std::string& name, const char* what) {
+    if (auto value = ValueIn(names, name)) return *value;
     std::string known;
     for (const auto& entry : names) known += (known.empty() ? "" : ", ") + std::string(entry.second);
     throw std::invalid_argument("\"" + name + "\" is not " + what + " (" + known + ")");
@@ -46,13 +40,13 @@ E ValueIn(const std::array<std::pair<E, const char*>, N>& names, const std::stri
 
 } // namespace
 
-std::string InitializationFailureReasonName(I reason) { return NameIn(kInitReasons, reason); }
+std::string InitializationFailureReasonName(I reason) { return NameIn(kInitReasons, reason, "Unknown"); }
 I InitializationFailureReasonFromName(const std::string& name) {
-    return ValueIn(kInitReasons, name, "an initialisation failure reason");
+    return ValueOrThrow(kInitReasons, name, "an initialisation failure reason");
 }
-std::string PurchaseFailureReasonName(P reason) { return NameIn(kPurchaseReasons, reason); }
+std::string PurchaseFailureReasonName(P reason) { return NameIn(kPurchaseReasons, reason, "Unknown"); }
 P PurchaseFailureReasonFromName(const std::string& name) {
-    return ValueIn(kPurchaseReasons, name, "a purchase failure reason");
+    return ValueOrThrow(kPurchaseReasons, name, "a purchase failure reason");
 }
 
 } // namespace wt

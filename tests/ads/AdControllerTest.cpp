@@ -195,6 +195,40 @@ TEST_F(AdControllerTest, RewardDecidedOnClose) {
     }
 }
 
+TEST_F(AdControllerTest, EachFormatsSwitchStopsItAndTheNoAdsChoiceStopsAllButRewarded) {
+    using Check = bool (AdController::*)() const;
+    struct Row {
+        const char* format;
+        bool* on;
+        Check ready, available;
+        bool obeysNoAds;
+    };
+    const Row rows[] = {
+        {"Interstitial", &AdConstants::showInterstitialAd, &AdController::IsInterstitialReadyToLoad,
+         &AdController::IsInterstitialAdAvailable, true},
+        {"Rewarded", &AdConstants::showRewardedAd, &AdController::IsRewardedAdReadyToLoad,
+         &AdController::IsRewardedAdAvailable, false},
+        {"Banner", &AdConstants::showBannerAd, &AdController::IsBannerAdReadyToLoad, &AdController::IsBannerAdAvailable,
+         true},
+        {"MRec", &AdConstants::showNativeBannerAd, &AdController::IsMRecBannerAdReadToLoad,
+         &AdController::IsMRecBannerAdAvailable, true},
+        {"AppOpen", &AdConstants::showMediationAppOpen, &AdController::IsAppOpenAdReadyToLoad,
+         &AdController::IsAppOpenAdAvailable, true},
+    };
+    Start();
+    StepSeconds(3);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.format);
+        for (Check check : {row.ready, row.available}) EXPECT_TRUE((ads->*check)());
+        *row.on = false;
+        for (Check check : {row.ready, row.available}) EXPECT_FALSE((ads->*check)()) << "switched off";
+        *row.on = true;
+        AdConstants::storeDisplayAds(false);
+        for (Check check : {row.ready, row.available}) EXPECT_EQ((ads->*check)(), !row.obeysNoAds) << "no ads";
+        AdConstants::storeDisplayAds(true);
+    }
+}
+
 TEST_F(AdControllerTest, GrantedRewardRestartsTheInterstitialClock) {
     Start();
     ads->shouldResetIntersititialTimeOnReward = true;

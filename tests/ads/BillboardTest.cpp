@@ -1,11 +1,16 @@
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "../services/RecordedAnalytics.h"
 #include "../services/ServicesFixture.h"
 #include "ads/AdsManager.h"
+#include "ads/BillboardTypes.h"
 #include "ads/CheckLogo.h"
-#include "ads/Immersive_Level3.h"
+#include "ads/ImmersiveLevel.h"
 #include "ads/NativeAdExitHandler.h"
 #include "config/RemoteConfig.h"
 #include "engine/CanvasGroup.h"
@@ -13,10 +18,8 @@
 #include "engine/Text.h"
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
-#include "services/AnalyticsRecord.h"
 #include "services/NativeAdHolder.h"
 #include "services/NativeAdView.h"
-#include "services/SandboxAnalyticsBackend.h"
 #include "services/SandboxNativeAds.h"
 
 namespace wt {
@@ -35,17 +38,13 @@ struct Billboard {
     CanvasGroup* picture = nullptr;
 };
 
-class BillboardTest : public ServicesWorld {
+class BillboardTest : public ServicesWorld, protected RecordedAnalytics {
 protected:
     BillboardTest() {
         SandboxNativeAds::Options o;
         o.latencySeconds = kLatency;
         nativeAds = std::make_shared<SandboxNativeAds>(o);
         Services::Install<NativeAdService>(nativeAds);
-        record = std::make_shared<AnalyticsRecord>();
-        Services::Install<AnalyticsRecord>(record);
-        Services::Install<AnalyticsBackend>(
-            std::make_shared<SandboxAnalyticsBackend>(record, SandboxAnalyticsBackend::Options{}));
         ads = MakeObjectWith<AdsManager>("AdsManager");
         ads->debugMode = AdsManager::DebugMode::Enable;
     }
@@ -105,7 +104,6 @@ protected:
 
     static constexpr Vector3 kAway{0, 0, -100};
     std::shared_ptr<SandboxNativeAds> nativeAds;
-    std::shared_ptr<AnalyticsRecord> record;
     AdsManager* ads = nullptr;
 };
 
@@ -116,10 +114,10 @@ TEST_F(BillboardTest, TheSwitchesShowTheLevelsBillboardsOnceWhenTheLevelFirstUpd
     auto* switches = level->AddComponent<Immersive_Level3>();
     GameObject* root = Attach(std::move(level));
     std::vector<GameObject*> boards;
-    for (auto field : {&Immersive_Level3::level_3_1, &Immersive_Level3::level_3_2, &Immersive_Level3::level_3_3}) {
+    for (Ref<GameObject>* field : {&switches->Billboard<1>(), &switches->Billboard<2>(), &switches->Billboard<3>()}) {
         boards.push_back(MakeObject("Billboard", root));
         boards.back()->SetActive(false);
-        switches->*field = boards.back();
+        *field = boards.back();
     }
     boards[1]->SetActive(true); // authored on, switched off
     Step();
@@ -134,10 +132,37 @@ TEST_F(BillboardTest, TheSwitchesShowTheLevelsBillboardsOnceWhenTheLevelFirstUpd
     EXPECT_TRUE(boards[2]->activeSelf());
 }
 
+// Each level template names its billboards as the shipped levels do, and every billboard has
+// the remote switch of its name.
+TEST_F(BillboardTest, EveryLevelsBillboardFieldsFollowTheirRemoteSwitch) {
+    RegisterBillboardTypes();
+    auto* remote = MakeObjectWith<RemoteConfig>("RemoteConfig");
+    for (const RemoteConfig::Switch& sw : RemoteConfig::switches())
+        if (auto* flag = std::get_if<bool RemoteConfig::*>(&sw.field)) remote->**flag = true;
+    const std::pair<int, int> levels[] = {{1, 5}, {2, 4}, {3, 3}, {4, 4}, {5, 3}};
+    for (auto [level, count] : levels) {
+        SCOPED_TRACE(level);
+        const std::string root = "Level" + std::to_string(level);
+        nlohmann::json component = {{"type", "Immersive_Level" + std::to_string(level)}};
+        nlohmann::json boards = nlohmann::json::array();
+        for (int i = 1; i <= count; ++i) {
+            const std::string field = "level_" + std::to_string(level) + "_" + std::to_string(i);
+            component[field] = root + "/" + field;
+            boards.push_back({{"name", field}, {"active", false}});
+        }
+        Load(nlohmann::json::array({{{"name", root}, {"components", {component}}, {"children", boards}}}).dump());
+        Step();
+        for (int i = 1; i <= count; ++i)
+            EXPECT_TRUE(Find(root + "/level_" + std::to_string(level) + "_" + std::to_string(i))->activeSelf()) << i;
+    }
+    EXPECT_FALSE(LogContains("not assigned", LogType::Error));
+    EXPECT_FALSE(LogContains("has no remote switch", LogType::Error));
+}
+
 TEST_F(BillboardTest, WithoutRemoteSwitchesTheBillboardsStayAsAuthored) {
     auto* switches = MakeObjectWith<Immersive_Level3>("Level_2");
     GameObject* board = MakeObject("Billboard");
-    switches->level_3_1 = board;
+    switches->Billboard<1>() = board;
     Step();
     EXPECT_TRUE(board->activeSelf());
     EXPECT_TRUE(LogContains("no remote switches", LogType::Warning));

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "../services/RecordedAnalytics.h"
 #include "AdsWorld.h"
 #include "ads/AdsManager.h"
-#include "services/AnalyticsRecord.h"
-#include "services/SandboxAnalyticsBackend.h"
 
 namespace wt {
 
@@ -25,13 +24,9 @@ public:
 
 // An ads world with the analytics backend on a record and a placement service on top of a
 // started controller.
-class PlacementWorld : public AdsWorld {
+class PlacementWorld : public AdsWorld, protected RecordedAnalytics {
 protected:
     PlacementWorld() {
-        record = std::make_shared<AnalyticsRecord>();
-        backend = std::make_shared<SandboxAnalyticsBackend>(record, SandboxAnalyticsBackend::Options{});
-        Services::Install<AnalyticsRecord>(record);
-        Services::Install<AnalyticsBackend>(backend);
         ClearPlacementLists();
     }
     ~PlacementWorld() override {
@@ -78,8 +73,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<AnalyticsRecord> record;
-    std::shared_ptr<SandboxAnalyticsBackend> backend;
     AdsManager* placements = nullptr;
 };
 

@@ -9,16 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../services/RecordedAnalytics.h"
 #include "../services/ServicesFixture.h"
 #include "ChainProbe.h"
 #include "analytics/AnalyticsTypes.h"
 #include "analytics/QBAnalysisManager.h"
 #include "config/ConfigTypes.h"
 #include "engine/SceneManager.h"
-#include "services/AnalyticsRecord.h"
 #include "services/BuildSettings.h"
 #include "services/MachineDeviceQueries.h"
-#include "services/SandboxAnalyticsBackend.h"
 #include "services/SandboxAttribution.h"
 #include "services/SandboxEngineAnalytics.h"
 #include "services/SandboxRemoteConfig.h"
@@ -27,7 +26,7 @@ namespace wt {
 
 // A world with the analytics and config types registered and every analytics service a
 // sandbox sharing one record, and the manager's object as the first scene authors it.
-class AnalyticsWorld : public ServicesWorld {
+class AnalyticsWorld : public ServicesWorld, protected RecordedAnalytics {
 protected:
     static constexpr const char* kAttributionKey = "KEY-FOR-TESTS-7f3a9c";
 
@@ -36,13 +35,9 @@ protected:
         RegisterAnalyticsTypes();
         Registry::Register<ChainProbe>("ChainProbe");
         ChainProbe::calls().clear();
-        record = std::make_shared<AnalyticsRecord>();
-        backend = std::make_shared<SandboxAnalyticsBackend>(record, SandboxAnalyticsBackend::Options{});
         engineAnalytics = std::make_shared<SandboxEngineAnalytics>(record);
         attribution = std::make_shared<SandboxAttribution>(record);
         remote = std::make_shared<SandboxRemoteConfig>(SandboxRemoteConfig::Options{{}, 0.1});
-        Services::Install<AnalyticsRecord>(record);
-        Services::Install<AnalyticsBackend>(backend);
         Services::Install<EngineAnalytics>(engineAnalytics);
         Services::Install<AttributionService>(attribution);
         Services::Install<RemoteConfigService>(remote);
@@ -111,8 +106,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<AnalyticsRecord> record;
-    std::shared_ptr<SandboxAnalyticsBackend> backend;
     std::shared_ptr<SandboxEngineAnalytics> engineAnalytics;
     std::shared_ptr<SandboxAttribution> attribution;
     std::shared_ptr<SandboxRemoteConfig> remote;

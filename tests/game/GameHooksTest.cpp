@@ -21,6 +21,11 @@ namespace {
 
 using GameHooksTest = HookWorld;
 
+// A level-complete screen, closed; opening it starts its wait and its coins.
+constexpr const char* kCompleteScreen = R"({"name": "Complete", "active": false, "components": [
+    {"type": "LevelComplete", "levelCoins": [10, 20, 30, 40, 50], "completePanel": "Complete/Panel"}],
+    "children": [{"name": "Panel", "active": false}]})";
+
 struct InterstitialCase {
     const char* placement;
     bool RemoteConfig::*remoteSwitch;
@@ -186,13 +191,8 @@ TEST_F(GameHooksTest, LevelCompleteWaitsForTheRateDialogOnlyWhileNotRated) {
     for (int rateKey : {1, 0}) {
         SCOPED_TRACE(rateKey);
         PlayerPrefs::SetInt("RATE_KEY", rateKey);
-        record = std::make_shared<AnalyticsRecord>();
-        Services::Install<AnalyticsRecord>(record);
-        backend = std::make_shared<SandboxAnalyticsBackend>(record, SandboxAnalyticsBackend::Options{});
-        Services::Install<AnalyticsBackend>(backend);
-        GameObject* screen = Load(R"({"name": "Complete", "active": false, "components": [
-            {"type": "LevelComplete", "levelCoins": [10, 20, 30, 40, 50], "completePanel": "Complete/Panel"}],
-            "children": [{"name": "Panel", "active": false}]})");
+        InstallRecord();
+        GameObject* screen = Load(kCompleteScreen);
         GameObject* completePanel = &screen->transform().GetChild(0)->gameObject();
         screen->SetActive(true);
         StepSeconds(0.6);
@@ -218,9 +218,7 @@ TEST_F(GameHooksTest, LevelCompleteCountsItsCoinsAfterItsInterstitialCloses) {
     StartAllOn();
     sdk->options(AdFormat::Interstitial).closeAfterSeconds = -1; // the player takes their time
     PlayerPrefs::SetInt("RATE_KEY", 0);
-    GameObject* screen = Load(R"({"name": "Complete", "active": false, "components": [
-        {"type": "LevelComplete", "levelCoins": [10, 20, 30, 40, 50], "completePanel": "Complete/Panel"}],
-        "children": [{"name": "Panel", "active": false}]})");
+    GameObject* screen = Load(kCompleteScreen);
     GameObject* completePanel = &screen->transform().GetChild(0)->gameObject();
     screen->SetActive(true);
     StepSeconds(0.2);

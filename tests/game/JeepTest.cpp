@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "GameContent.h"
 #include "GameWorld.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
@@ -40,15 +39,7 @@ private:
 class JeepTest : public GameWorld {
 public:
     using GameWorld::LogContains; // for the table's checks
-    JeepTest() {
-        WriteAsset("Scenes/Gameplay", content::kGameplay);
-        WriteAsset("Levels/Level_0", R"({"name": "Level_0"})");
-        WriteAsset("Jeep/Jeep_0", content::kJeep);
-        EXPECT_TRUE(engine().scenes().LoadNow("Gameplay"));
-        EventManager::Raise(EventManager::onLevelStart);
-        StepSeconds(1.1);
-        jeep_ = JeepController::instance.get();
-        EXPECT_TRUE(jeep_);
+    JeepTest() : jeep_(StartGameplay()) {
         Step(); // the jeep's first update takes its vehicle controller
     }
 

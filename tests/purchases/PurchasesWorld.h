@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../services/RecordedAnalytics.h"
 #include "../services/ServicesFixture.h"
 #include "Tally.h"
 #include "engine/Button.h"
@@ -15,9 +16,7 @@
 #include "purchases/QBIAPListener.h"
 #include "purchases/QBIAPRestore.h"
 #include "purchases/StorePurchaser.h"
-#include "services/AnalyticsRecord.h"
 #include "services/BuildSettings.h"
-#include "services/SandboxAnalyticsBackend.h"
 #include "services/SandboxNativeStoreBridge.h"
 #include "services/SandboxStore.h"
 
@@ -26,7 +25,7 @@ namespace wt {
 // A world with the store sandbox selling remove-ads and two coin packs, the analytics
 // backend recording, and the purchaser and hub on one long-lived object as the first
 // scene authors them.
-class PurchasesWorld : public ServicesWorld {
+class PurchasesWorld : public ServicesWorld, protected RecordedAnalytics {
 protected:
     static constexpr const char* kRemoveAds = "com.example.wildtrail.removeads";
     static constexpr const char* kCoins1 = "com.example.wildtrail.coins1000";
@@ -38,10 +37,6 @@ protected:
         Registry::Register<CoinPackGrant>("CoinPackGrant"); // the game's side of a coin pack
         StorePurchaser::ResetVariables();
         ClearHub();
-        record = std::make_shared<AnalyticsRecord>();
-        backend = std::make_shared<SandboxAnalyticsBackend>(record, SandboxAnalyticsBackend::Options{});
-        Services::Install<AnalyticsRecord>(record);
-        Services::Install<AnalyticsBackend>(backend);
         Services::Install<BuildSettings>(std::make_shared<BuildSettings>([](std::string_view key) {
             if (key == "removeAdsProductId") return std::string(kRemoveAds);
             if (key == "nativeStorePluginClass") return std::string(SandboxNativeStoreBridge::kClassName);
@@ -115,8 +110,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<AnalyticsRecord> record;
-    std::shared_ptr<SandboxAnalyticsBackend> backend;
     std::shared_ptr<SandboxStore> store;
     std::shared_ptr<SandboxNativeStoreBridge> bridge;
     QBIAPListener* hub = nullptr;

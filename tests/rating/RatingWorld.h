@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../services/RecordedAnalytics.h"
 #include "../services/ServicesFixture.h"
 #include "ads/AdsManager.h"
 #include "config/ConfigTypes.h"
@@ -15,15 +16,13 @@
 #include "engine/Resources.h"
 #include "rating/NativeAndroidRateDialogListener.h"
 #include "rating/RatingTypes.h"
-#include "services/AnalyticsRecord.h"
 #include "services/BuildSettings.h"
-#include "services/SandboxAnalyticsBackend.h"
 
 namespace wt {
 
 // The rating pieces with what they reach for: build settings with a store link, the
 // remote switches, and a placement service whose events land in the analytics record.
-class RatingWorld : public ServicesWorld {
+class RatingWorld : public ServicesWorld, protected RecordedAnalytics {
 protected:
     static constexpr const char* kStorePage = "https://store.example/app?id=com.example.wildtrail";
 
@@ -35,10 +34,6 @@ protected:
             if (key == "applicationIdentifier") return "com.example.wildtrail";
             return "";
         }));
-        record = std::make_shared<AnalyticsRecord>();
-        Services::Install<AnalyticsRecord>(record);
-        Services::Install<AnalyticsBackend>(
-            std::make_shared<SandboxAnalyticsBackend>(record, SandboxAnalyticsBackend::Options{}));
         remote = MakeObjectWith<RemoteConfig>("RemoteConfig");
         auto* ads = MakeObjectWith<AdsManager>("AdsManager");
         ads->debugMode = AdsManager::DebugMode::Enable; // its start would switch the log off
@@ -85,7 +80,6 @@ protected:
     bool ThanksShown() const { return dialog->thanksPanel->activeSelf() && !dialog->ratePanel->activeSelf(); }
     bool QuestionShown() const { return dialog->ratePanel->activeSelf() && !dialog->thanksPanel->activeSelf(); }
 
-    std::shared_ptr<AnalyticsRecord> record;
     RemoteConfig* remote = nullptr;
     NativeAndroidRateDialogListener* dialog = nullptr;
 };
