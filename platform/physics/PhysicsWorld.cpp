@@ -140,9 +140,10 @@ void PhysicsWorld::FixedStep(double dt) {
     world_->stepSimulation(btScalar(dt), 1, btScalar(dt));
     for (Rigidbody* body : bodies_) body->AfterStep();
     CollectOverlaps();
-    std::vector<TriggerEvent> events;
-    triggers_.EndStep(events);
-    Deliver(events);
+    // Kept between steps so a step allocates nothing; handlers cannot start another step.
+    events_.clear();
+    triggers_.EndStep(events_);
+    Deliver(events_);
 }
 
 void PhysicsWorld::AfterFixedSteps(double alpha) {
