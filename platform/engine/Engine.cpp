@@ -241,6 +241,7 @@ void Engine::DestroyComponentNow(Component& c) {
     scheduler_.CancelInvoke(c, {});
     if (c.awakened_) c.OnDestroy();
     c.MarkDestroyed();
+    GameObject::MarkLiveChange();
 }
 
 void Engine::DestroyImmediate(Component& component) {
