@@ -13,6 +13,7 @@
 #include "game/ActiveState.h"
 #include "game/AudioManager.h"
 #include "game/GameData.h"
+#include "game/GameManager.h"
 #include "motion/TweenRunner.h"
 
 namespace wt {
@@ -155,6 +156,7 @@ void MenuManager::UnlockLevels() {
 
 void MenuManager::SelectLevel(int levelNo) {
     GameData::CurrentLevelNo(levelNo);
+    GameManager::PrefetchLevel(levelNo, GameData::CurrentCarNo());
     CustomEvent("Level_" + std::to_string(levelNo + 1) + "_Play");
 }
 
