@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -82,7 +83,15 @@ float MachineDeviceQueries::batteryLevel() const {
     return profile_.batteryLevel ? *profile_.batteryLevel : MachineBatteryLevel();
 }
 NetworkReachability MachineDeviceQueries::internetReachability() const {
-    return profile_.internetReachability ? *profile_.internetReachability : MachineReachability();
+    if (profile_.internetReachability) return *profile_.internetReachability;
+    // Reading the links walks a folder of /sys: a headless run asking once a game second would
+    // do it hundreds of times a wall second for an answer that changes far more slowly.
+    const auto now = std::chrono::steady_clock::now();
+    if (!linkAnswer_ || now - linkReadAt_ >= kLinkReadInterval) {
+        linkAnswer_ = MachineReachability();
+        linkReadAt_ = now;
+    }
+    return *linkAnswer_;
 }
 std::vector<std::string> MachineDeviceQueries::installedPackages() const {
     return profile_.installedPackages ? *profile_.installedPackages : installed_;
