@@ -77,6 +77,8 @@ void GameObject::Sleep() {
 std::shared_ptr<GameObject> GameObject::TakeFromParent() {
     MarkLiveChange();
     if (parent_) {
+        // The colliders below leave the counts of the old parents.
+        if (const int watchers = transform_.watchers()) parent_->transform_.AddWatchers(-watchers);
         auto& siblings = parent_->children_;
         auto it = std::find_if(siblings.begin(), siblings.end(),
                                [&](const auto& c) { return c.get() == this; });
@@ -107,6 +109,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         transform_.Touch();
+        if (const int watchers = transform_.watchers()) parent->transform_.AddWatchers(watchers);
         parent->children_.push_back(self);
     } else {
         Scene& target = home ? *home : Engine::current().scenes().active();
