@@ -229,9 +229,12 @@ void Autopilot::PressOnce(Button* control) {
 }
 
 bool Autopilot::AnswerRateDialog() {
-    NativeAndroidRateDialogListener* dialog = nullptr;
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        if ((dialog = root->GetComponentInChildren<NativeAndroidRateDialogListener>())) break;
+    NativeAndroidRateDialogListener* dialog = rateDialog_.Find([] {
+        NativeAndroidRateDialogListener* found = nullptr;
+        for (const auto& root : SceneManager::GetActiveScene().roots())
+            if ((found = root->GetComponentInChildren<NativeAndroidRateDialogListener>())) break;
+        return found;
+    });
     if (!dialog) {
         rateLook_.Reset();
         return false;

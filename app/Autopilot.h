@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "AutopilotLook.h"
 #include "AutopilotOverlays.h"
+#include "LiveScan.h"
 #include "MenuAutopilot.h"
 #include "PlayerBot.h"
 
@@ -20,6 +21,7 @@ class AutopilotRoute;
 class GameManager;
 class GameObject;
 class JeepController;
+class NativeAndroidRateDialogListener;
 class RunStats;
 class UIManager;
 class VehicleController;
@@ -104,6 +106,7 @@ private:
     double lastReset_ = -100;
     float lastX_ = 0, lastZ_ = 0;
     AutopilotLook rateLook_;
+    LiveScan<NativeAndroidRateDialogListener> rateDialog_;
     AutopilotLook pressLook_; // the level's own controls
     std::unique_ptr<PlayerBot> player_;
     int resetsAtLevelStart_ = 0;

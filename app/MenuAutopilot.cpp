@@ -48,9 +48,12 @@ bool MenuAutopilot::Step(int level) {
 
 void MenuAutopilot::OutsideMenu() {
     // The ad test screen leads back to the menu; splash, loading and the cutscene are waited on.
-    Button* back = nullptr;
-    for (const auto& root : SceneManager::GetActiveScene().roots())
-        if (!root->destroyed() && (back = AutopilotControls::ButtonCalling(*root, "LoadScene"))) break;
+    Button* back = backButton_.Find([] {
+        Button* found = nullptr;
+        for (const auto& root : SceneManager::GetActiveScene().roots())
+            if (!root->destroyed() && (found = AutopilotControls::ButtonCalling(*root, "LoadScene"))) break;
+        return found;
+    });
     if (look_.Settled(back) && back) Press(back, "ad test screen's back button");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AutopilotLook.h"
+#include "LiveScan.h"
 
 namespace wt {
 
@@ -28,6 +29,7 @@ private:
     bool Press(Button* button, const std::string& what);
 
     AutopilotLook look_;
+    LiveScan<Button> backButton_; // the ad test screen's
     std::string failure_;
 };
 

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "BenchEngine.h"
@@ -12,6 +15,21 @@
 #include "physics/Rigidbody.h"
 #include "physics/TerrainCollider.h"
 #include "vehicle/VehicleController.h"
+
+// Every allocation of the program is counted, so a benchmark can show a step that allocates.
+// The replacements pair malloc with free, which GCC cannot tell once they are inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> gAllocations{0};
+} // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace wt {
 namespace {
@@ -95,7 +113,11 @@ void BM_PhysicsStepJeepOnCourse(benchmark::State& state) {
     bench.engine->input().SetAxis("Vertical", 1);
     bench.engine->input().SetAxis("Horizontal", 0.3f); // a circle through the volumes
     for (int i = 0; i < 180; ++i) bench.engine->Step();
+    const long allocationsBefore = gAllocations.load();
     for (auto _ : state) bench.engine->Step();
+    // The frame around the step (input, updates, late updates) counts too: all of it should be 0.
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(gAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["bodies"] = static_cast<double>(PhysicsWorld::Get().colliderCount());
     state.counters["kmh"] = jeep->speed();
     state.counters["crossings"] = crossings->count;

@@ -9,6 +9,8 @@
 #include "game/ActiveState.h"
 #include "game/AudioManager.h"
 #include "game/GameData.h"
+#include "game/GameManager.h"
+#include "motion/TweenRunner.h"
 
 namespace wt {
 
@@ -131,6 +133,7 @@ void MenuManager::UnlockLevels() {
 
 void MenuManager::SelectLevel(int levelNo) {
     GameData::CurrentLevelNo(levelNo);
+    GameManager::PrefetchLevel(levelNo, GameData::CurrentCarNo());
     CustomEvent("Level_" + std::to_string(levelNo + 1) + "_Play");
 }
 

@@ -14,6 +14,10 @@
 #include "vehicle/ControlModeSelector.h"
 
 namespace wt {
+namespace {
+std::string LevelTemplate(int level) { return "Levels/Level_" + std::to_string(level); }
+std::string JeepTemplate(int car) { return "Jeep/Jeep_" + std::to_string(car); }
+} // namespace
 
 void GameManager::Describe(TypeBuilder<GameManager>& t) {
     t.Field("vehicleCamera", &GameManager::vehicleCamera);
@@ -70,8 +74,13 @@ GameObject* GameManager::SpawnPointOf(int level) const {
     return playerSpawnPoints[level].get();
 }
 
+void GameManager::PrefetchLevel(int level, int car) {
+    Resources::Prefetch(LevelTemplate(level));
+    Resources::Prefetch(JeepTemplate(car));
+}
+
 bool GameManager::SpawnLevel(int level) {
-    auto levelTemplate = Resources::Load("Levels/Level_" + std::to_string(level));
+    auto levelTemplate = Resources::Load(LevelTemplate(level));
     return levelTemplate && Instantiate(*levelTemplate);
 }
 
@@ -81,7 +90,7 @@ bool GameManager::SpawnJeep(int level, int car) {
         Debug::LogError("GameManager: no spawn point for level " + std::to_string(level));
         return false;
     }
-    auto jeepTemplate = Resources::Load("Jeep/Jeep_" + std::to_string(car));
+    auto jeepTemplate = Resources::Load(JeepTemplate(car));
     GameObject* jeep = jeepTemplate ? Instantiate(*jeepTemplate, spawn->transform().position(),
                                                    spawn->transform().rotation())
                                      : nullptr;
@@ -106,6 +115,7 @@ Sequence GameManager::SpawnPlayer() {
     const int car = GameData::CurrentCarNo();
     const int level = GameData::CurrentLevelNo();
     Debug::Log("CurrentPlayer_" + std::to_string(car));
+    PrefetchLevel(level, car); // the jeep is read while the level is built, if not chosen before
     // A content error stops the run here, logged, instead of failing on a missing object.
     if (!SpawnLevel(level)) co_return;
     co_await WaitForSeconds(1);
@@ -169,6 +179,7 @@ void GameManager::NextLevel() {
         return;
     }
     GameData::CurrentLevelNo(level + 1);
+    PrefetchLevel(level + 1, GameData::CurrentCarNo());
     if (UIManager* ui = UIManager::instance.get()) SetActive(ui->loadingGamePlay, true);
     NextLevel_RewardedAD();
     CustomEvent("Level_" + std::to_string(level + 2) + "_Play");

@@ -32,6 +32,9 @@ public:
     static constexpr int kLastLevel = 4;
 
     static void Describe(TypeBuilder<GameManager>& t);
+    // Starts reading the level's and the jeep's templates on worker threads, from the moment a
+    // level is chosen until the gameplay scene spawns them.
+    static void PrefetchLevel(int level, int car);
 
     void EngineStart();
     void OnEngineStart();

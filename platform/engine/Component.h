@@ -91,7 +91,7 @@ private:
     bool awakened_ = false;
     bool started_ = false;
     bool onEnabled_ = false;  // between OnEnable and OnDisable
-    int updateSlot_ = -1;     // index in the engine's update list
+    int updateSlots_[3] = {-1, -1, -1}; // indexes in the engine's lists of each frame step
     int sequenceCount_ = 0;   // running sequences owned by this component
 };
 

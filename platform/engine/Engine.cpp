@@ -18,6 +18,9 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 // Rough bytes of script heap per object and component, for the collector model.
 constexpr std::size_t kObjectBytes = 512;
 constexpr std::size_t kComponentBytes = 256;
+// The update lists, one per frame step.
+constexpr int kUpdateList = 0, kFixedUpdateList = 1, kLateUpdateList = 2;
+constexpr std::uint8_t kListStep[] = {kUpdateStep, kFixedUpdateStep, kLateUpdateStep};
 
 std::size_t HeapBytes(const GameObject& o) {
     std::size_t bytes = kObjectBytes + o.components().size() * kComponentBytes;
@@ -72,9 +75,9 @@ void Engine::Step(double realDeltaTime) {
     scheduler_.StepInvokes(t.frameCount, t.time, t.unscaledTime);
     scheduler_.StepSequences(t.frameCount, t.time, t.unscaledTime);
     RunStarts();
-    ForEachUpdating(kUpdateStep, [](Component& c) { c.Update(); });
+    ForEachUpdating(kUpdateList, [](Component& c) { c.Update(); });
     RunFixedSteps();
-    ForEachUpdating(kLateUpdateStep, [](Component& c) { c.LateUpdate(); });
+    ForEachUpdating(kLateUpdateList, [](Component& c) { c.LateUpdate(); });
     scheduler_.StepEndOfFrame(t.frameCount);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     ProcessDestroys();
@@ -97,7 +100,7 @@ void Engine::StepInBackground(double realDeltaTime) {
     t.deltaTime = t.unscaledDeltaTime = 0;
     input_->BeginFrame();
     RunStarts(true);
-    ForEachUpdating(kUpdateStep, [](Component& c) {
+    ForEachUpdating(kUpdateList, [](Component& c) {
         if (c.runInBackground) c.Update();
     });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
@@ -118,22 +121,25 @@ void Engine::RunStarts(bool inBackground) {
             continue;
         }
         c->started_ = true;
-        if (c->updateSlot_ >= 0) updates_[c->updateSlot_].steps = c->frameSteps_;
+        for (int list = 0; list < kStepLists; ++list)
+            if (c->updateSlots_[list] >= 0) updates_[list].entries[c->updateSlots_[list]].started = true;
         c->Start();
     }
     pendingStart_ = std::move(later);
 }
 
 template <class F>
-void Engine::ForEachUpdating(std::uint8_t frameStep, F step) {
+void Engine::ForEachUpdating(int list, F step) {
     ++walking_;
-    // Only the list is read for components that skip this step: no walk through their memory.
-    const std::size_t count = updates_.size();
+    // Components enabled during the walk join at the end and wait for the next frame.
+    const std::size_t count = updates_[list].entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const UpdateEntry e = updates_[i];
-        if (e.steps & frameStep) step(*e.component);
+        const UpdateEntry e = updates_[list].entries[i];
+        if (e.started) step(*e.component);
     }
-    if (--walking_ == 0 && holes_ > 0) CompactUpdates();
+    if (--walking_ == 0)
+        for (int l = 0; l < kStepLists; ++l)
+            if (updates_[l].holes > 0) CompactUpdates(l);
 }
 
 void Engine::RunFixedSteps() {
@@ -141,7 +147,7 @@ void Engine::RunFixedSteps() {
     fixedAccumulator_ += t.deltaTime;
     int steps = 0;
     while (fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-        ForEachUpdating(kFixedUpdateStep, [](Component& c) { c.FixedUpdate(); });
+        ForEachUpdating(kFixedUpdateList, [](Component& c) { c.FixedUpdate(); });
         // By index: a step may add a system (one made on first use).
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(t.fixedDeltaTime);
         fixedAccumulator_ -= t.fixedDeltaTime;
@@ -155,33 +161,40 @@ void Engine::RunFixedSteps() {
 
 void Engine::Enabled(Component& c) {
     c.onEnabled_ = true;
-    c.updateSlot_ = static_cast<int>(updates_.size());
-    updates_.push_back({&c, c.started_ ? c.frameSteps_ : std::uint8_t{0}});
+    for (int list = 0; list < kStepLists; ++list) {
+        if (!(c.frameSteps_ & kListStep[list])) continue;
+        c.updateSlots_[list] = static_cast<int>(updates_[list].entries.size());
+        updates_[list].entries.push_back({&c, c.started_});
+    }
     if (!c.started_) pendingStart_.push_back(c.weak_from_this());
     c.OnEnable();
 }
 
 void Engine::Disabled(Component& c) {
     c.onEnabled_ = false;
-    if (c.updateSlot_ >= 0) {
-        updates_[c.updateSlot_] = {nullptr, 0};
-        c.updateSlot_ = -1;
-        ++holes_;
+    for (int list = 0; list < kStepLists; ++list) {
+        int& slot = c.updateSlots_[list];
+        if (slot < 0) continue;
+        UpdateList& u = updates_[list];
+        u.entries[slot] = {nullptr, false};
+        slot = -1;
+        ++u.holes;
         // Compacting on every removal would make destroying many objects quadratic.
-        if (walking_ == 0 && holes_ * 2 > updates_.size()) CompactUpdates();
+        if (walking_ == 0 && u.holes * 2 > u.entries.size()) CompactUpdates(list);
     }
     c.OnDisable();
 }
 
-void Engine::CompactUpdates() {
+void Engine::CompactUpdates(int list) {
+    UpdateList& u = updates_[list];
     std::size_t out = 0;
-    for (const UpdateEntry& e : updates_) {
+    for (const UpdateEntry& e : u.entries) {
         if (!e.component) continue;
-        e.component->updateSlot_ = static_cast<int>(out);
-        updates_[out++] = e;
+        e.component->updateSlots_[list] = static_cast<int>(out);
+        u.entries[out++] = e;
     }
-    updates_.resize(out);
-    holes_ = 0;
+    u.entries.resize(out);
+    u.holes = 0;
 }
 
 void Engine::Destroy(GameObject& object) { pendingDestroy_.push_back(object.weak_from_this()); }
@@ -230,6 +243,7 @@ void Engine::DestroyComponentNow(Component& c) {
     scheduler_.CancelInvoke(c, {});
     if (c.awakened_) c.OnDestroy();
     c.MarkDestroyed();
+    GameObject::MarkLiveChange();
 }
 
 void Engine::DestroyImmediate(Component& component) {

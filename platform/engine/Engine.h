@@ -76,7 +76,6 @@ public:
     void DestroyImmediate(GameObject& object);
     void DestroyImmediate(Component& component);
 
-    std::size_t updateCount() const { return updates_.size() - holes_; }
 
 private:
     void StepInBackground(double realDeltaTime);
@@ -87,11 +86,19 @@ private:
         void* system; // the T* of that key
     };
 
-    // One enabled-and-active component; steps holds its overridden frame steps once it has started.
+    // One enabled-and-active component whose class has this list's frame step; it takes the
+    // step once it has started.
     struct UpdateEntry {
         Component* component;
-        std::uint8_t steps;
+        bool started;
     };
+    // The components of one frame step in the order they were enabled, so that a frame walks
+    // only what has that step; removals leave holes that are closed between walks.
+    struct UpdateList {
+        std::vector<UpdateEntry> entries;
+        std::size_t holes = 0;
+    };
+    static constexpr int kStepLists = 3; // Update, FixedUpdate, LateUpdate
 
     friend class GameObject;
     friend class Component;
@@ -100,12 +107,12 @@ private:
     void Disabled(Component& c); // left it
     void RunStarts(bool inBackground = false);
     template <class F>
-    void ForEachUpdating(std::uint8_t frameStep, F step);
+    void ForEachUpdating(int list, F step);
     void RunFixedSteps();
     void ProcessDestroys();
     void DestroyTree(GameObject& object);
     void DestroyComponentNow(Component& c);
-    void CompactUpdates();
+    void CompactUpdates(int list);
 
     Options options_;
     TimeState time_;
@@ -118,9 +125,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::shared_ptr<EngineSystem>> systems_;
     mutable std::vector<FoundSystem> found_;
-    std::vector<UpdateEntry> updates_;
-    std::size_t holes_ = 0;
-    int walking_ = 0; // busy guard for updates_
+    UpdateList updates_[kStepLists];
+    int walking_ = 0; // busy guard for the update lists
     std::vector<std::weak_ptr<Object>> pendingStart_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     double fixedAccumulator_ = 0;

@@ -40,6 +40,7 @@ bool GameObject::ParentLive() const {
 void GameObject::Wake() {
     if (live_ || destroyed()) return;
     live_ = true;
+    MarkLiveChange();
     Engine& engine = Engine::current();
     // Awake or OnEnable may add components or children, or deactivate us: index and recheck.
     for (std::size_t i = 0; i < components_.size() && live_; ++i) {
@@ -60,6 +61,7 @@ void GameObject::Wake() {
 void GameObject::Sleep() {
     if (!live_) return;
     live_ = false;
+    MarkLiveChange();
     Engine& engine = Engine::current();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         std::shared_ptr<Component> c = components_[i];
@@ -73,7 +75,10 @@ void GameObject::Sleep() {
 }
 
 std::shared_ptr<GameObject> GameObject::TakeFromParent() {
+    MarkLiveChange();
     if (parent_) {
+        // The colliders below leave the counts of the old parents.
+        if (const int watchers = transform_.watchers()) parent_->transform_.AddWatchers(-watchers);
         auto& siblings = parent_->children_;
         auto it = std::find_if(siblings.begin(), siblings.end(),
                                [&](const auto& c) { return c.get() == this; });
@@ -104,6 +109,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         transform_.Touch();
+        if (const int watchers = transform_.watchers()) parent->transform_.AddWatchers(watchers);
         parent->children_.push_back(self);
     } else {
         Scene& target = home ? *home : Engine::current().scenes().active();
@@ -142,6 +148,7 @@ Component* GameObject::AddComponent(std::shared_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    MarkLiveChange();
     if (live_) {
         c->awakened_ = true;
         c->Awake();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,11 @@ public:
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
+    // Changes whenever an object joins or leaves the live hierarchy, changes parent, or gains or
+    // loses a component: while it stands still, a search of the live objects finds what it found.
+    static std::uint64_t liveRevision() { return liveRevision_; }
+    static void MarkLiveChange() { ++liveRevision_; }
+
 private:
     friend class Scene;
     friend class SceneManager;
@@ -73,6 +79,8 @@ private:
     std::shared_ptr<GameObject> TakeFromParent();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    static inline std::uint64_t liveRevision_ = 0;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include <future>
 #include <map>
 
 #include "ContentError.h"
@@ -16,6 +17,16 @@ namespace {
 std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Template>, std::less<>> cache;
     return cache;
+}
+
+using Key = std::string;
+
+Key KeyOf(std::string_view path) { return Engine::current().options().assetsDir.string() + "|" + std::string(path); }
+
+// Templates being read on worker threads. Only the main thread touches this map and the cache.
+std::map<Key, std::future<nlohmann::json>, std::less<>>& Reading() {
+    static std::map<Key, std::future<nlohmann::json>, std::less<>> reading;
+    return reading;
 }
 
 std::shared_ptr<GameObject> BuildCopy(const Template& t) {
@@ -41,17 +52,33 @@ GameObject* Place(std::shared_ptr<GameObject> object, GameObject* parent) {
 
 std::shared_ptr<const Template> Resources::Load(std::string_view path) {
     auto& cache = Cache();
-    std::string key = Engine::current().options().assetsDir.string() + "|" + std::string(path);
+    const Key key = KeyOf(path);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    ContentLoader loader(Engine::current().options().assetsDir);
+    std::future<nlohmann::json> ahead;
+    if (auto it = Reading().find(key); it != Reading().end()) {
+        ahead = std::move(it->second);
+        Reading().erase(it);
+    }
     try {
-        auto t = std::make_shared<Template>(Template{std::string(path), loader.ReadFile(std::string(path))});
+        nlohmann::json root =
+            ahead.valid() ? ahead.get() : ContentLoader(Engine::current().options().assetsDir).ReadFile(std::string(path));
+        auto t = std::make_shared<Template>(Template{std::string(path), std::move(root)});
         cache[key] = t;
         return t;
     } catch (const ContentError& e) {
         Debug::LogError(std::string("Resources.Load: ") + e.what());
         return nullptr;
     }
+}
+
+void Resources::Prefetch(std::string_view path) {
+    const Key key = KeyOf(path);
+    if (Cache().count(key) != 0 || Reading().count(key) != 0) return;
+    // The worker reads files and parses text only: no engine state, no logging.
+    Reading().emplace(key, std::async(std::launch::async, [assets = Engine::current().options().assetsDir,
+                                                           file = std::string(path)] {
+                          return ContentLoader(assets).ReadFile(file);
+                      }));
 }
 
 void Resources::UnloadUnusedAssets() {

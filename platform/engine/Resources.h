@@ -22,7 +22,11 @@ struct Template {
 class Resources {
 public:
     // The template at path, read once and cached; null (error logged) when missing or bad.
+    // A template being read ahead is waited for: the same answer, however far the read got.
     static std::shared_ptr<const Template> Load(std::string_view path);
+    // Starts reading and parsing the template on a worker thread, for a Load a few frames on;
+    // nothing when it is cached or on its way already. Errors wait for that Load.
+    static void Prefetch(std::string_view path);
     static void UnloadUnusedAssets();
 };
 

@@ -62,8 +62,20 @@ public:
     // Marks the local pose (or the parent) changed. Changes of pose bump a clock shared by every
     // transform, so the newest mark along the parent chain tells whether the world pose may have
     // moved since it was last read: a static collider then skips recomputing it.
-    void Touch() { revision_ = ++clock_; }
+    void Touch() {
+        revision_ = ++clock_;
+        if (watchers_ > 0) ++watchedClock_;
+    }
     std::uint64_t chainRevision() const;
+
+    // Static colliders count themselves on their own transform and its parents while they are
+    // placed, so that a step in which no counted transform changed can leave them all alone.
+    void AddWatchers(int count) {
+        for (Transform* t = this; t; t = t->parent()) t->watchers_ += count;
+    }
+    int watchers() const { return watchers_; }
+    // Moves whenever a counted transform changes.
+    static std::uint64_t watchedClock() { return watchedClock_; }
 
 private:
     struct Pose {
@@ -76,9 +88,11 @@ private:
     Pose WorldPose() const;
 
     static inline std::uint64_t clock_ = 0;
+    static inline std::uint64_t watchedClock_ = 0;
 
     GameObject& owner_;
     std::uint64_t revision_ = ++clock_;
+    int watchers_ = 0; // placed static colliders here and below
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -93,9 +93,13 @@ void Collider::JoinAsStandalone() {
     object_->setWorldTransform(WorldPlacement(placedPosition_, placedRotation_));
     world_ = &PhysicsWorld::Get();
     world_->AddCollider(*this);
+    transform().AddWatchers(1);
+    watching_ = true;
 }
 
 void Collider::LeaveStandalone() {
+    if (watching_) transform().AddWatchers(-1);
+    watching_ = false;
     if (world_) world_->RemoveCollider(*this);
     world_ = nullptr;
     object_.reset();

@@ -76,6 +76,7 @@ private:
     Vector3 placedPosition_;
     Quaternion placedRotation_;
     std::uint64_t placedRevision_ = 0; // the transform chain's revision when last placed
+    bool watching_ = false;            // counted on its transform chain while placed
     Vector3 placedScale_;
 };
 

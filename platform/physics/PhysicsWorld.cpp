@@ -11,6 +11,7 @@
 #include "Rigidbody.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 namespace wt {
 namespace {
@@ -136,13 +137,18 @@ void PhysicsWorld::ClearPairs(btCollisionObject& object) {
 void PhysicsWorld::FixedStep(double dt) {
     ++steps_;
     for (Rigidbody* body : bodies_) body->BeforeStep();
-    for (Collider* collider : colliders_) collider->FollowTransform();
+    // Only when a transform that carries a static collider changed: most steps move none.
+    if (Transform::watchedClock() != followedAt_) {
+        for (Collider* collider : colliders_) collider->FollowTransform();
+        followedAt_ = Transform::watchedClock();
+    }
     world_->stepSimulation(btScalar(dt), 1, btScalar(dt));
     for (Rigidbody* body : bodies_) body->AfterStep();
     CollectOverlaps();
-    std::vector<TriggerEvent> events;
-    triggers_.EndStep(events);
-    Deliver(events);
+    // Kept between steps so a step allocates nothing; handlers cannot start another step.
+    events_.clear();
+    triggers_.EndStep(events_);
+    Deliver(events_);
 }
 
 void PhysicsWorld::AfterFixedSteps(double alpha) {

@@ -89,6 +89,7 @@ private:
     std::vector<TriggerEvent> events_;
     std::uint64_t steps_ = 0;
     std::uint64_t serial_;
+    std::uint64_t followedAt_ = ~std::uint64_t{0}; // the watched clock when colliders last followed
 };
 
 } // namespace wt

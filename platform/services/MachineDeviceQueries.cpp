@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -86,7 +87,14 @@ float MachineDeviceQueries::batteryLevel() const {
 }
 NetworkReachability MachineDeviceQueries::internetReachability() const {
     if (profile_.internetReachability) return *profile_.internetReachability;
-    const int machine = static_cast<int>(MachineReachability());
+    // Reading the links walks a folder of /sys: a headless run asking once a game second would
+    // do it hundreds of times a wall second for an answer that changes far more slowly.
+    const auto now = std::chrono::steady_clock::now();
+    if (!linkAnswer_ || now - linkReadAt_ >= kLinkReadInterval) {
+        linkAnswer_ = MachineReachability();
+        linkReadAt_ = now;
+    }
+    const int machine = static_cast<int>(*linkAnswer_);
     const int given = RunJournal::Given("device.internetReachability", machine);
     const bool known = given >= 0 && given <= static_cast<int>(NetworkReachability::ReachableViaLocalAreaNetwork);
     return static_cast<NetworkReachability>(known ? given : machine);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ private:
     DeviceProfile profile_;
     std::vector<std::string> installed_;
     std::optional<int> rendererMemory_;
+    static constexpr std::chrono::seconds kLinkReadInterval{1}; // wall time
+    mutable std::optional<NetworkReachability> linkAnswer_;
+    mutable std::chrono::steady_clock::time_point linkReadAt_;
 };
 
 } // namespace wt

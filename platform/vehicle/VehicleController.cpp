@@ -202,11 +202,11 @@ bool VehicleController::Driven(int wheel) const {
     return !wheels[wheel].steer;
 }
 
-std::vector<VehicleController::WheelCommand>
-VehicleController::WheelCommands(const DriveInput& input, float forwardSpeed, float dt, bool& hold) const {
+void VehicleController::WheelCommands(const DriveInput& input, float forwardSpeed, float dt, bool& hold) {
     const int n = std::min(static_cast<int>(wheels.size()), vehicle_->getNumWheels());
-    std::vector<WheelCommand> out(n);
-    if (n == 0) return out;
+    std::vector<WheelCommand>& out = commands_;
+    out.assign(n, WheelCommand{});
+    if (n == 0) return;
     // Below 0 the pedal brakes while the vehicle rolls forwards, and reverses once it does not.
     float push = input.throttle, pedalBrake = 0;
     if (input.throttle < 0 && forwardSpeed > kBrakeNotReverse) {
@@ -217,7 +217,6 @@ VehicleController::WheelCommands(const DriveInput& input, float forwardSpeed, fl
     float engine = AddEngineForces(out, push, forwardSpeed, dt);
     hold = engine == 0 && pedalBrake == 0 && std::fabs(forwardSpeed) < kHoldSpeed;
     AddBrakes(out, input.handbrake, pedalBrake, hold);
-    return out;
 }
 
 float VehicleController::AddEngineForces(std::vector<WheelCommand>& out, float push, float forwardSpeed,
@@ -288,7 +287,8 @@ void VehicleController::Drive(const DriveInput& input, float dt) {
     Rigidbody& rb = *builtFor_;
     float forwardSpeed = Vector3::Dot(rb.velocity(), rb.rotation() * Vector3::forward());
     bool hold = false;
-    std::vector<WheelCommand> commands = WheelCommands(input, forwardSpeed, dt, hold);
+    WheelCommands(input, forwardSpeed, dt, hold);
+    const std::vector<WheelCommand>& commands = commands_;
     float kmh = std::fabs(forwardSpeed) * kKmh;
     float lock = maxSteerAngle * SteerShare(kmh, maxSteerAngle, WheelBase());
     float steerRadians = input.steer * lock / kDegrees;

@@ -114,8 +114,8 @@ private:
     void ApplyTuning();
     void Drive(const DriveInput& input, float dt);
     // hold: no pedal and nearly still, so every wheel brakes to keep the vehicle parked.
-    std::vector<WheelCommand> WheelCommands(const DriveInput& input, float forwardSpeed, float dt,
-                                            bool& hold) const;
+    // Fills commands_, which keeps its room between steps so that a step allocates nothing.
+    void WheelCommands(const DriveInput& input, float forwardSpeed, float dt, bool& hold);
     // Returns the size of the total engine force after the governor.
     float AddEngineForces(std::vector<WheelCommand>& out, float push, float forwardSpeed, float dt) const;
     void AddBrakes(std::vector<WheelCommand>& out, float handbrake, float pedalBrake, bool hold) const;
@@ -136,6 +136,7 @@ private:
     bool warnedNoBody_ = false;
     bool warnedDriveType_ = false;
     std::function<ResetPoints()> resetPoints_;
+    std::vector<WheelCommand> commands_;
 };
 
 } // namespace wt

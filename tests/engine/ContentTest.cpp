@@ -7,6 +7,7 @@
 #include "TestWorld.h"
 #include "engine/Binding.h"
 #include "engine/Color.h"
+#include "engine/ContentLoader.h"
 #include "engine/Ref.h"
 #include "engine/Registry.h"
 #include "engine/Resources.h"
@@ -339,6 +340,27 @@ TEST_F(ContentTest, ABadTemplateIsRefusedWithoutLeavingAnything) {
     EXPECT_EQ(SceneManager::GetActiveScene().roots().size(), roots);
     EXPECT_EQ(Rig::alive, 0);
     EXPECT_EQ(Rig::awakened, 0);
+}
+
+TEST_F(ContentTest, ATemplateReadAheadLoadsAsAPlainReadWould) {
+    WriteAsset("Props/Torn", R"({"name": "Torn", )");
+    Resources::Prefetch("Props/Crate");
+    Resources::Prefetch("Props/Crate"); // already on its way: one read
+    Resources::Prefetch("Props/Missing");
+    Resources::Prefetch("Props/Torn");
+    std::shared_ptr<const Template> crate = Resources::Load("Props/Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->root, ContentLoader(assetsDir()).ReadFile("Props/Crate"));
+    EXPECT_EQ(Resources::Load("Props/Crate"), crate);
+    ASSERT_TRUE(Instantiate(*crate));
+    Resources::Prefetch("Props/Crate"); // cached: nothing to read
+    EXPECT_EQ(Resources::Load("Props/Crate"), crate);
+
+    // A worker's failure is the Load's, reported as a plain read's would be.
+    EXPECT_EQ(Resources::Load("Props/Missing"), nullptr);
+    EXPECT_TRUE(LogContains("Props/Missing: no such content file", LogType::Error));
+    EXPECT_EQ(Resources::Load("Props/Torn"), nullptr);
+    EXPECT_TRUE(LogContains("Props/Torn: not valid JSON", LogType::Error));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -392,6 +393,28 @@ TEST_F(LifecycleTest, InTheBackgroundOnlyTheDevicesClockAndScreensOfOutsideServi
     StepSeconds(1.5);
     EXPECT_EQ(seconds, 1); // the count goes on from where it stood
     EXPECT_GT(game->Count("Update"), 1);
+}
+
+TEST_F(LifecycleTest, TheLiveRevisionMovesWithEveryChangeASearchOfTheLiveObjectsCouldSee) {
+    GameObject* crate = MakeObject("Crate");
+    GameObject* truck = MakeObject("Truck");
+    Step();
+    const std::uint64_t quiet = GameObject::liveRevision();
+    Step(3);
+    EXPECT_EQ(GameObject::liveRevision(), quiet) << "frames that change nothing leave it";
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"deactivated", [&] { crate->SetActive(false); }},
+        {"activated", [&] { crate->SetActive(true); }},
+        {"reparented", [&] { crate->transform().SetParent(&truck->transform()); }},
+        {"given a component", [&] { crate->AddComponent<Probe>(); }},
+        {"a component destroyed", [&] { Destroy(crate->GetComponent<Probe>()); Step(); }},
+        {"destroyed", [&] { Destroy(crate); Step(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::uint64_t before = GameObject::liveRevision();
+        change();
+        EXPECT_NE(GameObject::liveRevision(), before) << what;
+    }
 }
 
 } // namespace

@@ -225,6 +225,10 @@ TEST_F(RigidbodyTest, AStaticColliderFollowsEveryMoveAlongItsParents) {
     EXPECT_TRUE(postAt(0, 20)) << "it changed parent";
     post->transform().SetLocalPosition({-3, 0, 0});
     EXPECT_TRUE(postAt(-3, 20)) << "it moved itself";
+    elsewhere->transform().SetPosition({0, 0, 30});
+    EXPECT_TRUE(postAt(-3, 30)) << "its new parent moved";
+    gate->transform().SetPosition({-5, 0, 0});
+    EXPECT_TRUE(postAt(-3, 30)) << "its old parent moved: it stays";
 }
 
 TEST_F(RigidbodyTest, BadShapeDataIsLoggedAndKeepsWhatIsUsable) {
