@@ -43,9 +43,7 @@ void AdController::Awake() {
     AdConstants::CountGameSession(); // a duplicate counts the start too
 }
 
-void AdController::OnDestroy() {
-    DetachHandlers();
-}
+void AdController::OnDestroy() { DetachHandlers(); }
 
 void AdController::StartAdController() {
     // A second start would attach every format's handlers twice.
@@ -212,8 +210,11 @@ nlohmann::json AdController::StateJson() const {
                             : nlohmann::json(std::chrono::duration<double>(ServiceClock::Now() - c).count());
     };
     auto format = [](const FormatView& view, bool inFlight, int retry, bool loaded) {
-        return nlohmann::json{{"setUp", view.setUp}, {"inFlight", inFlight}, {"retryAttempt", retry},
-                              {"loaded", loaded}, {"showing", view.showing}};
+        return nlohmann::json{{"setUp", view.setUp},
+                              {"inFlight", inFlight},
+                              {"retryAttempt", retry},
+                              {"loaded", loaded},
+                              {"showing", view.showing}};
     };
     nlohmann::json state = {
         {"isSdkInitialized", isSdkInitialized},

@@ -14,13 +14,17 @@ namespace wt {
 
 void AdController::ShowBannerAd(BannerAdTypes type, bool) {
     if (!AdConstants::shouldDisplayAds()) return;
-    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) ShowBanner();
-    else if (type == BannerAdTypes::NATIVE) ShowMRec();
+    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE)
+        ShowBanner();
+    else if (type == BannerAdTypes::NATIVE)
+        ShowMRec();
 }
 
 void AdController::HideBannerAd(BannerAdTypes type) {
-    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) HideBanner();
-    else if (type == BannerAdTypes::NATIVE) HideMRec();
+    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE)
+        HideBanner();
+    else if (type == BannerAdTypes::NATIVE)
+        HideMRec();
 }
 
 void AdController::DestroyBannerAd(BannerAdTypes type) { HideBannerAd(type); }
@@ -33,8 +37,10 @@ bool AdController::IsMRecBannerAdAvailable() const { return Available(SlotOf(AdF
 void AdController::UpdateBannerVisibility(bool status) {
     if (!isBannerAdShowing) return;
     bannerView_.showing = status;
-    if (status) Sdk().ShowAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
-    else Sdk().HideAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
+    if (status)
+        Sdk().ShowAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
+    else
+        Sdk().HideAdView(AdFormat::Banner, AdsIds::BannerAdUnitId());
 }
 
 void AdController::InitializeBannerAds() {

@@ -31,11 +31,11 @@ struct AdController::Slot {
     bool withErrorCode = true;
     bool loadedLineLast = false; // the loaded line follows the format's own step
 
-    bool AdController::*loaded = nullptr; // a banner-type view's loaded flag
+    bool AdController::*loaded = nullptr;    // a banner-type view's loaded flag
     Clock AdController::*closedAt = nullptr; // the pacing clock a close restarts (app-open: its own handler)
-    Step load = nullptr;             // retried after a failed load; null: failures are not retried
-    const char* loadName = nullptr;  // the name of that delayed call
-    const char* watchdog = nullptr;  // a delayed call that an answer to a load cancels
+    Step load = nullptr;                     // retried after a failed load; null: failures are not retried
+    const char* loadName = nullptr;          // the name of that delayed call
+    const char* watchdog = nullptr;          // a delayed call that an answer to a load cancels
     std::optional<BannerAdTypes> loadedAnalytics = std::nullopt;
     bool resetsRetryOnLoad = true;
     bool pausesPlay = false; // hides the banner and mutes the game while it shows

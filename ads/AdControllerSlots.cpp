@@ -116,25 +116,22 @@ void AdController::AttachHandlers(const Slot& s) {
     using Id = const std::string&;
     AdFormatEvents& e = Sdk().Events(s.format);
     const Slot* slot = &s;
-    e.OnAdLoadedEvent.Add(this, std::function<void(Id, const AdInfo&)>([this, slot](Id, const AdInfo&) {
-                              OnAdLoaded(*slot);
-                          }));
+    e.OnAdLoadedEvent.Add(
+        this, std::function<void(Id, const AdInfo&)>([this, slot](Id, const AdInfo&) { OnAdLoaded(*slot); }));
     e.OnAdLoadFailedEvent.Add(this, std::function<void(Id, const AdErrorInfo&)>(
                                         [this, slot](Id, const AdErrorInfo& error) { OnAdLoadFailed(*slot, error); }));
     if (s.displayFailedLine)
-        e.OnAdDisplayFailedEvent.Add(this, std::function<void(Id, const AdErrorInfo&, const AdInfo&)>(
-                                               [this, slot](Id, const AdErrorInfo& error, const AdInfo&) {
-                                                   OnAdDisplayFailed(*slot, error);
-                                               }));
+        e.OnAdDisplayFailedEvent.Add(
+            this, std::function<void(Id, const AdErrorInfo&, const AdInfo&)>(
+                      [this, slot](Id, const AdErrorInfo& error, const AdInfo&) { OnAdDisplayFailed(*slot, error); }));
     if (s.hiddenLine)
-        e.OnAdHiddenEvent.Add(this, std::function<void(Id, const AdInfo&)>(
-                                        [this, slot](Id, const AdInfo&) { OnAdHidden(*slot); }));
+        e.OnAdHiddenEvent.Add(
+            this, std::function<void(Id, const AdInfo&)>([this, slot](Id, const AdInfo&) { OnAdHidden(*slot); }));
     if (s.clickedLine)
-        e.OnAdClickedEvent.Add(this, std::function<void(Id, const AdInfo&)>(
-                                         [slot](Id, const AdInfo&) { Debug::Log(slot->clickedLine); }));
-    e.OnAdRevenuePaidEvent.Add(this, std::function<void(Id, const AdInfo&)>([this, slot](Id, const AdInfo& info) {
-                                   OnAdRevenuePaid(*slot, info);
-                               }));
+        e.OnAdClickedEvent.Add(
+            this, std::function<void(Id, const AdInfo&)>([slot](Id, const AdInfo&) { Debug::Log(slot->clickedLine); }));
+    e.OnAdRevenuePaidEvent.Add(this, std::function<void(Id, const AdInfo&)>(
+                                         [this, slot](Id, const AdInfo& info) { OnAdRevenuePaid(*slot, info); }));
 }
 
 void AdController::DetachHandlers() {

@@ -93,7 +93,8 @@ void TestingAds::RequestInterstitilAd() { Load(AdType::INTERSTITIAL); }
 void TestingAds::ShowInterstitilAd() { Show(AdType::INTERSTITIAL, kInterstitialPlacement); }
 
 void TestingAds::RequestRewardedAd() {
-    if (AdController* ads = AdController::Instance(); ads && !ads->IsRewardedAdAvailable()) ads->LoadAd(AdType::REWARDED);
+    if (AdController* ads = AdController::Instance(); ads && !ads->IsRewardedAdAvailable())
+        ads->LoadAd(AdType::REWARDED);
 }
 
 void TestingAds::RequestRewardedInterstitialAd() { Load(AdType::REWARDED_INTERSTITIAL); }

@@ -30,8 +30,8 @@ namespace wt {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kWheelBase = 2.7f;      // metres between the jeep's axles
-constexpr float kSteerLock = 35;        // the vehicle's lock at standstill, degrees
+constexpr float kWheelBase = 2.7f;        // metres between the jeep's axles
+constexpr float kSteerLock = 35;          // the vehicle's lock at standstill, degrees
 constexpr float kSteerLockAtSpeed = 0.6f; // share of it lost at 120 km/h
 constexpr float kLookAheadBase = 7, kLookAheadPerMps = 0.55f;
 constexpr double kStuckSeconds = 3, kTippedSeconds = 1.2, kResetPause = 4;
@@ -55,7 +55,9 @@ void SetAxes(float throttle, float steer) {
 
 bool Shown(const Ref<GameObject>& o) { return AutopilotControls::Shown(o); }
 bool Press(Button* button) { return AutopilotControls::Press(button); }
-Button* ButtonCalling(GameObject& root, std::string_view method) { return AutopilotControls::ButtonCalling(root, method); }
+Button* ButtonCalling(GameObject& root, std::string_view method) {
+    return AutopilotControls::ButtonCalling(root, method);
+}
 
 std::string Fixed1(double value) {
     char text[32];
@@ -120,9 +122,8 @@ void Autopilot::NoteCompleted(int completed) {
     completedSeen_ = completed;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtLevelStart_).count();
     Debug::Log("Autopilot: level " + std::to_string(GameData::CurrentLevelNo() + 1) + " completed after " +
-               std::to_string(static_cast<int>(Time::time() - levelStartTime_)) + " game seconds (" +
-               Fixed1(wall) + " wall seconds) with " +
-               std::to_string(stats_.resets() - resetsAtLevelStart_) + " resets");
+               std::to_string(static_cast<int>(Time::time() - levelStartTime_)) + " game seconds (" + Fixed1(wall) +
+               " wall seconds) with " + std::to_string(stats_.resets() - resetsAtLevelStart_) + " resets");
 }
 
 int Autopilot::NextLevel() const {
@@ -262,8 +263,8 @@ void Autopilot::LeaveLevel(UIManager& ui) {
     else if (Shown(ui.startEngineButton))
         control = ui.startEngineButton->GetComponent<Button>();
     if (control && look_.Settled(control) && Press(control)) {
-        Debug::Log("Autopilot: leaving level " + std::to_string(GameData::CurrentLevelNo() + 1) + " for the menu: pressing " +
-                   control->gameObject().name());
+        Debug::Log("Autopilot: leaving level " + std::to_string(GameData::CurrentLevelNo() + 1) +
+                   " for the menu: pressing " + control->gameObject().name());
         look_.Reset();
     }
 }

@@ -91,13 +91,13 @@ private:
     bool done_ = false;
     std::string failure_;
     int completedSeen_ = 0;
-    int storyStart_ = 0;  // levels completed before the story being played
+    int storyStart_ = 0; // levels completed before the story being played
     int storiesLeft_ = 1;
     double finishAt_ = -1;
     double levelStartTime_ = 0;
-    Ref<GameManager> levelSeen_;  // the level's manager, to notice a new run
-    Ref<GameManager> takenOver_;  // the run under way when it took over
-    bool leaving_ = false;        // the run being played is left for the menu
+    Ref<GameManager> levelSeen_; // the level's manager, to notice a new run
+    Ref<GameManager> takenOver_; // the run under way when it took over
+    bool leaving_ = false;       // the run being played is left for the menu
     Ref<AutopilotRoute> route_;
     std::size_t progress_ = 0;
     bool switchedTo4x_ = false;

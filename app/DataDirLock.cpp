@@ -36,11 +36,10 @@ std::optional<DataDirLock> DataDirLock::Take(const std::filesystem::path& dataDi
         const std::string holder = HolderOf(fd);
         close(fd);
         heldElsewhere = error == EWOULDBLOCK;
-        refusal = heldElsewhere
-                      ? "the data directory '" + dataDir.string() + "' is in use by another wildtrail" +
-                            (holder.empty() ? std::string() : " (process " + holder + ")") +
-                            "; one game runs per data directory: end it or give --data-dir another folder"
-                      : "cannot lock '" + file.string() + "': " + std::strerror(error);
+        refusal = heldElsewhere ? "the data directory '" + dataDir.string() + "' is in use by another wildtrail" +
+                                      (holder.empty() ? std::string() : " (process " + holder + ")") +
+                                      "; one game runs per data directory: end it or give --data-dir another folder"
+                                : "cannot lock '" + file.string() + "': " + std::strerror(error);
         return std::nullopt;
     }
     const std::string pid = std::to_string(getpid()) + "\n";

@@ -27,9 +27,9 @@ private:
     static constexpr double kStepMicros = 0.1;
     static constexpr std::size_t kSteps = 100000;
 
-    std::vector<std::uint32_t> counts_;   // frames per step, made at the first frame
+    std::vector<std::uint32_t> counts_; // frames per step, made at the first frame
     std::uint64_t frames_ = 0;
-    std::uint64_t beyond_ = 0;            // frames over the last step
+    std::uint64_t beyond_ = 0; // frames over the last step
     double longestMicros_ = 0;
 };
 

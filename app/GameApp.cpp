@@ -108,21 +108,25 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
     cli.set_version_flag("--version", std::string("wildtrail ") + WT_VERSION);
     cli.add_flag("--headless", out.headless, "No window; fixed frame time, as fast as the machine allows");
     cli.add_flag("--driver", out.driver, "Serve the automation protocol on standard input (with --headless)");
-    cli.add_option("--data-dir", out.dataDir, "Where progress, photos and logs are kept")->check([](const std::string& dir) {
-        return dir.empty() ? "expected a folder; leave the option out for the default folder" : "";
-    });
+    cli.add_option("--data-dir", out.dataDir, "Where progress, photos and logs are kept")
+        ->check([](const std::string& dir) {
+            return dir.empty() ? "expected a folder; leave the option out for the default folder" : "";
+        });
     cli.add_option("--settings", out.settingsFile, "Build settings file (JSON)")->check(CLI::ExistingFile);
     std::string seed;
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random stream")->check([](const std::string& text) {
-        return ParseSeed(text) ? "" : "expected a whole number from 0 to 18446744073709551615";
-    });
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Seed of the game's random stream")->check([](const std::string& text) {
+            return ParseSeed(text) ? "" : "expected a whole number from 0 to 18446744073709551615";
+        });
     cli.add_flag("--autoplay", out.autoplay, "The autopilot plays the levels as a player would");
-    cli.add_option("--levels", out.levels, "Levels the autopilot plays, N or A-B (0-4)")->check(
-        [](const std::string& text) { return Autopilot::ParseLevels(text) ? "" : "expected N or A-B within 0-4"; });
+    cli.add_option("--levels", out.levels, "Levels the autopilot plays, N or A-B (0-4)")
+        ->check(
+            [](const std::string& text) { return Autopilot::ParseLevels(text) ? "" : "expected N or A-B within 0-4"; });
     cli.add_flag("--as-player", out.asPlayer,
                  "The autopilot drives as a person: arrow keys, Return, Escape, Tab and R, from what the screen shows")
         ->needs("--autoplay");
-    cli.add_option("--stories", out.stories, "How many times the autopilot plays its levels, back in the menu each time")
+    cli.add_option("--stories", out.stories,
+                   "How many times the autopilot plays its levels, back in the menu each time")
         ->check([](const std::string& text) {
             int n = 0;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -134,10 +138,12 @@ std::optional<int> GameApp::Parse(int argc, char** argv, Options& out) {
         ->excludes("--autoplay");
     std::string size;
     auto* sizeOption = cli.add_option("--size", size, "The window's size, and the view's headless, as WxH (1280x720)");
-    auto* recordOption = cli.add_option("--record", out.record, "Record the run into this file, to send with a bug report");
-    auto* replayOption = cli.add_option("--replay", out.replay, "Replay a recorded run headless and check that it comes out the same")
-                             ->check(CLI::ExistingFile)
-                             ->excludes(recordOption);
+    auto* recordOption =
+        cli.add_option("--record", out.record, "Record the run into this file, to send with a bug report");
+    auto* replayOption =
+        cli.add_option("--replay", out.replay, "Replay a recorded run headless and check that it comes out the same")
+            ->check(CLI::ExistingFile)
+            ->excludes(recordOption);
     auto* windowOption =
         cli.add_flag("--replay-window", out.replayWindow, "Show the replay in the window")->needs(replayOption);
     long long until = 0;
@@ -337,9 +343,11 @@ int GameApp::Run() {
     std::optional<std::filesystem::path> dataDir = replay ? ReplayDataDir(status) : PrepareDataDir(status);
     if (!dataDir) return status;
     if (!options_.record.empty() && DataFiles::IsKept(options_.record, *dataDir))
-        return Fail("'" + options_.record.string() + "' is a file the game keeps in its data directory; a record goes elsewhere");
+        return Fail("'" + options_.record.string() +
+                    "' is a file the game keeps in its data directory; a record goes elsewhere");
     const std::filesystem::path storeAccount = *dataDir / "store.json";
-    if (replay && replay->header.storeAccount) std::ofstream(storeAccount, std::ios::binary) << *replay->header.storeAccount;
+    if (replay && replay->header.storeAccount)
+        std::ofstream(storeAccount, std::ios::binary) << *replay->header.storeAccount;
     RunRecord::Header header;
     header.seed = options_.seed ? *options_.seed : std::random_device{}();
     header.contentHash = contentHash;
@@ -381,9 +389,10 @@ int GameApp::Run() {
     // A window drawn every frame, or headless an offscreen renderer that draws only when asked:
     // a driver session's screenshots keep the GL driver loaded for the next one, a headless
     // run's few photos are drawn in child processes so that the driver never stays resident.
-    RenderSystem& render = RenderSystem::Install(engine, !options_.headless ? Renderer::Mode::Window
-                                                         : options_.driver || options_.replayUntil ? Renderer::Mode::Offscreen
-                                                                            : Renderer::Mode::OffscreenChild);
+    RenderSystem& render =
+        RenderSystem::Install(engine, !options_.headless                        ? Renderer::Mode::Window
+                                      : options_.driver || options_.replayUntil ? Renderer::Mode::Offscreen
+                                                                                : Renderer::Mode::OffscreenChild);
     // The engine collects destroyed objects by itself until a memory manager takes over.
     GarbageCollector::Current();
     engine.AddSystem(std::make_shared<SoundSystem>(!options_.headless));
@@ -393,7 +402,8 @@ int GameApp::Run() {
     engine.AddSystem(std::make_shared<DrivingControlsLink>());
     std::shared_ptr<Autopilot> autopilot;
     if (options_.autoplay) {
-        auto player = options_.asPlayer ? std::make_unique<PlayerBot>(engine.input(), render.renderer().keyboard()) : nullptr;
+        auto player =
+            options_.asPlayer ? std::make_unique<PlayerBot>(engine.input(), render.renderer().keyboard()) : nullptr;
         autopilot = std::make_shared<Autopilot>(*Autopilot::ParseLevels(options_.levels), *stats, options_.stories,
                                                 Autopilot::WhenDone::Quit, std::move(player));
         engine.AddSystem(autopilot);
@@ -412,8 +422,9 @@ int GameApp::Run() {
     if (options_.driver || options_.replayUntil) std::ios::sync_with_stdio(false);
     if (replayer) {
         std::unique_ptr<Driver> driver = MakeDriver(engine, render, services, *stats, autopilot);
-        replayer->Play(engine, [&driver](const std::string& line) { driver->Handle(line); }, options_.replayUntil,
-                       options_.replayWindow, [] { return gStop != 0; });
+        replayer->Play(
+            engine, [&driver](const std::string& line) { driver->Handle(line); }, options_.replayUntil,
+            options_.replayWindow, [] { return gStop != 0; });
         RunJournal::Install(nullptr);
         replayStatus = ReportReplay(*replayer, replay->cut, summary);
         // The state at that frame, or at the first mismatch, stays open to inspect.

@@ -18,15 +18,15 @@ public:
         std::filesystem::path dataDir;
         std::filesystem::path settingsFile;
         std::optional<std::uint64_t> seed;
-        bool autoplay = false;      // the autopilot plays
-        std::string levels = "0-4"; // the levels it plays
-        int stories = 1;            // how many times it plays them in one run
-        bool asPlayer = false;      // it drives from the screen and the keys, not the route
-        std::string scene;          // where the run starts, after the first scene's services
-        int width = 1280, height = 720; // the window's size, or the view's headless
-        std::filesystem::path record;   // where the run is recorded
-        std::filesystem::path replay;   // the record this run replays
-        bool replayWindow = false;      // the replay shows in the window
+        bool autoplay = false;                // the autopilot plays
+        std::string levels = "0-4";           // the levels it plays
+        int stories = 1;                      // how many times it plays them in one run
+        bool asPlayer = false;                // it drives from the screen and the keys, not the route
+        std::string scene;                    // where the run starts, after the first scene's services
+        int width = 1280, height = 720;       // the window's size, or the view's headless
+        std::filesystem::path record;         // where the run is recorded
+        std::filesystem::path replay;         // the record this run replays
+        bool replayWindow = false;            // the replay shows in the window
         std::optional<long long> replayUntil; // the replay stops after this frame, the driver open
     };
 

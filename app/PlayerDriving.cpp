@@ -48,7 +48,8 @@ float PlayerDriving::Wheel(const ScreenGlance& seen, float bearing, float swing)
     // needs more wheel, a faster one less.
     const float expected = -mps * sine / metres / kRadians;
     wheel += kSwingGain * (swing - expected);
-    if (std::fabs(bearing) > kFullLockBeyond) wheel = static_cast<float>(Sign(bearing)); // facing away: round at full lock
+    if (std::fabs(bearing) > kFullLockBeyond)
+        wheel = static_cast<float>(Sign(bearing)); // facing away: round at full lock
     return std::clamp(wheel, -1.0f, 1.0f);
 }
 
@@ -78,7 +79,8 @@ bool PlayerDriving::Stalled(const ScreenGlance& seen, double now) {
 bool PlayerDriving::Hopeless(const ScreenGlance& seen, double now) {
     if (seen.distance < 0) return false;
     if (bestDistance_ < 0 || seen.distance < bestDistance_ - kGainMetres || seen.distance > bestDistance_ + 15) {
-        if (bestDistance_ >= 0 && seen.distance > bestDistance_ + 15) tries_ = 0; // a new target, or back at a checkpoint
+        if (bestDistance_ >= 0 && seen.distance > bestDistance_ + 15)
+            tries_ = 0; // a new target, or back at a checkpoint
         bestDistance_ = seen.distance;
         gainedAt_ = now;
         return false;

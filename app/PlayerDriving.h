@@ -15,8 +15,8 @@ namespace wt {
 // saw a reaction time ago.
 class PlayerDriving {
 public:
-    static constexpr double kReaction = 0.25;  // seconds from seeing to pressing
-    static constexpr double kJudge = 0.25;     // how far back it compares the arrow to see it move
+    static constexpr double kReaction = 0.25;     // seconds from seeing to pressing
+    static constexpr double kJudge = 0.25;        // how far back it compares the arrow to see it move
     static constexpr float kFullLockBeyond = 100; // degrees of arrow it turns round at full lock for
     // A driver's feel for the jeep: how far apart its axles are, how sharp it turns at
     // full lock when slow, and from what speed the lock feels half of that.
@@ -25,14 +25,14 @@ public:
     static constexpr float kNearest = 10;       // metres: nearer targets are steered for as if this far
     static constexpr float kCruiseKmh = 30, kTurnKmh = 10, kTurnAroundKmh = 10;
     static constexpr float kApproachMetres = 25, kApproachKmh = 24; // the last stretch to a target
-    static constexpr float kFacingAwayAt = 110; // degrees of arrow it slows right down for
+    static constexpr float kFacingAwayAt = 110;                     // degrees of arrow it slows right down for
     static constexpr float kStallKmh = 2;
     static constexpr double kStallSeconds = 2.5, kBackUpSeconds = 1.6;
     // Going round what it could not climb: away from the target until this much farther
     // (or for so long), then round it with the target abeam, a while longer each try.
     static constexpr float kRetreatMetres = 20;
     static constexpr double kRetreatSeconds = 6, kRoundSeconds = 4;
-    static constexpr int kRoundSide = 1; // the target kept on the right: round it the same way each try
+    static constexpr int kRoundSide = 1;           // the target kept on the right: round it the same way each try
     static constexpr double kHopelessSeconds = 25; // without a metre gained: REDO
     static constexpr float kGainMetres = 3;
     static constexpr double kAsk4xSeconds = 2;
@@ -42,8 +42,8 @@ public:
     static constexpr double kVeerSeconds = 0.8;
 
     struct Keys {
-        int steer = 0;  // -1 Left, 1 Right
-        int pedal = 0;  // 1 Up, -1 Down
+        int steer = 0;        // -1 Left, 1 Right
+        int pedal = 0;        // 1 Up, -1 Down
         bool shift4x = false; // Tab
         bool redo = false;    // R
     };
@@ -69,7 +69,7 @@ private:
     // Stalled in 4x: back out, then away and round the target.
     void StartWayRound(const ScreenGlance& seen, float target, double now);
 
-    double upSince_ = -1;     // since when Up is held with the jeep still
+    double upSince_ = -1;       // since when Up is held with the jeep still
     double throttleSince_ = -1; // since when Up is held
     double veerUntil_ = -1;
     int veerSteer_ = 0;

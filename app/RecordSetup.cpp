@@ -8,8 +8,8 @@
 namespace wt {
 
 nlohmann::json RecordSetup::OptionsJson(const GameApp::Options& o) {
-    return {{"headless", o.headless}, {"autoplay", o.autoplay}, {"levels", o.levels},  {"stories", o.stories},
-            {"asPlayer", o.asPlayer}, {"scene", o.scene},       {"width", o.width},    {"height", o.height}};
+    return {{"headless", o.headless}, {"autoplay", o.autoplay}, {"levels", o.levels}, {"stories", o.stories},
+            {"asPlayer", o.asPlayer}, {"scene", o.scene},       {"width", o.width},   {"height", o.height}};
 }
 
 void RecordSetup::ApplyOptions(const nlohmann::json& r, bool window, GameApp::Options& o) {
@@ -31,9 +31,12 @@ void RecordSetup::ApplyOptions(const nlohmann::json& r, bool window, GameApp::Op
 nlohmann::json RecordSetup::PreferencesJson(const PreferenceStore& prefs) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [key, value] : prefs.entries()) {
-        if (const int* i = std::get_if<int>(&value)) out[key] = {"int", *i};
-        else if (const float* f = std::get_if<float>(&value)) out[key] = {"float", *f};
-        else out[key] = {"string", std::get<std::string>(value)};
+        if (const int* i = std::get_if<int>(&value))
+            out[key] = {"int", *i};
+        else if (const float* f = std::get_if<float>(&value))
+            out[key] = {"float", *f};
+        else
+            out[key] = {"string", std::get<std::string>(value)};
     }
     return out;
 }
@@ -43,9 +46,12 @@ void RecordSetup::RestorePreferences(const nlohmann::json& recorded, PreferenceS
     for (const auto& [key, entry] : recorded.items()) {
         if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string()) continue;
         const std::string type = entry[0].get<std::string>();
-        if (type == "int" && entry[1].is_number_integer()) prefs.SetInt(key, entry[1].get<int>());
-        else if (type == "float" && entry[1].is_number()) prefs.SetFloat(key, entry[1].get<float>());
-        else if (type == "string" && entry[1].is_string()) prefs.SetString(key, entry[1].get<std::string>());
+        if (type == "int" && entry[1].is_number_integer())
+            prefs.SetInt(key, entry[1].get<int>());
+        else if (type == "float" && entry[1].is_number())
+            prefs.SetFloat(key, entry[1].get<float>());
+        else if (type == "string" && entry[1].is_string())
+            prefs.SetString(key, entry[1].get<std::string>());
     }
     prefs.Commit();
 }

@@ -10,7 +10,6 @@
 
 #include <unistd.h>
 
-
 namespace wt {
 namespace {
 
@@ -71,9 +70,12 @@ std::vector<std::string> RunRecord::ReadLines(const std::filesystem::path& file,
 }
 
 std::string RunRecord::HeaderLine(const Header& h) {
-    nlohmann::json j{{"version", kVersion},         {"seed", std::to_string(h.seed)},
-                     {"content", h.contentHash},     {"settings", h.settingsHash},
-                     {"options", h.options},         {"preferences", h.preferences},
+    nlohmann::json j{{"version", kVersion},
+                     {"seed", std::to_string(h.seed)},
+                     {"content", h.contentHash},
+                     {"settings", h.settingsHash},
+                     {"options", h.options},
+                     {"preferences", h.preferences},
                      {"store", h.storeAccount ? nlohmann::json(*h.storeAccount) : nlohmann::json(nullptr)}};
     return kMagic + j.dump();
 }

@@ -27,9 +27,9 @@ public:
         std::uint64_t seed = 0;
         std::string contentHash;
         std::string settingsHash;
-        nlohmann::json options = nlohmann::json::object(); // the options that shape the run
+        nlohmann::json options = nlohmann::json::object();     // the options that shape the run
         nlohmann::json preferences = nlohmann::json::object(); // key: [type, value]
-        std::optional<std::string> storeAccount; // the store sandbox's account file, if any
+        std::optional<std::string> storeAccount;               // the store sandbox's account file, if any
     };
 
     // The record's lines, the header first; a last line without its line break is left out

@@ -21,14 +21,14 @@ std::string Body(const std::string& line) { return line.size() > 2 ? line.substr
 // What a line that came where another was due says, for the mismatch message.
 std::string Describe(const std::string& line) {
     switch (Tag(line)) {
-        case 'f': return "the next frame";
-        case 'i': return "input '" + Body(line) + "'";
-        case 'c': return "command " + Body(line);
-        case 'a': return "answer '" + Body(line) + "'";
-        case 'g': return "value '" + Body(line) + "'";
-        case 's': return "a checksum";
-        case 'e': return "the end of the run";
-        default: return "'" + line + "'";
+    case 'f': return "the next frame";
+    case 'i': return "input '" + Body(line) + "'";
+    case 'c': return "command " + Body(line);
+    case 'a': return "answer '" + Body(line) + "'";
+    case 'g': return "value '" + Body(line) + "'";
+    case 's': return "a checksum";
+    case 'e': return "the end of the run";
+    default: return "'" + line + "'";
     }
 }
 

@@ -17,10 +17,10 @@ struct ScreenGlance {
     bool tip = false;         // the 2x/4x tip shows
     bool fourWheel = false;   // the 4x button shows: four-wheel drive is on
     bool wrongWay = false;
-    bool guide = false;       // the arrow shows
-    float bearing = 0;        // where the arrow points, degrees, right positive
-    float distance = -1;      // metres shown under the arrow, -1 when none
-    float speed = -1;         // km/h on the speedometer, -1 when none
+    bool guide = false;  // the arrow shows
+    float bearing = 0;   // where the arrow points, degrees, right positive
+    float distance = -1; // metres shown under the arrow, -1 when none
+    float speed = -1;    // km/h on the speedometer, -1 when none
 
     static ScreenGlance Take(const UIManager& ui, double time);
     // The whole number a label starts with ("120 m" is 120), -1 when it starts with none.

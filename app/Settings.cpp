@@ -36,8 +36,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
 Settings Settings::FromText(std::string_view text, const std::string& name) {
     Settings s;
     if (JsonNesting::DeeperThan(text, JsonNesting::kOutsideInputDepth))
-        throw std::runtime_error("settings file '" + name + "' is refused: " +
-                                 JsonNesting::Refusal(JsonNesting::kOutsideInputDepth));
+        throw std::runtime_error("settings file '" + name +
+                                 "' is refused: " + JsonNesting::Refusal(JsonNesting::kOutsideInputDepth));
     try {
         s.values_ = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

@@ -38,9 +38,12 @@ std::string Preferences() {
     for (const auto& [key, value] : Engine::current().prefs().entries()) {
         bytes += key;
         bytes += '\0';
-        if (const int* i = std::get_if<int>(&value)) bytes += "i" + std::to_string(*i);
-        else if (const float* f = std::get_if<float>(&value)) bytes += "f" + Exact(*f);
-        else bytes += "s" + std::get<std::string>(value);
+        if (const int* i = std::get_if<int>(&value))
+            bytes += "i" + std::to_string(*i);
+        else if (const float* f = std::get_if<float>(&value))
+            bytes += "f" + Exact(*f);
+        else
+            bytes += "s" + std::get<std::string>(value);
         bytes += '\0';
     }
     return RunRecord::Hash(bytes);

@@ -128,14 +128,17 @@ void BM_Sample100Rigs(benchmark::State& state) {
         t.path = "Joint" + std::to_string(j);
         t.property = "rotation";
         for (int k = 0; k <= 4; ++k)
-            t.keys.push_back({k * 0.25f, {static_cast<float>(k % 2 ? 25 : -25), static_cast<float>(j), 0}, "",
+            t.keys.push_back({k * 0.25f,
+                              {static_cast<float>(k % 2 ? 25 : -25), static_cast<float>(j), 0},
+                              "",
                               KeyInterpolation::Smooth});
         walk.tracks.push_back(t);
     }
     AnimationTrack bob;
     bob.path = "Joint0";
     bob.property = "position";
-    bob.keys = {{0, {0, 1, 0}, "", KeyInterpolation::Linear}, {0.5f, {0, 1.05f, 0}, "", KeyInterpolation::Linear},
+    bob.keys = {{0, {0, 1, 0}, "", KeyInterpolation::Linear},
+                {0.5f, {0, 1.05f, 0}, "", KeyInterpolation::Linear},
                 {1, {0, 1, 0}, "", KeyInterpolation::Linear}};
     walk.tracks.push_back(bob);
     walk.Prepare();

@@ -53,8 +53,7 @@ void MakeCourse() {
     terrain->columns = terrain->rows = 101;
     terrain->cellSize = 4;
     for (int j = 0; j < 101; ++j)
-        for (int i = 0; i < 101; ++i)
-            terrain->heights.push_back(0.6f * std::sin(i * 0.35f) * std::cos(j * 0.27f));
+        for (int i = 0; i < 101; ++i) terrain->heights.push_back(0.6f * std::sin(i * 0.35f) * std::cos(j * 0.27f));
     terrain->Refresh();
 }
 
@@ -62,8 +61,8 @@ void MakeCourse() {
 void MakeScenery() {
     for (int k = 0; k < 200; ++k) {
         float angle = k * 0.0314f * 2, radius = 70 + (k % 7) * 15;
-        auto* rock = Place("Rock", {radius * std::cos(angle), 0.5f, radius * std::sin(angle)})
-                         ->AddComponent<BoxCollider>();
+        auto* rock =
+            Place("Rock", {radius * std::cos(angle), 0.5f, radius * std::sin(angle)})->AddComponent<BoxCollider>();
         rock->size = {2, 2, 2};
         rock->Refresh();
     }
@@ -122,10 +121,7 @@ void BM_PhysicsStepJeepOnCourse(benchmark::State& state) {
     state.counters["kmh"] = jeep->speed();
     state.counters["crossings"] = crossings->count;
 }
-BENCHMARK(BM_PhysicsStepJeepOnCourse)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PhysicsStepJeepOnCourse)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace wt

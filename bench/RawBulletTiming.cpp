@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kWarmSteps = 120;      // the jeep settles on its wheels and gets going
+constexpr int kWarmSteps = 120;       // the jeep settles on its wheels and gets going
 constexpr int kTimedSteps = 3 * 3600; // three minutes of game time
 constexpr float kThrottle = 0.6f;
-constexpr float kReached = 6;         // m from a route point: on to the next
+constexpr float kReached = 6; // m from a route point: on to the next
 
 // Pure pursuit along the route, turning back at either end.
 class Pursuit {
@@ -58,11 +58,13 @@ int main() {
             const float steer = pursuit.Steer(world);
             const auto start = std::chrono::steady_clock::now();
             world.Step(kThrottle, steer);
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             overlapSteps += world.overlaps() > 0 ? 1 : 0;
             fastest = std::max(fastest, static_cast<double>(world.kmh()));
         }
-        std::printf("raw world: level 1, %d static colliders, %d trigger volumes, top speed %.0f km/h, %d steps inside a volume\n",
+        std::printf("raw world: level 1, %d static colliders, %d trigger volumes, top speed %.0f km/h, %d steps inside "
+                    "a volume\n",
                     world.staticCount(), world.triggerCount(), fastest, overlapSteps);
         std::printf("raw_bullet_step_us_median: %.2f us\n", wt::Median(micros));
         std::printf("raw_bullet_step_us_p99: %.2f us\n", Percentile(micros, 0.99));

@@ -127,10 +127,12 @@ void RawLevelWorld::AddTerrain(const nlohmann::json& component, const Pose& pose
     const float cell = component.at("cellSize").get<float>();
     heights_.push_back(component.at("heights").get<std::vector<float>>());
     const auto& h = heights_.back();
-    if (h.size() != static_cast<std::size_t>(columns) * rows) throw std::runtime_error("terrain heights do not fill the grid");
+    if (h.size() != static_cast<std::size_t>(columns) * rows)
+        throw std::runtime_error("terrain heights do not fill the grid");
     const auto [lo, hi] = std::minmax_element(h.begin(), h.end());
     const float low = *lo, high = std::max(*hi, *lo + 0.01f);
-    auto shape = std::make_unique<btHeightfieldTerrainShape>(columns, rows, h.data(), 1.0f, low, high, 1, PHY_FLOAT, false);
+    auto shape =
+        std::make_unique<btHeightfieldTerrainShape>(columns, rows, h.data(), 1.0f, low, high, 1, PHY_FLOAT, false);
     shape->setLocalScaling(pose.scale * btVector3(cell, 1, cell));
     // Bullet centres a height field on its bounds; the grid's corner is the object's origin.
     const btVector3 centre((columns - 1) * cell * 0.5f, (low + high) * 0.5f, (rows - 1) * cell * 0.5f);
@@ -172,7 +174,8 @@ void RawLevelWorld::AddJeep(const nlohmann::json& jeep, const btTransform& spawn
         if (type == "BoxCollider") box = &c;
         if (type == "VehicleController") drive = &c;
     }
-    if (!body || !box || !drive) throw std::runtime_error("the jeep needs a Rigidbody, a BoxCollider and a VehicleController");
+    if (!body || !box || !drive)
+        throw std::runtime_error("the jeep needs a Rigidbody, a BoxCollider and a VehicleController");
     mass_ = Num(*body, "mass", 1);
     const btVector3 com = Vec(*body, "centerOfMass", {0, 0, 0});
     auto chassisShape = std::make_unique<btCompoundShape>();
@@ -182,7 +185,8 @@ void RawLevelWorld::AddJeep(const nlohmann::json& jeep, const btTransform& spawn
     btVector3 inertia(0, 0, 0);
     chassisShape->calculateLocalInertia(mass_, inertia);
     motion_ = std::make_unique<btDefaultMotionState>(spawn * btTransform(btQuaternion::getIdentity(), com));
-    chassis_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass_, motion_.get(), chassisShape.get(), inertia));
+    chassis_ = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(mass_, motion_.get(), chassisShape.get(), inertia));
     chassis_->setFriction(Num(*box, "friction", 0.5f));
     const float angularDrag = Num(*body, "angularDrag", 0.05f), drag = Num(*body, "drag", 0);
     chassis_->setDamping(1 - std::exp(-drag), 1 - std::exp(-angularDrag));

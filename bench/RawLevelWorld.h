@@ -46,8 +46,7 @@ private:
     void AddObjects(const nlohmann::json& object, const Pose& parent);
     void AddTerrain(const nlohmann::json& component, const Pose& pose);
     void AddBox(const nlohmann::json& component, const Pose& pose);
-    void AddStatic(std::unique_ptr<btCollisionShape> shape, const btTransform& placement, bool trigger,
-                   float friction);
+    void AddStatic(std::unique_ptr<btCollisionShape> shape, const btTransform& placement, bool trigger, float friction);
     void AddJeep(const nlohmann::json& jeep, const btTransform& spawn);
     void CountOverlaps();
 

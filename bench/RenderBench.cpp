@@ -46,27 +46,27 @@ Camera& BuildCourse() {
             Vector3 edge = track + Vector3{side * (6 + (i % 5)), 0, 0};
             edge.y = ground->SampleHeight(edge.x, edge.z);
             switch (i % 5) {
-                case 0:
-                    Shape(PrimitiveType::Cylinder, edge + Vector3{0, 1.5f, 0}, {0.5f, 3, 0.5f}, {0.4f, 0.25f, 0.1f});
-                    Shape(PrimitiveType::Cone, edge + Vector3{0, 4.5f, 0}, {3, 4, 3}, {0.1f, 0.45f, 0.15f});
-                    made += 2;
-                    break;
-                case 1:
-                    Shape(PrimitiveType::Box, edge, {1.5f, 1, 1.2f}, {0.5f, 0.5f, 0.5f});
-                    ++made;
-                    break;
-                case 2:
-                    Shape(PrimitiveType::Sphere, edge, {2, 1.4f, 2}, {0.2f, 0.55f, 0.2f}, true);
-                    ++made;
-                    break;
-                case 3:
-                    Shape(PrimitiveType::Box, edge + Vector3{0, 0.6f, 0}, {0.2f, 1.2f, 0.2f}, {0.6f, 0.5f, 0.3f});
-                    ++made;
-                    break;
-                default:
-                    Shape(PrimitiveType::Capsule, edge + Vector3{0, 1, 0}, {0.6f, 1, 0.6f}, {1, 0.4f, 0});
-                    ++made;
-                    break;
+            case 0:
+                Shape(PrimitiveType::Cylinder, edge + Vector3{0, 1.5f, 0}, {0.5f, 3, 0.5f}, {0.4f, 0.25f, 0.1f});
+                Shape(PrimitiveType::Cone, edge + Vector3{0, 4.5f, 0}, {3, 4, 3}, {0.1f, 0.45f, 0.15f});
+                made += 2;
+                break;
+            case 1:
+                Shape(PrimitiveType::Box, edge, {1.5f, 1, 1.2f}, {0.5f, 0.5f, 0.5f});
+                ++made;
+                break;
+            case 2:
+                Shape(PrimitiveType::Sphere, edge, {2, 1.4f, 2}, {0.2f, 0.55f, 0.2f}, true);
+                ++made;
+                break;
+            case 3:
+                Shape(PrimitiveType::Box, edge + Vector3{0, 0.6f, 0}, {0.2f, 1.2f, 0.2f}, {0.6f, 0.5f, 0.3f});
+                ++made;
+                break;
+            default:
+                Shape(PrimitiveType::Capsule, edge + Vector3{0, 1, 0}, {0.6f, 1, 0.6f}, {1, 0.4f, 0});
+                ++made;
+                break;
             }
         }
     }

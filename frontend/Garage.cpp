@@ -198,9 +198,7 @@ void Garage::SelectCar() {
     Debug::Log("Current_" + std::to_string(GameData::CurrentCarNo()));
 }
 
-void Garage::VideoButton_AD() {
-    SetActive(menu_.videoButton, AdHooks::IsOn(&RemoteConfig::Rewarded_unlck_vehicle));
-}
+void Garage::VideoButton_AD() { SetActive(menu_.videoButton, AdHooks::IsOn(&RemoteConfig::Rewarded_unlck_vehicle)); }
 
 void Garage::UnlockCarVideo_AD() { AdHooks::Rewarded(&menu_, &MenuManager::OnWatchVideoComplete, "unlck_vehicle"); }
 

@@ -5,7 +5,9 @@
 
 namespace wt {
 
-void InAppLoadingMenu::Describe(TypeBuilder<InAppLoadingMenu>& t) { t.Method("destroyMe", &InAppLoadingMenu::destroyMe); }
+void InAppLoadingMenu::Describe(TypeBuilder<InAppLoadingMenu>& t) {
+    t.Method("destroyMe", &InAppLoadingMenu::destroyMe);
+}
 
 void InAppLoadingMenu::destroyMe() {
     GameObject* top = &gameObject();

@@ -163,7 +163,9 @@ void MenuManager::DailyBonus() {}
 // --- hooks ---
 
 void MenuManager::PlayButton_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_start, "Inter_start"); }
-void MenuManager::JeepSelect_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_jeep_selection, "Inter_jeep_selection"); }
+void MenuManager::JeepSelect_AD() {
+    AdHooks::Interstitial(&RemoteConfig::Inter_jeep_selection, "Inter_jeep_selection");
+}
 void MenuManager::ModeSelect_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_mod_slct, "Inter_mod_slct"); }
 void MenuManager::ModeSelectBack_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_mod_bck, "Inter_mod_bck"); }
 void MenuManager::LevelSelect_AD() { AdHooks::Interstitial(&RemoteConfig::Inter_lvl_slct, "Inter_lvl_slct"); }

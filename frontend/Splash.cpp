@@ -39,7 +39,8 @@ void Splash::FillBar() {
     }
     fill_ = TweenRunner::To(
         *bar, [bar] { return static_cast<float>(bar->fillAmount); }, [bar](float v) { bar->SetFillAmount(v); }, 1.0f,
-        time, Ease::Linear, [self = Ref<Splash>(this)] {
+        time, Ease::Linear,
+        [self = Ref<Splash>(this)] {
             if (self) self->loadingFillerCompleted_ = true;
         });
 }

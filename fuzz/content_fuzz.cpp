@@ -43,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         nlohmann::json file = loader.ReadFile("Fuzz");
         for (const auto& root : loader.Build(file.is_array() ? file : nlohmann::json::array({file}), "Fuzz"))
             world.engine->DestroyImmediate(*root);
-    } catch (const wt::ContentError&) {
-    }
+    } catch (const wt::ContentError&) {}
     world.engine->Step();
     return 0;
 }

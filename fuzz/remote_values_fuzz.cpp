@@ -23,17 +23,14 @@ void ReadEveryWay(const std::string& text) {
         const bool flag = value.BooleanValue();
         if (wt::ConfigValue(flag ? "true" : "false", wt::ConfigValue::Source::Remote).BooleanValue() != flag)
             std::abort();
-    } catch (const wt::RemoteValueError&) {
-    }
+    } catch (const wt::RemoteValueError&) {}
     try {
         const std::int64_t whole = value.LongValue();
         if (wt::ConfigValue(std::to_string(whole), wt::ConfigValue::Source::Remote).LongValue() != whole) std::abort();
-    } catch (const wt::RemoteValueError&) {
-    }
+    } catch (const wt::RemoteValueError&) {}
     try {
         if (!std::isfinite(value.DoubleValue())) std::abort();
-    } catch (const wt::RemoteValueError&) {
-    }
+    } catch (const wt::RemoteValueError&) {}
 }
 
 } // namespace
@@ -47,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (payload.is_discarded()) return 0;
     try {
         for (const auto& [key, value] : wt::SandboxRemoteConfig::OptionsFromJson(payload).values) ReadEveryWay(value);
-    } catch (const std::invalid_argument&) {
-    }
+    } catch (const std::invalid_argument&) {}
     return 0;
 }

@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string again =
         nlohmann::json{{"status", ids.status}, {"count", ids.count}, {"productIds", ids.productIds}}.dump();
     wt::IAPRestoreIDs reread = wt::IAPRestoreIDs::Parse(again);
-    if (reread.status != ids.status || reread.count != ids.count || reread.productIds != ids.productIds)
-        std::abort();
+    if (reread.status != ids.status || reread.count != ids.count || reread.productIds != ids.productIds) std::abort();
     if (reread.ToString() != shown) std::abort();
     return 0;
 }

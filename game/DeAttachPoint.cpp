@@ -21,7 +21,9 @@ void DeAttachPoint::Describe(TypeBuilder<DeAttachPoint>& t) {
     t.Method("Start_DeAttachPointCutScene", &DeAttachPoint::Start_DeAttachPointCutScene);
 }
 
-void DeAttachPoint::OnEnable() { fadeIn_ = EventManager::onFadeIn.Add(this, &DeAttachPoint::Start_DeAttachPointCutScene); }
+void DeAttachPoint::OnEnable() {
+    fadeIn_ = EventManager::onFadeIn.Add(this, &DeAttachPoint::Start_DeAttachPointCutScene);
+}
 
 void DeAttachPoint::OnDisable() { fadeIn_.Reset(); }
 

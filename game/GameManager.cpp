@@ -91,14 +91,15 @@ bool GameManager::SpawnJeep(int level, int car) {
         return false;
     }
     auto jeepTemplate = Resources::Load(JeepTemplate(car));
-    GameObject* jeep = jeepTemplate ? Instantiate(*jeepTemplate, spawn->transform().position(),
-                                                   spawn->transform().rotation())
-                                     : nullptr;
+    GameObject* jeep = jeepTemplate
+                           ? Instantiate(*jeepTemplate, spawn->transform().position(), spawn->transform().rotation())
+                           : nullptr;
     if (!jeep) return false;
     currentPlayer = jeep;
     vehicleController = jeep->GetComponent<VehicleController>();
     if (!vehicleController) {
-        Debug::LogError("GameManager: the jeep template Jeep/Jeep_" + std::to_string(car) + " has no VehicleController");
+        Debug::LogError("GameManager: the jeep template Jeep/Jeep_" + std::to_string(car) +
+                        " has no VehicleController");
         return false;
     }
     if (vehicleCamera) {
@@ -123,7 +124,8 @@ Sequence GameManager::SpawnPlayer() {
     if (!SpawnJeep(level, car)) co_return;
     co_await WaitUntil([this] { return isLevelStarted; });
 
-    if (auto* jeep = currentPlayer ? currentPlayer->GetComponent<JeepController>() : nullptr) jeep->ShowJeepCharacters();
+    if (auto* jeep = currentPlayer ? currentPlayer->GetComponent<JeepController>() : nullptr)
+        jeep->ShowJeepCharacters();
     co_await WaitForSeconds(1);
 
     UIManager* ui = UIManager::instance.get();

@@ -36,7 +36,8 @@ void HelpOverlay::Update() {
         if (Input::anyKeyDown() || Time::unscaledTime() - shownAt_ >= showSeconds) Hide();
         return;
     }
-    const bool firstLevel = !PlayerPrefs::HasKey(kSeenKey) && startEngineButton && startEngineButton->activeInHierarchy();
+    const bool firstLevel =
+        !PlayerPrefs::HasKey(kSeenKey) && startEngineButton && startEngineButton->activeInHierarchy();
     if (Input::GetKeyDown("F1") || firstLevel) Show();
 }
 

@@ -22,9 +22,9 @@ public:
     float stuckSeconds = 7;
     float floorHeight = -30; // below this the jeep has fallen whatever lies under it
 
-    static constexpr float kTippedUp = 0.55f;     // leaning past about 57 degrees: going over, or over
+    static constexpr float kTippedUp = 0.55f; // leaning past about 57 degrees: going over, or over
     static constexpr float kStuckKmh = 2;
-    static constexpr float kStuckMetres = 1.5f;   // moving this far is progress
+    static constexpr float kStuckMetres = 1.5f; // moving this far is progress
     static constexpr float kThrottleHeld = 0.3f;
     static constexpr float kGroundRay = 2000;
 

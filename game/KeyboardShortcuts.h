@@ -18,9 +18,9 @@ public:
     Ref<Button> resume;      // Escape while paused
     Ref<Button> upgrade2x;   // Tab, G
     Ref<Button> upgrade4x;
-    Ref<Button> redo;        // R
-    Ref<HelpOverlay> help;   // Escape over the key list only closes it
-    Ref<GameObject> fade;    // while it shows, a story moment has the screen: Escape does not pause
+    Ref<Button> redo;      // R
+    Ref<HelpOverlay> help; // Escape over the key list only closes it
+    Ref<GameObject> fade;  // while it shows, a story moment has the screen: Escape does not pause
 
     static void Describe(TypeBuilder<KeyboardShortcuts>& t);
 

@@ -43,13 +43,13 @@ Sequence Level4End::WaitForEnd() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->FadeInAudio(1);
     std::vector<ShotCut> toTheFuel;
     toTheFuel.push_back({.hold = 3, .cut = [this] {
-        story::ShowShot(cutSceneCameras, 0, false);
-        story::ShowShot(cutSceneCameras, 1, true);
-        if (girl) {
-            if (auto* walk = girl->GetComponentInChildren<PathFollower>(true)) walk->StartMoving();
-        }
-        SetTalk(girl, true);
-    }});
+                             story::ShowShot(cutSceneCameras, 0, false);
+                             story::ShowShot(cutSceneCameras, 1, true);
+                             if (girl) {
+                                 if (auto* walk = girl->GetComponentInChildren<PathFollower>(true)) walk->StartMoving();
+                             }
+                             SetTalk(girl, true);
+                         }});
     toTheFuel.push_back({.cut = [this] {
         SetActive(helicopter, true);
         story::ShowShot(cutSceneCameras, 1, false);
@@ -67,8 +67,7 @@ Sequence Level4End::WaitForEnd() {
     story::ShowShot(cutSceneCameras, 2, false);
     story::ShowShot(cutSceneCameras, 3, true);
     std::vector<ShotCut> lastShot;
-    lastShot.push_back(
-        {.cut = [this] { CompleteOnNextFadeIn(); }});
+    lastShot.push_back({.cut = [this] { CompleteOnNextFadeIn(); }});
     co_await PlayShots(isCamEnd, std::move(lastShot));
     co_await FadeIntoCompletion(1);
 }

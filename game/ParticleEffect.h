@@ -14,7 +14,7 @@ namespace wt {
 class ParticleEffect : public Component {
 public:
     float duration = 0.6f;
-    float spread = 3;      // metres per second outward
+    float spread = 3; // metres per second outward
     bool playOnAwake = false;
 
     static void Describe(TypeBuilder<ParticleEffect>& t);

@@ -37,8 +37,7 @@ IAPRestoreIDs IAPRestoreIDs::Parse(std::string_view jsonData) {
 
 std::string IAPRestoreIDs::ToString() const {
     std::string text = "status: " + std::to_string(status) + " count: " + std::to_string(count) + " productIds: ";
-    for (std::size_t i = 0; i < productIds.size(); ++i)
-        text += " [" + std::to_string(i) + "] " + productIds[i] + " : ";
+    for (std::size_t i = 0; i < productIds.size(); ++i) text += " [" + std::to_string(i) + "] " + productIds[i] + " : ";
     return text;
 }
 

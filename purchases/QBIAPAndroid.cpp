@@ -15,7 +15,8 @@ std::shared_ptr<QBIAPAndroid> QBIAPAndroid::CreateDefault() {
     if (!plugin) plugin = NativeStoreBridge::CreateDefault();
     std::weak_ptr<NativeStoreReceiver> activity;
     if (QBIAPListener* hub = QBIAPListener::Instance())
-        activity = std::shared_ptr<NativeStoreReceiver>(hub->shared_from_this(), static_cast<NativeStoreReceiver*>(hub));
+        activity =
+            std::shared_ptr<NativeStoreReceiver>(hub->shared_from_this(), static_cast<NativeStoreReceiver*>(hub));
     if (!plugin->setContextAndActivity(Services::Get<BuildSettings>().GetString("nativeStorePluginClass"), activity))
         return out;
     plugin->initializeIAPSdk();

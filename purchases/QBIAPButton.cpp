@@ -35,7 +35,8 @@ void QBIAPButton::KeepUndelivered(const PurchaseEventArgs& args) {
 }
 
 bool QBIAPButton::AnyWaiting(const std::string& productId) {
-    return std::any_of(waiting_.begin(), waiting_.end(), [&](const QBIAPButton* b) { return b->productId == productId; });
+    return std::any_of(waiting_.begin(), waiting_.end(),
+                       [&](const QBIAPButton* b) { return b->productId == productId; });
 }
 
 void QBIAPButton::OnEnable() {

@@ -133,8 +133,7 @@ void StorePurchaser::RestorePurchases() {
 }
 
 bool StorePurchaser::IsConsumable(const std::string& productId) const {
-    return std::find(IAP_SKUS_Consumables.begin(), IAP_SKUS_Consumables.end(), productId) !=
-           IAP_SKUS_Consumables.end();
+    return std::find(IAP_SKUS_Consumables.begin(), IAP_SKUS_Consumables.end(), productId) != IAP_SKUS_Consumables.end();
 }
 
 bool StorePurchaser::FirstDelivery(const std::string& transactionId) {

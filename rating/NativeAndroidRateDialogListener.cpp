@@ -24,8 +24,7 @@ std::optional<int> StarIndex(const GameObject& star, std::size_t count) {
     const std::string& name = star.name();
     int value = -1;
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-    if (error != std::errc() || end != name.data() + name.size() || value < 0 ||
-        value >= static_cast<int>(count))
+    if (error != std::errc() || end != name.data() + name.size() || value < 0 || value >= static_cast<int>(count))
         return std::nullopt;
     return value;
 }

@@ -33,7 +33,8 @@ std::vector<std::string> Tokens(const std::string& melody) {
 }
 
 // Eighths a note struck at `at` lasts, counting the holds after it.
-template <class Pattern, class Hold> int NoteLength(const Pattern& pattern, std::size_t at, Hold hold) {
+template <class Pattern, class Hold>
+int NoteLength(const Pattern& pattern, std::size_t at, Hold hold) {
     int length = 1;
     for (std::size_t i = at + 1; i < pattern.size() && pattern[i] == hold; ++i) ++length;
     return length;

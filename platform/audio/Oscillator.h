@@ -26,7 +26,8 @@ public:
         return 0;
     }
 
-    template <Wave W> float Next() {
+    template <Wave W>
+    float Next() {
         const float value = Value<W>();
         phase_ += step_;
         if (phase_ >= 1.0f) phase_ -= 1.0f;
@@ -34,7 +35,8 @@ public:
     }
 
 private:
-    template <Wave W> float Value() const {
+    template <Wave W>
+    float Value() const {
         if constexpr (W == Wave::Sine) return Sine();
         if constexpr (W == Wave::Triangle) return phase_ < 0.5f ? 4.0f * phase_ - 1.0f : 3.0f - 4.0f * phase_;
         if constexpr (W == Wave::Saw) return 2.0f * phase_ - 1.0f - Blep(phase_);

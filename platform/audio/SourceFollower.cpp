@@ -51,9 +51,8 @@ void SourceFollower::FollowShots(AudioSource& source, bool masterPaused, ClipLib
     std::vector<Shot> kept;
     for (const AudioSource::OneShot& shot : source.activeOneShots()) {
         const VoiceMixer::Settings settings{volume * shot.volumeScale, source.pitch, false, held};
-        auto known = std::find_if(shots_.begin(), shots_.end(), [&](const Shot& s) {
-            return s.voice != 0 && s.serial == shot.serial;
-        });
+        auto known = std::find_if(shots_.begin(), shots_.end(),
+                                  [&](const Shot& s) { return s.voice != 0 && s.serial == shot.serial; });
         if (known != shots_.end()) {
             mixer.Change(known->voice, settings);
             kept.push_back(*known);

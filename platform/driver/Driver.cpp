@@ -297,8 +297,9 @@ json Driver::PrefsSet(const json& c) {
         // Stored as a 32-bit whole number: a bigger one would come back wrapped.
         const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= std::uint64_t(INT_MAX)
                                                  : v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
-        if (!fits) throw DriverError("an int \"value\" must lie within " + std::to_string(INT_MIN) + " to " +
-                                     std::to_string(INT_MAX));
+        if (!fits)
+            throw DriverError("an int \"value\" must lie within " + std::to_string(INT_MIN) + " to " +
+                              std::to_string(INT_MAX));
         prefs.SetInt(key, v.get<int>());
     } else if (type == "float" && v.is_number()) {
         const double d = v.get<double>();

@@ -15,12 +15,17 @@ struct PropertyName {
 };
 
 constexpr PropertyName kProperties[] = {
-    {"position", TrackProperty::Position},   {"rotation", TrackProperty::Rotation},
-    {"scale", TrackProperty::Scale},         {"active", TrackProperty::Active},
-    {"anchorMin", TrackProperty::AnchorMin}, {"anchorMax", TrackProperty::AnchorMax},
+    {"position", TrackProperty::Position},
+    {"rotation", TrackProperty::Rotation},
+    {"scale", TrackProperty::Scale},
+    {"active", TrackProperty::Active},
+    {"anchorMin", TrackProperty::AnchorMin},
+    {"anchorMax", TrackProperty::AnchorMax},
     {"anchoredPosition", TrackProperty::AnchoredPosition},
-    {"sizeDelta", TrackProperty::SizeDelta}, {"color", TrackProperty::Color},
-    {"alpha", TrackProperty::Alpha},         {"sprite", TrackProperty::Sprite},
+    {"sizeDelta", TrackProperty::SizeDelta},
+    {"color", TrackProperty::Color},
+    {"alpha", TrackProperty::Alpha},
+    {"sprite", TrackProperty::Sprite},
 };
 
 std::string KnownNames() {

@@ -12,9 +12,17 @@ namespace wt {
 
 // What a track moves on the object at its path.
 enum class TrackProperty {
-    Position, Rotation, Scale, Active,                 // the transform and the active flag
-    AnchorMin, AnchorMax, AnchoredPosition, SizeDelta, // a UI object's rect
-    Color, Alpha, Sprite,                              // its picture or label
+    Position,
+    Rotation,
+    Scale,
+    Active, // the transform and the active flag
+    AnchorMin,
+    AnchorMax,
+    AnchoredPosition,
+    SizeDelta, // a UI object's rect
+    Color,
+    Alpha,
+    Sprite, // its picture or label
 };
 
 // One property of one object under the animated object, keyed over time. The path is

@@ -62,8 +62,8 @@ void Animator::Set(std::string_view name, AnimatorParameterType type, float valu
         return;
     }
     if (it->second.type != type) {
-        Debug::LogWarning("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) +
-                          "' is " + TypeName(it->second.type) + ", not " + TypeName(type));
+        Debug::LogWarning("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' is " +
+                          TypeName(it->second.type) + ", not " + TypeName(type));
         return;
     }
     if (it->second.value != value) changed_ = true;

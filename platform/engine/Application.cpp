@@ -103,7 +103,8 @@ void Application::SetCovered(const std::string& who, bool covered) {
         std::vector<std::shared_ptr<GameObject>> roots = scene->roots();
         for (const auto& root : roots)
             if (root->activeInHierarchy())
-                ForEachLiveComponent(*root, [](Component& c, bool p) { c.OnApplicationPause(p); }, paused);
+                ForEachLiveComponent(
+                    *root, [](Component& c, bool p) { c.OnApplicationPause(p); }, paused);
     }
 }
 

@@ -27,9 +27,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Method("UnPause", &AudioSource::UnPause);
 }
 
-double AudioSource::Clock() const {
-    return (paused_ ? pausedAt_ : AudioMixer::Current().clock()) - pausedTotal_;
-}
+double AudioSource::Clock() const { return (paused_ ? pausedAt_ : AudioMixer::Current().clock()) - pausedTotal_; }
 
 bool AudioSource::CanPlay(const char* what) const {
     if (isActiveAndEnabled()) return true;
@@ -76,9 +74,7 @@ void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     oneShots_.push_back({oneShot, UnitFloat(volumeScale), Clock(), ++oneShotSerial_});
 }
 
-bool AudioSource::ClipSounding() const {
-    return playing_ && (loop || Clock() - startedAt_ + kTimeSlack < clip.length);
-}
+bool AudioSource::ClipSounding() const { return playing_ && (loop || Clock() - startedAt_ + kTimeSlack < clip.length); }
 
 bool AudioSource::Sounding(const OneShot& s) const { return Clock() - s.startedAt + kTimeSlack < s.clip.length; }
 

@@ -21,7 +21,7 @@ public:
     struct OneShot {
         AudioClip clip;
         float volumeScale;
-        double startedAt; // on this source's clock
+        double startedAt;     // on this source's clock
         std::uint64_t serial; // tells apart one-shots started at the same moment
     };
 

@@ -33,9 +33,8 @@ void InvokeAll(const std::vector<Binding>& bindings) {
 }
 
 nlohmann::json FieldCodec<Binding>::Write(const Binding& b) {
-    nlohmann::json j = {{"target", FieldCodec<Ref<GameObject>>::Write(b.target)},
-                        {"component", b.component},
-                        {"method", b.method}};
+    nlohmann::json j = {
+        {"target", FieldCodec<Ref<GameObject>>::Write(b.target)}, {"component", b.component}, {"method", b.method}};
     if (b.objectArg)
         j["arg"] = ObjectPath(*b.objectArg);
     else if (!b.arg.is_null())

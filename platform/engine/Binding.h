@@ -17,7 +17,7 @@ struct Binding {
     Ref<GameObject> target;
     std::string component;
     std::string method;
-    nlohmann::json arg;           // as authored; object arguments are resolved at load
+    nlohmann::json arg; // as authored; object arguments are resolved at load
     Ref<GameObject> objectArg;
 
     // Runs the call; a target gone since load is logged and skipped.

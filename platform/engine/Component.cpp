@@ -32,9 +32,7 @@ SequenceHandle Component::StartCoroutine(Sequence sequence) {
     return Engine::current().scheduler().Start(*this, std::move(sequence));
 }
 
-void Component::StopCoroutine(const SequenceHandle& handle) {
-    Engine::current().scheduler().Stop(handle);
-}
+void Component::StopCoroutine(const SequenceHandle& handle) { Engine::current().scheduler().Stop(handle); }
 
 void Component::StopAllCoroutines() { Engine::current().scheduler().StopAll(*this); }
 
@@ -58,16 +56,13 @@ void Component::Invoke(std::string name, float delay, std::function<void()> call
     Engine::current().scheduler().Invoke(*this, std::move(name), delay, -1, std::move(call));
 }
 
-void Component::InvokeRepeating(std::string name, float delay, float interval,
-                                std::function<void()> call) {
+void Component::InvokeRepeating(std::string name, float delay, float interval, std::function<void()> call) {
     Engine::current().scheduler().Invoke(*this, std::move(name), delay, interval, std::move(call));
 }
 
 void Component::CancelInvoke() { Engine::current().scheduler().CancelInvoke(*this, {}); }
 
-void Component::CancelInvoke(std::string_view name) {
-    Engine::current().scheduler().CancelInvoke(*this, name);
-}
+void Component::CancelInvoke(std::string_view name) { Engine::current().scheduler().CancelInvoke(*this, name); }
 
 bool Component::IsInvoking(std::string_view name) const {
     return Engine::current().scheduler().IsInvoking(*this, name);

@@ -90,9 +90,9 @@ private:
     bool enabled_ = true;
     bool awakened_ = false;
     bool started_ = false;
-    bool onEnabled_ = false;  // between OnEnable and OnDisable
+    bool onEnabled_ = false;            // between OnEnable and OnDisable
     int updateSlots_[3] = {-1, -1, -1}; // indexes in the engine's lists of each frame step
-    int sequenceCount_ = 0;   // running sequences owned by this component
+    int sequenceCount_ = 0;             // running sequences owned by this component
 };
 
 } // namespace wt
@@ -109,13 +109,17 @@ namespace detail {
 // A class that does not override a step names Component's own; an override the
 // engine cannot see (private, overloaded) counts as overridden.
 template <class T>
-concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+concept InheritsUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
 template <class T>
-concept InheritsFixedUpdate =
-    requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+concept InheritsFixedUpdate = requires {
+    requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
 template <class T>
-concept InheritsLateUpdate =
-    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+concept InheritsLateUpdate = requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
 } // namespace detail
 
 // A new component that knows which frame steps its class overrides.

@@ -97,12 +97,13 @@ nlohmann::json ContentLoader::ReadFile(const std::string& path) const {
 }
 
 std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, const std::string& file,
-                                                      const std::string& parentPath,
-                                                      std::vector<Pending>& pending, int depth) const {
+                                                      const std::string& parentPath, std::vector<Pending>& pending,
+                                                      int depth) const {
     if (!j.is_object()) throw ContentError(file + ": an object must be a JSON object");
     const std::string unnamed = parentPath.empty() ? "?" : parentPath + "/?";
     if (!j.contains("name") && !j.contains("template")) throw ContentError(Where(file, unnamed) + "has no name");
-    if (j.contains("name") && !j["name"].is_string()) throw ContentError(Where(file, unnamed) + "a name must be a text");
+    if (j.contains("name") && !j["name"].is_string())
+        throw ContentError(Where(file, unnamed) + "a name must be a text");
     std::string name = j.value("name", std::string());
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
 
@@ -180,8 +181,7 @@ std::vector<std::shared_ptr<GameObject>> ContentLoader::BuildRoots(const std::ve
 }
 
 void ContentLoader::ApplyFields(const std::vector<Pending>& pending,
-                                const std::vector<std::shared_ptr<GameObject>>& roots,
-                                const std::string& file) {
+                                const std::vector<std::shared_ptr<GameObject>>& roots, const std::string& file) {
     FileRefResolver refs(roots);
     for (const Pending& p : pending) {
         for (const auto& [key, value] : p.fields->items()) {

@@ -22,8 +22,7 @@ public:
     explicit ContentLoader(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
     // Throws ContentError naming the file and the object path.
-    std::vector<std::shared_ptr<GameObject>> Build(const nlohmann::json& objects,
-                                                   const std::string& file) const;
+    std::vector<std::shared_ptr<GameObject>> Build(const nlohmann::json& objects, const std::string& file) const;
     // One object of a file that holds just it, as a template does.
     std::shared_ptr<GameObject> BuildObject(const nlohmann::json& object, const std::string& file) const;
     // Reads "<assets>/<path>.json"; throws ContentError when missing or not JSON.
@@ -34,10 +33,9 @@ private:
     std::vector<std::shared_ptr<GameObject>> BuildRoots(const std::vector<const nlohmann::json*>& objects,
                                                         const std::string& file) const;
     std::shared_ptr<GameObject> CreateTree(const nlohmann::json& j, const std::string& file,
-                                           const std::string& parentPath,
-                                           std::vector<Pending>& pending, int depth) const;
-    static void ApplyFields(const std::vector<Pending>& pending,
-                            const std::vector<std::shared_ptr<GameObject>>& roots,
+                                           const std::string& parentPath, std::vector<Pending>& pending,
+                                           int depth) const;
+    static void ApplyFields(const std::vector<Pending>& pending, const std::vector<std::shared_ptr<GameObject>>& roots,
                             const std::string& file);
     std::filesystem::path assetsDir_;
 };

@@ -133,8 +133,7 @@ std::vector<std::string> Debug::Since(std::uint64_t mark, std::uint64_t* next) {
     const LogState& s = State();
     std::vector<std::string> lines;
     std::uint64_t from = mark < s.firstMark ? s.firstMark : mark;
-    for (std::uint64_t m = from; m < s.firstMark + s.history.size(); ++m)
-        lines.push_back(s.history[m - s.firstMark]);
+    for (std::uint64_t m = from; m < s.firstMark + s.history.size(); ++m) lines.push_back(s.history[m - s.firstMark]);
     if (next) *next = s.firstMark + s.history.size();
     return lines;
 }

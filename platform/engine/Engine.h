@@ -76,7 +76,6 @@ public:
     void DestroyImmediate(GameObject& object);
     void DestroyImmediate(Component& component);
 
-
 private:
     void StepInBackground(double realDeltaTime);
     template <class T>

@@ -34,9 +34,7 @@ public:
         static_assert(std::is_base_of_v<C, Owner>);
         return Push(owner, KeyOf(method), [owner, method](Args... a) { (owner->*method)(a...); });
     }
-    Connection Add(void (*function)(Args...)) {
-        return Push<void>(nullptr, KeyOf(function), function);
-    }
+    Connection Add(void (*function)(Args...)) { return Push<void>(nullptr, KeyOf(function), function); }
     // A closure owned by owner; RemoveAll(owner) also takes it away.
     template <class Owner>
     Connection Add(Owner* owner, std::function<void(Args...)> call) {

@@ -26,7 +26,9 @@ class TypeBuilder;
 
 // A plain record authored as a JSON object: a class with a static Describe that is not a component.
 template <class T>
-concept Record = !std::is_base_of_v<Component, T> && requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept Record = !std::is_base_of_v<Component, T> && requires(TypeBuilder<T> & b) {
+    T::Describe(b);
+};
 
 template <class T>
 const TypeInfo& RecordInfo();

@@ -80,8 +80,7 @@ std::shared_ptr<GameObject> GameObject::TakeFromParent() {
         // The colliders below leave the counts of the old parents.
         if (const int watchers = transform_.watchers()) parent_->transform_.AddWatchers(-watchers);
         auto& siblings = parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(),
-                               [&](const auto& c) { return c.get() == this; });
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
         assert(it != siblings.end());
         std::shared_ptr<GameObject> self = std::move(*it);
         siblings.erase(it);

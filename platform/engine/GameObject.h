@@ -72,10 +72,10 @@ private:
     friend class Engine;
     friend class Component;
 
-    void Wake();       // became active in the hierarchy
-    void Sleep();      // stopped being active in the hierarchy
+    void Wake();  // became active in the hierarchy
+    void Sleep(); // stopped being active in the hierarchy
     bool ParentLive() const;
-    void Detach();     // from parent or scene; keeps the object alive through the returned pointer
+    void Detach(); // from parent or scene; keeps the object alive through the returned pointer
     std::shared_ptr<GameObject> TakeFromParent();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;

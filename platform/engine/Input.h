@@ -39,7 +39,7 @@ public:
 private:
     enum class Edge { Down, Up };
     std::vector<std::pair<std::string, Edge>> queued_;
-    std::vector<std::string> tapped_;     // released the frame after they are seen
+    std::vector<std::string> tapped_; // released the frame after they are seen
     std::vector<std::string> releaseNow_;
     std::set<std::string, std::less<>> held_, down_, up_;
     std::map<std::string, float, std::less<>> axes_;

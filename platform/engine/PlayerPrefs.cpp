@@ -10,9 +10,7 @@ PreferenceStore& Store() { return Engine::current().prefs(); }
 
 int PlayerPrefs::GetInt(std::string_view key, int d) { return Store().GetInt(key, d); }
 float PlayerPrefs::GetFloat(std::string_view key, float d) { return Store().GetFloat(key, d); }
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view d) {
-    return Store().GetString(key, d);
-}
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view d) { return Store().GetString(key, d); }
 void PlayerPrefs::SetInt(std::string_view key, int v) { Store().SetInt(key, v); }
 void PlayerPrefs::SetFloat(std::string_view key, float v) { Store().SetFloat(key, v); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view v) { Store().SetString(key, v); }

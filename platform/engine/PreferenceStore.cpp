@@ -115,7 +115,8 @@ PreferenceStore::~PreferenceStore() {
     Close();
 }
 
-template <typename T> T PreferenceStore::Get(std::string_view key, T defaultValue) const {
+template <typename T>
+T PreferenceStore::Get(std::string_view key, T defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const T* value = std::get_if<T>(&it->second);
@@ -124,9 +125,7 @@ template <typename T> T PreferenceStore::Get(std::string_view key, T defaultValu
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
 
-float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    return Get(key, defaultValue);
-}
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const { return Get(key, defaultValue); }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     return Get(key, std::string(defaultValue));
@@ -216,9 +215,7 @@ bool PreferenceStore::Run(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE;
 }
 
-std::string PreferenceStore::LastError() const {
-    return db_ ? sqlite3_errmsg(db_) : "no database";
-}
+std::string PreferenceStore::LastError() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
 
 PreferenceStore::Outcome PreferenceStore::Open(std::string& why) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -264,7 +261,9 @@ PreferenceStore::Outcome PreferenceStore::Configure(std::string& why) {
 
 PreferenceStore::Outcome PreferenceStore::FromError() const { return FromCode(db_ ? sqlite3_errcode(db_) : SQLITE_OK); }
 
-PreferenceStore::Outcome PreferenceStore::FromCode(int rc) { return SaysDamaged(rc) ? Outcome::Damaged : Outcome::Failed; }
+PreferenceStore::Outcome PreferenceStore::FromCode(int rc) {
+    return SaysDamaged(rc) ? Outcome::Damaged : Outcome::Failed;
+}
 
 PreferenceStore::Outcome PreferenceStore::CheckIntegrity(std::string& why) {
     sqlite3_stmt* check = nullptr;
@@ -355,7 +354,7 @@ void PreferenceStore::LoadRow(sqlite3_stmt* row) {
     else if (type == kString && storage == SQLITE_TEXT)
         values_.emplace(key, ColumnText(row, 2));
     else
-        dirty_.insert(key);   // a row this store cannot have written; drop it at the next commit
+        dirty_.insert(key); // a row this store cannot have written; drop it at the next commit
 }
 
 void PreferenceStore::Close() {
@@ -440,8 +439,8 @@ bool PreferenceStore::SaveBackup() {
 void PreferenceStore::FallBackToMemory(const std::string& why) {
     problem_ = why;
     // What the file holds still shows, though nothing of this run can be saved to it.
-    const bool read = Exists(path_) && (ReadOnlyInto(UriPath(path_) + "?mode=ro") ||
-                                        ReadOnlyInto(UriPath(path_) + "?immutable=1"));
+    const bool read =
+        Exists(path_) && (ReadOnlyInto(UriPath(path_) + "?mode=ro") || ReadOnlyInto(UriPath(path_) + "?immutable=1"));
     Debug::LogError("PreferenceStore: cannot use " + path_.string() + " now (" + why +
                     "); the file is left as it is and preferences are kept in memory only, " +
                     (read ? "starting from what it holds" : "starting with defaults"));

@@ -27,7 +27,7 @@ public:
     // memory only, from what it can still read of it, logged with LogError, and the next
     // start on a healthy disk reads it again. Never crashes.
     explicit PreferenceStore(std::filesystem::path path);
-    ~PreferenceStore();   // commits pending changes
+    ~PreferenceStore(); // commits pending changes
 
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -65,7 +65,8 @@ public:
 private:
     enum class Outcome { Ok, Damaged, Failed };
 
-    template <typename T> T Get(std::string_view key, T defaultValue) const;
+    template <typename T>
+    T Get(std::string_view key, T defaultValue) const;
     void Set(std::string_view key, Value value);
 
     Outcome Open(std::string& why);
@@ -102,9 +103,9 @@ private:
     sqlite3_stmt* clear_ = nullptr;
 
     std::map<std::string, Value, std::less<>> values_;
-    std::set<std::string, std::less<>> dirty_;   // changed or deleted since the last commit
-    bool cleared_ = false;                        // DeleteAll() since the last commit
-    std::string problem_;                         // why changes stay in memory; empty while they are saved
+    std::set<std::string, std::less<>> dirty_; // changed or deleted since the last commit
+    bool cleared_ = false;                     // DeleteAll() since the last commit
+    std::string problem_;                      // why changes stay in memory; empty while they are saved
 };
 
 } // namespace wt

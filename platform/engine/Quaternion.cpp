@@ -17,8 +17,7 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(Vector3 d) {
-    return AngleAxis(d.y, Vector3::up()) * AngleAxis(d.x, Vector3::right()) *
-           AngleAxis(d.z, Vector3::forward());
+    return AngleAxis(d.y, Vector3::up()) * AngleAxis(d.x, Vector3::right()) * AngleAxis(d.z, Vector3::forward());
 }
 
 Quaternion Quaternion::operator*(Quaternion o) const {
@@ -61,8 +60,7 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
         dot = -dot;
     }
     if (dot > 0.9995f) {
-        Quaternion r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                     a.w + (b.w - a.w) * t};
+        Quaternion r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
         float m = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
         return {r.x / m, r.y / m, r.z / m, r.w / m};
     }

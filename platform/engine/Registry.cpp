@@ -108,8 +108,7 @@ bool Registry::GetField(Component& c, std::string_view field, nlohmann::json& ou
     return true;
 }
 
-void Registry::SetField(Component& c, std::string_view field, const nlohmann::json& value,
-                        const RefResolver& refs) {
+void Registry::SetField(Component& c, std::string_view field, const nlohmann::json& value, const RefResolver& refs) {
     const TypeInfo* t = Of(c);
     const TypeInfo* owner = nullptr;
     const FieldInfo* f = t ? t->FindField(field, &owner) : nullptr;
@@ -128,8 +127,7 @@ void Registry::SetField(Component& c, std::string_view field, const nlohmann::js
     }
 }
 
-void Registry::Call(Component& c, std::string_view method, const nlohmann::json& arg,
-                    const RefResolver* refs) {
+void Registry::Call(Component& c, std::string_view method, const nlohmann::json& arg, const RefResolver* refs) {
     const MethodInfo* m = FindMethod(c, method);
     if (!m)
         throw ContentError(TypeNameOf(c) + " has no operation '" + std::string(method) +

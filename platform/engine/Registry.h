@@ -66,11 +66,9 @@ public:
     // Reads a field; false when the component has no such field.
     static bool GetField(Component& c, std::string_view field, nlohmann::json& out);
     // Writes a field from authored JSON; throws ContentError on a bad value or name.
-    static void SetField(Component& c, std::string_view field, const nlohmann::json& value,
-                         const RefResolver& refs);
+    static void SetField(Component& c, std::string_view field, const nlohmann::json& value, const RefResolver& refs);
     // Calls an operation; throws ContentError on an unknown name or a wrong argument.
-    static void Call(Component& c, std::string_view method, const nlohmann::json& arg,
-                     const RefResolver* refs);
+    static void Call(Component& c, std::string_view method, const nlohmann::json& arg, const RefResolver* refs);
 
 private:
     static TypeInfo& Add(std::unique_ptr<TypeInfo> info);

@@ -60,8 +60,9 @@ std::shared_ptr<const Template> Resources::Load(std::string_view path) {
         Reading().erase(it);
     }
     try {
-        nlohmann::json root =
-            ahead.valid() ? ahead.get() : ContentLoader(Engine::current().options().assetsDir).ReadFile(std::string(path));
+        nlohmann::json root = ahead.valid()
+                                  ? ahead.get()
+                                  : ContentLoader(Engine::current().options().assetsDir).ReadFile(std::string(path));
         auto t = std::make_shared<Template>(Template{std::string(path), std::move(root)});
         cache[key] = t;
         return t;
@@ -75,10 +76,10 @@ void Resources::Prefetch(std::string_view path) {
     const Key key = KeyOf(path);
     if (Cache().count(key) != 0 || Reading().count(key) != 0) return;
     // The worker reads files and parses text only: no engine state, no logging.
-    Reading().emplace(key, std::async(std::launch::async, [assets = Engine::current().options().assetsDir,
-                                                           file = std::string(path)] {
-                          return ContentLoader(assets).ReadFile(file);
-                      }));
+    Reading().emplace(
+        key, std::async(std::launch::async, [assets = Engine::current().options().assetsDir, file = std::string(path)] {
+            return ContentLoader(assets).ReadFile(file);
+        }));
 }
 
 void Resources::UnloadUnusedAssets() {
@@ -95,8 +96,7 @@ GameObject* Instantiate(const Template& original, GameObject* parent) {
     return copy ? Place(std::move(copy), parent) : nullptr;
 }
 
-GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation,
-                        GameObject* parent) {
+GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation, GameObject* parent) {
     auto copy = BuildCopy(original);
     if (!copy) return nullptr;
     // Posed before it wakes, so Awake sees where it stands.

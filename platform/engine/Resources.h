@@ -33,7 +33,6 @@ public:
 // A live copy of the template: in the active scene, or under parent. Null (error logged)
 // when the template's content is bad; nothing of a failed copy stays behind.
 GameObject* Instantiate(const Template& original, GameObject* parent = nullptr);
-GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation,
-                        GameObject* parent = nullptr);
+GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation, GameObject* parent = nullptr);
 
 } // namespace wt

@@ -27,8 +27,7 @@ void DestroyRoots(Engine& engine, Scene& scene) {
 } // namespace
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine),
-      active_(std::make_unique<Scene>("Untitled", -1)),
+    : engine_(engine), active_(std::make_unique<Scene>("Untitled", -1)),
       survivors_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     const auto& assets = engine.options().assetsDir;
     if (assets.empty() || !std::filesystem::exists(assets / "Scenes.json")) return;

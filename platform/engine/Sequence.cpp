@@ -28,8 +28,7 @@ void Sequence::promise_type::unhandled_exception() {
         throw;
     } catch (const std::exception& e) {
         what = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     Debug::LogError("A sequence ended with an exception (" + what +
                     "); catch what a step may throw inside the sequence, which cannot resume after it");
 }
@@ -57,12 +56,8 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) {
 }
 
 WaitAwaiter WaitForSeconds(double seconds) { return {Wait{Wait::Kind::GameTime, seconds, {}}}; }
-WaitAwaiter WaitForSecondsRealtime(double seconds) {
-    return {Wait{Wait::Kind::RealTime, seconds, {}}};
-}
-WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    return {Wait{Wait::Kind::Until, 0, std::move(predicate)}};
-}
+WaitAwaiter WaitForSecondsRealtime(double seconds) { return {Wait{Wait::Kind::RealTime, seconds, {}}}; }
+WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {Wait{Wait::Kind::Until, 0, std::move(predicate)}}; }
 WaitAwaiter WaitWhile(std::function<bool()> predicate) {
     return WaitUntil([p = std::move(predicate)] { return !p(); });
 }

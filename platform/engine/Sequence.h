@@ -72,8 +72,8 @@ struct WaitAwaiter {
     void await_resume() const {}
 };
 
-WaitAwaiter WaitForSeconds(double seconds);         // game time: stops while the time scale is 0
-WaitAwaiter WaitForSecondsRealtime(double seconds); // unscaled time
+WaitAwaiter WaitForSeconds(double seconds);             // game time: stops while the time scale is 0
+WaitAwaiter WaitForSecondsRealtime(double seconds);     // unscaled time
 WaitAwaiter WaitUntil(std::function<bool()> predicate); // tested once per frame
 WaitAwaiter WaitWhile(std::function<bool()> predicate);
 WaitAwaiter NextFrame();

@@ -17,8 +17,8 @@ struct SequenceRunner {
     SequenceScheduler* scheduler = nullptr;
     Component* owner = nullptr;
     std::weak_ptr<Object> ownerLife;
-    Sequence::Handle root;             // owns the outermost frame
-    std::coroutine_handle<> current;   // innermost suspended frame
+    Sequence::Handle root;           // owns the outermost frame
+    std::coroutine_handle<> current; // innermost suspended frame
     Wait wait;
     std::uint64_t suspendFrame = 0;
     bool done = false;

@@ -129,8 +129,8 @@ std::size_t SequenceScheduler::runningCount() const {
 
 void SequenceScheduler::Invoke(Component& owner, std::string name, double delay, double interval,
                                std::function<void()> call) {
-    calls_.push_back(DelayedCall{&owner, owner.weak_from_this(), std::move(name),
-                                 time + std::max(0.0, delay), interval, std::move(call)});
+    calls_.push_back(DelayedCall{&owner, owner.weak_from_this(), std::move(name), time + std::max(0.0, delay), interval,
+                                 std::move(call)});
 }
 
 void SequenceScheduler::CancelInvoke(const Component& owner, std::string_view name) {

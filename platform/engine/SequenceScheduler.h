@@ -22,8 +22,7 @@ public:
     void Stop(const SequenceHandle& handle);
     void StopAll(Component& owner);
 
-    void Invoke(Component& owner, std::string name, double delay, double interval,
-                std::function<void()> call);
+    void Invoke(Component& owner, std::string name, double delay, double interval, std::function<void()> call);
     void CancelInvoke(const Component& owner, std::string_view name); // empty name: all
     bool IsInvoking(const Component& owner, std::string_view name) const;
 

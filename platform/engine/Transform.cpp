@@ -103,8 +103,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return Vector3::Scale(Inverse(pose.scale), pose.rotation.inverse() * (world - pose.position));
 }
 
-void Transform::LookAt(Vector3 target) {
-    SetRotation(Quaternion::LookRotation(target - position()));
-}
+void Transform::LookAt(Vector3 target) { SetRotation(Quaternion::LookRotation(target - position())); }
 
 } // namespace wt

@@ -12,12 +12,18 @@ namespace detail {
 template <class A>
 constexpr ArgKind KindOf() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else if constexpr (std::is_same_v<D, GameObject*>) return ArgKind::Object;
-    else static_assert(sizeof(A) == 0, "a bindable operation takes an int, float, bool, string or object");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else if constexpr (std::is_same_v<D, GameObject*>)
+        return ArgKind::Object;
+    else
+        static_assert(sizeof(A) == 0, "a bindable operation takes an int, float, bool, string or object");
 }
 
 // Converts a binding's or driver's argument; throws ContentError when it does not fit.
@@ -53,14 +59,12 @@ public:
     template <class C, class V>
     TypeBuilder& Field(std::string name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            [member](const void* self) {
-                return FieldCodec<V>::Write(static_cast<const T*>(self)->*member);
-            },
-            [member](void* self, const nlohmann::json& j, const RefResolver& refs) {
-                FieldCodec<V>::Read(static_cast<T*>(self)->*member, j, refs);
-            }});
+        info_.fields.push_back(
+            FieldInfo{std::move(name),
+                      [member](const void* self) { return FieldCodec<V>::Write(static_cast<const T*>(self)->*member); },
+                      [member](void* self, const nlohmann::json& j, const RefResolver& refs) {
+                          FieldCodec<V>::Read(static_cast<T*>(self)->*member, j, refs);
+                      }});
         return *this;
     }
 

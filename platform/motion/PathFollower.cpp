@@ -57,8 +57,7 @@ void PathFollower::Update() {
     float step = speed;
     if (!(step >= 0)) {
         if (!warnedSpeed_)
-            Debug::LogWarning("PathFollower on '" + gameObject().path() + "': speed " +
-                              std::to_string(speed) +
+            Debug::LogWarning("PathFollower on '" + gameObject().path() + "': speed " + std::to_string(speed) +
                               " is below 0; holding still (set reverse to walk back)");
         warnedSpeed_ = true;
         return;

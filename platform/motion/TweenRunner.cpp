@@ -16,10 +16,10 @@ TweenRunner& TweenRunner::Get() {
     return ref;
 }
 
-TweenHandle TweenRunner::To(Object& owner, std::function<float()> get, std::function<void(float)> set,
-                            float target, float duration, Ease ease, std::function<void()> onComplete) {
-    auto tween = std::make_shared<Tween>(owner.weak_from_this(), get(), target, Engine::current().time().time,
-                                         duration, ease, std::move(set), std::move(onComplete));
+TweenHandle TweenRunner::To(Object& owner, std::function<float()> get, std::function<void(float)> set, float target,
+                            float duration, Ease ease, std::function<void()> onComplete) {
+    auto tween = std::make_shared<Tween>(owner.weak_from_this(), get(), target, Engine::current().time().time, duration,
+                                         ease, std::move(set), std::move(onComplete));
     if (!(duration > 0)) {
         tween->Complete();
         return TweenHandle(tween);

@@ -22,12 +22,11 @@ public:
     static TweenRunner& Get();
 
     // Animates from get() now to target; a duration of 0 (or less) completes before returning.
-    static TweenHandle To(Object& owner, std::function<float()> get, std::function<void(float)> set,
-                          float target, float duration, Ease ease = Ease::OutQuad,
-                          std::function<void()> onComplete = {});
+    static TweenHandle To(Object& owner, std::function<float()> get, std::function<void(float)> set, float target,
+                          float duration, Ease ease = Ease::OutQuad, std::function<void()> onComplete = {});
     // The same for a float that lives in the owner.
-    static TweenHandle To(Object& owner, float& value, float target, float duration,
-                          Ease ease = Ease::OutQuad, std::function<void()> onComplete = {});
+    static TweenHandle To(Object& owner, float& value, float target, float duration, Ease ease = Ease::OutQuad,
+                          std::function<void()> onComplete = {});
 
     // Stops every tween of the owner without completing it.
     void KillAll(const Object& owner);

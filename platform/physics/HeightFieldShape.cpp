@@ -9,8 +9,8 @@ std::unique_ptr<HeightFieldShape> HeightFieldShape::Create(int columns, int rows
         new HeightFieldShape(columns, rows, std::move(samples), minHeight, maxHeight));
 }
 
-HeightFieldShape::HeightFieldShape(int columns, int rows, std::unique_ptr<std::vector<float>> heights,
-                                   float minHeight, float maxHeight)
+HeightFieldShape::HeightFieldShape(int columns, int rows, std::unique_ptr<std::vector<float>> heights, float minHeight,
+                                   float maxHeight)
     : btHeightfieldTerrainShape(columns, rows, heights->data(), minHeight, maxHeight, 1, false),
       heights_(std::move(heights)) {}
 

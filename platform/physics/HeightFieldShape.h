@@ -12,8 +12,8 @@ namespace wt {
 class HeightFieldShape : public btHeightfieldTerrainShape {
 public:
     // heights: columns (x) per row, rows along z, row after row.
-    static std::unique_ptr<HeightFieldShape> Create(int columns, int rows, std::vector<float> heights,
-                                                    float minHeight, float maxHeight);
+    static std::unique_ptr<HeightFieldShape> Create(int columns, int rows, std::vector<float> heights, float minHeight,
+                                                    float maxHeight);
 
 private:
     HeightFieldShape(int columns, int rows, std::unique_ptr<std::vector<float>> heights, float minHeight,

@@ -38,8 +38,7 @@ std::vector<int> MeshCollider::ValidTriangles() const {
         out.insert(out.end(), {a, b, c});
     }
     if (dropped > 0)
-        ShapeCheck::Error(*this,
-                          std::to_string(dropped) + " triangle(s) name a missing or bad vertex; ignored");
+        ShapeCheck::Error(*this, std::to_string(dropped) + " triangle(s) name a missing or bad vertex; ignored");
     return out;
 }
 

@@ -87,9 +87,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld* PhysicsWorld::Find() {
-    return Engine::exists() ? Engine::current().GetSystem<PhysicsWorld>() : nullptr;
-}
+PhysicsWorld* PhysicsWorld::Find() { return Engine::exists() ? Engine::current().GetSystem<PhysicsWorld>() : nullptr; }
 
 PhysicsWorld& PhysicsWorld::Get() {
     Engine& engine = Engine::current();
@@ -171,8 +169,7 @@ void PhysicsWorld::ObserveManifold(const btPersistentManifold& manifold) {
         if (point.getDistance() >= 0) continue; // near but not inside
         Collider* trigger = triggerA ? triggerA : triggerB;
         Collider* other = triggerA ? SolidOf(b, point.m_index1) : SolidOf(a, point.m_index0);
-        if (other && !SameTree(trigger->gameObject(), other->gameObject()))
-            triggers_.Observe(*trigger, *other);
+        if (other && !SameTree(trigger->gameObject(), other->gameObject())) triggers_.Observe(*trigger, *other);
         return;
     }
 }

@@ -49,8 +49,7 @@ public:
     void SetGravity(Vector3 gravity);
 
     // The nearest solid (and, if asked, trigger) along the ray within maxDistance.
-    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                 bool hitTriggers = false) const;
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool hitTriggers = false) const;
     // The nearest solid along the ray that is not one of the given bodies (either may be null).
     bool RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, const Rigidbody* skip,
                      const Rigidbody* skipToo = nullptr) const;

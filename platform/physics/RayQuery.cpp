@@ -12,8 +12,7 @@ namespace wt {
 namespace {
 
 // The slab test in the box's own space; false when the ray misses or starts inside.
-bool RayBox(const btVector3& half, const btVector3& from, const btVector3& to, btScalar& fraction,
-            btVector3& normal) {
+bool RayBox(const btVector3& half, const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal) {
     btVector3 d = to - from;
     btScalar enter = 0, leave = 1;
     int enterAxis = -1;
@@ -52,8 +51,7 @@ struct RayWalker : btBroadphaseRayCallback {
         : query(query), from(from), to(to), best(best) {
         btVector3 dir = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] =
-                dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0;
         }
         m_lambda_max = dir.dot(to - from);
@@ -62,8 +60,8 @@ struct RayWalker : btBroadphaseRayCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object == query.ignore_ || object == query.ignoreToo_) return true;
-        bool collides = (proxy->m_collisionFilterGroup & query.mask_) != 0 &&
-                        (query.group_ & proxy->m_collisionFilterMask) != 0;
+        bool collides =
+            (proxy->m_collisionFilterGroup & query.mask_) != 0 && (query.group_ & proxy->m_collisionFilterMask) != 0;
         if (collides) query.TestObject(*object, from, to, best);
         return true;
     }
@@ -93,13 +91,12 @@ void RayQuery::TestObject(const btCollisionObject& object, const btVector3& from
     }
     const auto* compound = static_cast<const btCompoundShape*>(shape);
     for (int i = 0; i < compound->getNumChildShapes(); ++i)
-        TestShape(object, *compound->getChildShape(i),
-                  object.getWorldTransform() * compound->getChildTransform(i), i, from, to, best);
+        TestShape(object, *compound->getChildShape(i), object.getWorldTransform() * compound->getChildTransform(i), i,
+                  from, to, best);
 }
 
-void RayQuery::TestShape(const btCollisionObject& object, const btCollisionShape& shape,
-                         const btTransform& where, int childIndex, const btVector3& from, const btVector3& to,
-                         Hit& best) const {
+void RayQuery::TestShape(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& where,
+                         int childIndex, const btVector3& from, const btVector3& to, Hit& best) const {
     btScalar fraction = 1;
     btVector3 normal(0, 1, 0);
     if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
@@ -111,8 +108,7 @@ void RayQuery::TestShape(const btCollisionObject& object, const btCollisionShape
         btCollisionWorld::ClosestRayResultCallback single(from, to);
         single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         btTransform rayFrom(btQuaternion::getIdentity(), from), rayTo(btQuaternion::getIdentity(), to);
-        btCollisionWorld::rayTestSingle(rayFrom, rayTo, const_cast<btCollisionObject*>(&object), &shape,
-                                        where, single);
+        btCollisionWorld::rayTestSingle(rayFrom, rayTo, const_cast<btCollisionObject*>(&object), &shape, where, single);
         if (!single.hasHit()) return;
         fraction = single.m_closestHitFraction;
         normal = single.m_hitNormalWorld.normalized();

@@ -31,8 +31,7 @@ public:
 
 private:
     friend struct RayWalker;
-    void TestObject(const btCollisionObject& object, const btVector3& from, const btVector3& to,
-                    Hit& best) const;
+    void TestObject(const btCollisionObject& object, const btVector3& from, const btVector3& to, Hit& best) const;
     void TestShape(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& where,
                    int childIndex, const btVector3& from, const btVector3& to, Hit& best) const;
 

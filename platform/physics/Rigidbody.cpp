@@ -95,8 +95,8 @@ void Rigidbody::SetInterpolation(RigidbodyInterpolation mode) {
 
 void Rigidbody::SetInterpolationMode(int mode) {
     if (mode != 0 && mode != 1) {
-        Debug::LogWarning("Rigidbody on '" + gameObject().name() + "': interpolation " +
-                          std::to_string(mode) + " is not 0 (none) or 1 (interpolate)");
+        Debug::LogWarning("Rigidbody on '" + gameObject().name() + "': interpolation " + std::to_string(mode) +
+                          " is not 0 (none) or 1 (interpolate)");
         return;
     }
     SetInterpolation(static_cast<RigidbodyInterpolation>(mode));
@@ -162,8 +162,7 @@ bool Rigidbody::HasPart(const Collider* collider) const {
 }
 
 Collider* Rigidbody::PartAt(int childIndex) const {
-    if (childIndex >= 0 && childIndex < static_cast<int>(childOwners_.size()))
-        return childOwners_[childIndex];
+    if (childIndex >= 0 && childIndex < static_cast<int>(childOwners_.size())) return childOwners_[childIndex];
     return childOwners_.empty() ? nullptr : childOwners_.front();
 }
 
@@ -274,8 +273,8 @@ void Rigidbody::ApplyMassProps() {
     }
     // After setMassProps, which marks every massless body static: a kinematic body must
     // stay on the world's moving list to have its pose read each step.
-    int flags = body_->getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        body_->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body_->setCollisionFlags(flags);
     body_->updateInertiaTensor();

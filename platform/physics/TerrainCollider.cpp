@@ -24,8 +24,8 @@ void TerrainCollider::Describe(TypeBuilder<TerrainCollider>& t) {
 
 bool TerrainCollider::Valid() const {
     if (columns < 2 || rows < 2) {
-        ShapeCheck::Error(*this, "a height grid needs at least 2 columns and 2 rows, not " +
-                                     std::to_string(columns) + " x " + std::to_string(rows));
+        ShapeCheck::Error(*this, "a height grid needs at least 2 columns and 2 rows, not " + std::to_string(columns) +
+                                     " x " + std::to_string(rows));
         return false;
     }
     std::size_t expected = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
@@ -72,8 +72,7 @@ Vector3 TerrainCollider::ShapeOffset() const {
 }
 
 float TerrainCollider::HeightAt(float x, float z) const {
-    if (columns < 2 || rows < 2 || heights.size() != static_cast<std::size_t>(columns) * rows ||
-        !(cellSize > 0))
+    if (columns < 2 || rows < 2 || heights.size() != static_cast<std::size_t>(columns) * rows || !(cellSize > 0))
         return 0;
     float gx = x / cellSize, gz = z / cellSize;
     if (gx < 0 || gz < 0 || gx > columns - 1 || gz > rows - 1) return 0;

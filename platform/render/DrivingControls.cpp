@@ -32,15 +32,15 @@ std::vector<DrivingControls::Shape> DrivingControls::Layout(int mode, float widt
     const float b = kBannerStrip + m; // the bottom row stands on the banner's strip, never in it
     std::vector<Shape> out;
     switch (std::clamp(mode, 0, 3)) {
-        case 0: {
-            const float r = 0.1f * u;
-            out.push_back({Part::SteerLeft, Square(m + r, b + r, r), true});
-            out.push_back({Part::SteerRight, Square(2 * m + 3 * r, b + r, r), true});
-            break;
-        }
-        case 1: out.push_back({Part::TiltGauge, {m, b, 0.44f * u, 0.2f * u}, false, false}); break;
-        case 2: out.push_back({Part::Wheel, Square(m + 0.19f * u, b + 0.19f * u, 0.19f * u), true}); break;
-        case 3: out.push_back({Part::Joystick, Square(m + 0.16f * u, b + 0.16f * u, 0.16f * u), true}); break;
+    case 0: {
+        const float r = 0.1f * u;
+        out.push_back({Part::SteerLeft, Square(m + r, b + r, r), true});
+        out.push_back({Part::SteerRight, Square(2 * m + 3 * r, b + r, r), true});
+        break;
+    }
+    case 1: out.push_back({Part::TiltGauge, {m, b, 0.44f * u, 0.2f * u}, false, false}); break;
+    case 2: out.push_back({Part::Wheel, Square(m + 0.19f * u, b + 0.19f * u, 0.19f * u), true}); break;
+    case 3: out.push_back({Part::Joystick, Square(m + 0.16f * u, b + 0.16f * u, 0.16f * u), true}); break;
     }
     const PixelRect gas{width - m - pedalW, b, pedalW, 0.26f * u};
     out.push_back({Part::Brake, {gas.x - m - pedalW, b, pedalW, 0.2f * u}, false});
@@ -50,12 +50,12 @@ std::vector<DrivingControls::Shape> DrivingControls::Layout(int mode, float widt
 
 std::string_view DrivingControls::LabelOf(Part part) {
     switch (part) {
-        case Part::SteerLeft: return "\u25C0";
-        case Part::SteerRight: return "\u25B6";
-        case Part::TiltGauge: return "TILT";
-        case Part::Gas: return "GAS";
-        case Part::Brake: return "BRAKE";
-        default: return "";
+    case Part::SteerLeft: return "\u25C0";
+    case Part::SteerRight: return "\u25B6";
+    case Part::TiltGauge: return "TILT";
+    case Part::Gas: return "GAS";
+    case Part::Brake: return "BRAKE";
+    default: return "";
     }
 }
 

@@ -33,12 +33,12 @@ void GamepadDrive::Open() {
 
 const char* GamepadDrive::KeyOf(int button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "Return";
-        case SDL_CONTROLLER_BUTTON_B: return "Left Shift";
-        case SDL_CONTROLLER_BUTTON_X: return "Tab";
-        case SDL_CONTROLLER_BUTTON_START: return "Escape";
-        case SDL_CONTROLLER_BUTTON_BACK: return "F1";
-        default: return nullptr;
+    case SDL_CONTROLLER_BUTTON_A: return "Return";
+    case SDL_CONTROLLER_BUTTON_B: return "Left Shift";
+    case SDL_CONTROLLER_BUTTON_X: return "Tab";
+    case SDL_CONTROLLER_BUTTON_START: return "Escape";
+    case SDL_CONTROLLER_BUTTON_BACK: return "F1";
+    default: return nullptr;
     }
 }
 
@@ -63,36 +63,34 @@ void GamepadDrive::LetGo(Input& input, KeyboardDrive& keys) {
 
 bool GamepadDrive::Handle(const SDL_Event& e, Input& input, KeyboardDrive& keys) {
     switch (e.type) {
-        case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
-                pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
-                Debug::Log(std::string("render: game controller '") + SDL_GameControllerName(pad) + "' connected");
-            }
-            return true;
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            auto it = pads_.find(e.cdevice.which);
-            if (it != pads_.end()) {
-                SDL_GameControllerClose(it->second);
-                pads_.erase(it);
-                LetGo(input, keys);
-            }
-            return true;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+            Debug::Log(std::string("render: game controller '") + SDL_GameControllerName(pad) + "' connected");
         }
-        case SDL_CONTROLLERAXISMOTION: Axis(e.caxis.axis, e.caxis.value); return true;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            Press(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input, keys);
-            return true;
-        default: return false;
+        return true;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+        auto it = pads_.find(e.cdevice.which);
+        if (it != pads_.end()) {
+            SDL_GameControllerClose(it->second);
+            pads_.erase(it);
+            LetGo(input, keys);
+        }
+        return true;
+    }
+    case SDL_CONTROLLERAXISMOTION: Axis(e.caxis.axis, e.caxis.value); return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: Press(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input, keys); return true;
+    default: return false;
     }
 }
 
 void GamepadDrive::Axis(int axis, int value) {
     switch (axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: stick_ = Fraction(static_cast<Sint16>(value)); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: gas_ = Fraction(static_cast<Sint16>(value)); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: brake_ = Fraction(static_cast<Sint16>(value)); break;
-        default: break;
+    case SDL_CONTROLLER_AXIS_LEFTX: stick_ = Fraction(static_cast<Sint16>(value)); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: gas_ = Fraction(static_cast<Sint16>(value)); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: brake_ = Fraction(static_cast<Sint16>(value)); break;
+    default: break;
     }
 }
 

@@ -46,7 +46,6 @@ public:
     void Axis(int axis, int value);
 
 private:
-
     bool opened_ = false;
     std::map<int, _SDL_GameController*> pads_; // by joystick instance
     std::map<int, bool> held_;                 // buttons down, by SDL button

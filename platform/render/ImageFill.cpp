@@ -15,17 +15,17 @@ std::vector<Vector2> ImageFill::Fan(const PixelRect& r, FillMethod method, float
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0 || r.width <= 0 || r.height <= 0) return {};
     switch (method) {
-        case FillMethod::Horizontal: {
-            const float x = r.x + r.width * amount;
-            return {{r.x, r.y}, {x, r.y}, {x, r.yMax()}, {r.x, r.yMax()}};
-        }
-        case FillMethod::Vertical: {
-            const float y = r.y + r.height * amount;
-            return {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), y}, {r.x, y}};
-        }
-        case FillMethod::Radial90: return Radial(r, {r.x, r.y}, 90, 90 * amount);
-        case FillMethod::Radial180: return Radial(r, {r.center().x, r.y}, 180, 180 * amount);
-        case FillMethod::Radial360: return Radial(r, r.center(), 90, 360 * amount);
+    case FillMethod::Horizontal: {
+        const float x = r.x + r.width * amount;
+        return {{r.x, r.y}, {x, r.y}, {x, r.yMax()}, {r.x, r.yMax()}};
+    }
+    case FillMethod::Vertical: {
+        const float y = r.y + r.height * amount;
+        return {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), y}, {r.x, y}};
+    }
+    case FillMethod::Radial90: return Radial(r, {r.x, r.y}, 90, 90 * amount);
+    case FillMethod::Radial180: return Radial(r, {r.center().x, r.y}, 180, 180 * amount);
+    case FillMethod::Radial360: return Radial(r, r.center(), 90, 360 * amount);
     }
     return {};
 }

@@ -42,7 +42,8 @@ OffscreenContext::Made OffscreenContext::Make() {
     if (!getDisplay) return {nullptr, "render: offscreen OpenGL unavailable (EGL has no platform displays)"};
     EGLDisplay display = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     EGLint major = 0, minor = 0;
-    if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) return {nullptr, EglError("eglInitialize")};
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor))
+        return {nullptr, EglError("eglInitialize")};
     std::unique_ptr<OffscreenContext> c(new OffscreenContext);
     c->display_ = display;
     const EGLint attributes[] = {

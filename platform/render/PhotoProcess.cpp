@@ -63,7 +63,9 @@ void RelogChildLines(const Answer& answer) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         if (end > at) {
             const int type = text[at] - '0';
-            Debug::Write(type == 2 ? LogType::Error : type == 1 ? LogType::Warning : LogType::Log,
+            Debug::Write(type == 2   ? LogType::Error
+                         : type == 1 ? LogType::Warning
+                                     : LogType::Log,
                          std::string_view(text).substr(at + 1, end - at - 1));
         }
         at = end + 1;
@@ -75,18 +77,17 @@ void RelogChildLines(const Answer& answer) {
 bool AwaitChild(pid_t child, int doneFd) {
     pollfd done{doneFd, POLLIN, 0};
     int ready;
-    while ((ready = ::poll(&done, 1, kTimeoutMs)) < 0 && errno == EINTR) {
-    }
+    while ((ready = ::poll(&done, 1, kTimeoutMs)) < 0 && errno == EINTR) {}
     if (ready == 0) {
         ::kill(child, SIGKILL);
         Debug::LogError("render: the photo process hung and was stopped");
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (ready != 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-        Debug::LogError(WIFSIGNALED(status) ? "render: the photo process died of signal " + std::to_string(WTERMSIG(status))
-                                            : "render: the photo process failed");
+        Debug::LogError(WIFSIGNALED(status)
+                            ? "render: the photo process died of signal " + std::to_string(WTERMSIG(status))
+                            : "render: the photo process failed");
         return false;
     }
     return ready != 0;

@@ -125,8 +125,7 @@ std::optional<std::vector<std::uint8_t>> Png::ReadBytes(const std::filesystem::p
     std::error_code ec;
     const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
     if (!ec && fileSize > maxBytes) {
-        SetError(error, "the file holds " + std::to_string(fileSize) + " bytes, more than " +
-                            std::to_string(maxBytes));
+        SetError(error, "the file holds " + std::to_string(fileSize) + " bytes, more than " + std::to_string(maxBytes));
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary | std::ios::ate);

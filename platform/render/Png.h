@@ -20,9 +20,8 @@ public:
     static std::optional<RgbImage> Read(const std::filesystem::path& path, std::string* error = nullptr);
     // The file's bytes as they stand, not decoded; empty result with the reason when unreadable
     // or, before anything is read, when the file holds more than maxBytes.
-    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path,
-                                                              std::string* error = nullptr,
-                                                              std::uintmax_t maxBytes = UINTMAX_MAX);
+    static std::optional<std::vector<std::uint8_t>>
+    ReadBytes(const std::filesystem::path& path, std::string* error = nullptr, std::uintmax_t maxBytes = UINTMAX_MAX);
 
     struct Size {
         int width = 0;
@@ -33,9 +32,8 @@ public:
     static std::optional<Size> HeaderSize(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
     // A PNG file's bytes, not decoded, when the file holds at most maxBytes and its header a
     // picture of at most maxSide a side; nothing with the reason otherwise.
-    static std::optional<std::vector<std::uint8_t>> ReadWithin(const std::filesystem::path& path,
-                                                               std::uintmax_t maxBytes, int maxSide,
-                                                               std::string* error = nullptr);
+    static std::optional<std::vector<std::uint8_t>>
+    ReadWithin(const std::filesystem::path& path, std::uintmax_t maxBytes, int maxSide, std::string* error = nullptr);
 
     static std::vector<std::uint8_t> Encode(const RgbImage& image);
     // Any PNG colour type comes back as RGB; pictures of absurd size are refused.

@@ -68,8 +68,7 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view type, const std::
     const std::size_t typeAt = out.size();
     out.insert(out.end(), type.begin(), type.end());
     out.insert(out.end(), data, data + size);
-    PutWord(out, static_cast<std::uint32_t>(
-                     crc32(0, out.data() + typeAt, static_cast<uInt>(type.size() + size))));
+    PutWord(out, static_cast<std::uint32_t>(crc32(0, out.data() + typeAt, static_cast<uInt>(type.size() + size))));
 }
 
 } // namespace
@@ -84,7 +83,8 @@ std::vector<std::uint8_t> PngEncoder::Encode(const RgbImage& image) {
         parts[i].last = i + 1 == bands;
     }
     std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < parts.size(); ++i) helpers.emplace_back(DeflateBand, std::cref(image), std::ref(parts[i]));
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        helpers.emplace_back(DeflateBand, std::cref(image), std::ref(parts[i]));
     DeflateBand(image, parts[0]);
     for (std::thread& t : helpers) t.join();
 

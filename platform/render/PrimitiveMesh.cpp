@@ -85,22 +85,22 @@ MeshData RoundShape(int segments, const std::vector<Ring>& rings) {
 MeshData PrimitiveMesh::Build(PrimitiveType type, int detail) {
     const int segments = std::max(6, detail);
     switch (type) {
-        case PrimitiveType::Box: return Box();
-        case PrimitiveType::Plane: return Plane();
-        case PrimitiveType::Sphere: return Sphere(segments);
-        case PrimitiveType::Cylinder: return Cylinder(segments);
-        case PrimitiveType::Cone: return Cone(segments);
-        case PrimitiveType::Capsule: return Capsule(segments);
+    case PrimitiveType::Box: return Box();
+    case PrimitiveType::Plane: return Plane();
+    case PrimitiveType::Sphere: return Sphere(segments);
+    case PrimitiveType::Cylinder: return Cylinder(segments);
+    case PrimitiveType::Cone: return Cone(segments);
+    case PrimitiveType::Capsule: return Capsule(segments);
     }
     return Box();
 }
 
 float PrimitiveMesh::BoundingRadius(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Box: return 0.8661f;
-        case PrimitiveType::Sphere: return 0.5f;
-        case PrimitiveType::Capsule: return 1.0f;
-        default: return 0.7072f; // cylinder, cone and plane: a half-unit corner
+    case PrimitiveType::Box: return 0.8661f;
+    case PrimitiveType::Sphere: return 0.5f;
+    case PrimitiveType::Capsule: return 1.0f;
+    default: return 0.7072f; // cylinder, cone and plane: a half-unit corner
     }
 }
 

@@ -12,9 +12,9 @@ struct QualityProfile {
 
     static QualityProfile ForLevel(int level) {
         switch (level) {
-            case 0: return {0.5f, 0.6f, false, 1, 8};
-            case 1: return {0.75f, 0.8f, true, 0, 12};
-            default: return {1.0f, 1.0f, true, 0, 16};
+        case 0: return {0.5f, 0.6f, false, 1, 8};
+        case 1: return {0.75f, 0.8f, true, 0, 12};
+        default: return {1.0f, 1.0f, true, 0, 16};
         }
     }
 };

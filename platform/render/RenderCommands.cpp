@@ -37,7 +37,8 @@ void AddRenderCommands(Driver& driver, Renderer& renderer) {
         const std::string file = Driver::StringArg(c, "file");
         if (file.empty()) throw DriverError("\"file\" must name a file");
         if (DataFiles::IsKept(file, Application::persistentDataPath()))
-            throw DriverError("'" + file + "' is a file the game keeps in its data directory; a screenshot goes elsewhere");
+            throw DriverError("'" + file +
+                              "' is a file the game keeps in its data directory; a screenshot goes elsewhere");
         renderer.ScreenPhoto(*picture);
         const RgbImage& image = *picture;
         std::string error;

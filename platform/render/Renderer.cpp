@@ -213,14 +213,13 @@ void Renderer::RenderCameraLater(Camera& camera, int width, int height, PhotoDon
     }
     FinishPhotos();
     const RenderTexture target(width, height);
-    later_.reset(new LaterPhoto{
-        PhotoProcess(target.width(), target.height(),
-                     [this, &camera, width, height]() -> std::optional<RgbImage> {
-                         childPhotos_ = false; // the child draws in itself
-                         if (!EnsureGl()) return std::nullopt;
-                         return RenderCamera(camera, width, height);
-                     }),
-        std::move(done), PlainSky(target.width(), target.height(), &camera)});
+    later_.reset(new LaterPhoto{PhotoProcess(target.width(), target.height(),
+                                             [this, &camera, width, height]() -> std::optional<RgbImage> {
+                                                 childPhotos_ = false; // the child draws in itself
+                                                 if (!EnsureGl()) return std::nullopt;
+                                                 return RenderCamera(camera, width, height);
+                                             }),
+                                std::move(done), PlainSky(target.width(), target.height(), &camera)});
 }
 
 void Renderer::FinishPhotos() {

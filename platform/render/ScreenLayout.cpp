@@ -21,13 +21,13 @@ bool InsideAdvert(const GameObject& object) {
 
 std::string PartName(DrivingControls::Part part) {
     switch (part) {
-        case DrivingControls::Part::SteerLeft: return "SteerLeft";
-        case DrivingControls::Part::SteerRight: return "SteerRight";
-        case DrivingControls::Part::TiltGauge: return "TiltGauge";
-        case DrivingControls::Part::Wheel: return "Wheel";
-        case DrivingControls::Part::Joystick: return "Joystick";
-        case DrivingControls::Part::Gas: return "Gas";
-        case DrivingControls::Part::Brake: return "Brake";
+    case DrivingControls::Part::SteerLeft: return "SteerLeft";
+    case DrivingControls::Part::SteerRight: return "SteerRight";
+    case DrivingControls::Part::TiltGauge: return "TiltGauge";
+    case DrivingControls::Part::Wheel: return "Wheel";
+    case DrivingControls::Part::Joystick: return "Joystick";
+    case DrivingControls::Part::Gas: return "Gas";
+    case DrivingControls::Part::Brake: return "Brake";
     }
     return "Control";
 }
@@ -40,7 +40,8 @@ std::vector<ScreenLayout::Item> ScreenLayout::Controls(float screenWidth, float 
         if ((e.button || e.slider) && e.alpha >= kShownAlpha && !InsideAdvert(*e.object))
             out.push_back({ObjectPath(*e.object), e.rect});
     if (DrivingControls::visible())
-        for (const DrivingControls::Shape& s : DrivingControls::Layout(DrivingControls::mode(), screenWidth, screenHeight))
+        for (const DrivingControls::Shape& s :
+             DrivingControls::Layout(DrivingControls::mode(), screenWidth, screenHeight))
             out.push_back({"DrivingControls/" + PartName(s.part), s.rect});
     return out;
 }

@@ -51,8 +51,8 @@ const Texture* UiRenderer::SpriteTexture(const std::string& name) {
     if (!t.texture || t.revision != entry->revision) {
         const RgbImage picture = entry->Picture();
         if (picture.empty()) return nullptr;
-        t.texture = std::make_unique<Texture>(picture.width, picture.height, Texture::Format::Rgb,
-                                              picture.pixels.data());
+        t.texture =
+            std::make_unique<Texture>(picture.width, picture.height, Texture::Format::Rgb, picture.pixels.data());
         t.revision = entry->revision;
     }
     return t.texture.get();

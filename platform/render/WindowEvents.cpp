@@ -35,40 +35,40 @@ Vector2 ScreenPoint(const Window& window, float x, float y) {
 std::string Translate(const SDL_Event& e, const Window& window) {
     const float w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
     switch (e.type) {
-        case SDL_QUIT: return "quit";
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED: return "focus lost";
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: return "focus gained";
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    return "size " + std::to_string(window.width()) + " " + std::to_string(window.height());
-                case SDL_WINDOWEVENT_CLOSE: return "quit";
-                default: return "";
-            }
-        case SDL_KEYDOWN: return e.key.repeat ? "" : InputEvent::Key(true, KeyName(e.key.keysym.sym));
-        case SDL_KEYUP: return InputEvent::Key(false, KeyName(e.key.keysym.sym));
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return "";
-            const Vector2 at = ScreenPoint(window, float(e.button.x), float(e.button.y));
-            return InputEvent::Pointer(e.type == SDL_MOUSEBUTTONDOWN ? "press" : "release", PointerInput::kMouse, at.x,
-                                       at.y);
-        }
-        case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return "";
-            const Vector2 at = ScreenPoint(window, float(e.motion.x), float(e.motion.y));
-            return InputEvent::Mouse(at.x, at.y, w);
-        }
-        // Touch positions are fractions of the window.
-        case SDL_FINGERDOWN: return InputEvent::Pointer("press", e.tfinger.fingerId, e.tfinger.x * w, h - e.tfinger.y * h);
-        case SDL_FINGERMOTION: return InputEvent::Pointer("move", e.tfinger.fingerId, e.tfinger.x * w, h - e.tfinger.y * h);
-        case SDL_FINGERUP: return InputEvent::Pointer("release", e.tfinger.fingerId, e.tfinger.x * w, h - e.tfinger.y * h);
-        case SDL_CONTROLLERAXISMOTION: return "axis " + std::to_string(e.caxis.axis) + " " + std::to_string(e.caxis.value);
-        case SDL_CONTROLLERBUTTONDOWN: return "button " + std::to_string(e.cbutton.button) + " down";
-        case SDL_CONTROLLERBUTTONUP: return "button " + std::to_string(e.cbutton.button) + " up";
+    case SDL_QUIT: return "quit";
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return "focus lost";
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: return "focus gained";
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return "size " + std::to_string(window.width()) + " " + std::to_string(window.height());
+        case SDL_WINDOWEVENT_CLOSE: return "quit";
         default: return "";
+        }
+    case SDL_KEYDOWN: return e.key.repeat ? "" : InputEvent::Key(true, KeyName(e.key.keysym.sym));
+    case SDL_KEYUP: return InputEvent::Key(false, KeyName(e.key.keysym.sym));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return "";
+        const Vector2 at = ScreenPoint(window, float(e.button.x), float(e.button.y));
+        return InputEvent::Pointer(e.type == SDL_MOUSEBUTTONDOWN ? "press" : "release", PointerInput::kMouse, at.x,
+                                   at.y);
+    }
+    case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return "";
+        const Vector2 at = ScreenPoint(window, float(e.motion.x), float(e.motion.y));
+        return InputEvent::Mouse(at.x, at.y, w);
+    }
+    // Touch positions are fractions of the window.
+    case SDL_FINGERDOWN: return InputEvent::Pointer("press", e.tfinger.fingerId, e.tfinger.x * w, h - e.tfinger.y * h);
+    case SDL_FINGERMOTION: return InputEvent::Pointer("move", e.tfinger.fingerId, e.tfinger.x * w, h - e.tfinger.y * h);
+    case SDL_FINGERUP: return InputEvent::Pointer("release", e.tfinger.fingerId, e.tfinger.x * w, h - e.tfinger.y * h);
+    case SDL_CONTROLLERAXISMOTION: return "axis " + std::to_string(e.caxis.axis) + " " + std::to_string(e.caxis.value);
+    case SDL_CONTROLLERBUTTONDOWN: return "button " + std::to_string(e.cbutton.button) + " down";
+    case SDL_CONTROLLERBUTTONUP: return "button " + std::to_string(e.cbutton.button) + " up";
+    default: return "";
     }
 }
 

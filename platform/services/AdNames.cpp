@@ -21,8 +21,11 @@ constexpr std::pair<AdErrorCode, const char*> kErrorNames[] = {
 };
 
 constexpr std::pair<AdFormat, const char*> kFormatNames[] = {
-    {AdFormat::Interstitial, "interstitial"}, {AdFormat::Rewarded, "rewarded"}, {AdFormat::Banner, "banner"},
-    {AdFormat::MRec, "mrec"},                 {AdFormat::AppOpen, "appopen"},
+    {AdFormat::Interstitial, "interstitial"},
+    {AdFormat::Rewarded, "rewarded"},
+    {AdFormat::Banner, "banner"},
+    {AdFormat::MRec, "mrec"},
+    {AdFormat::AppOpen, "appopen"},
 };
 
 } // namespace
@@ -54,7 +57,7 @@ std::string AdFormatLabel(AdFormat format) {
 }
 
 std::string AdViewPositionName(AdViewPosition position) {
-    static const char* names[] = {"TopLeft",    "TopCenter",  "TopRight",     "Centered",   "CenterLeft",
+    static const char* names[] = {"TopLeft",     "TopCenter",  "TopRight",     "Centered",   "CenterLeft",
                                   "CenterRight", "BottomLeft", "BottomCenter", "BottomRight"};
     return names[static_cast<int>(position)];
 }

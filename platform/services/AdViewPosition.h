@@ -6,7 +6,17 @@
 namespace wt {
 
 // Where the SDK places a banner or MREC view on the screen.
-enum class AdViewPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class AdViewPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 
 std::string AdViewPositionName(AdViewPosition position);
 

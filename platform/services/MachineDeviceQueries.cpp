@@ -70,20 +70,23 @@ std::optional<std::string> MachineDeviceQueries::ReadLine(const fs::path& relati
 }
 
 std::string MachineDeviceQueries::operatingSystem() const {
-    return profile_.operatingSystem ? *profile_.operatingSystem : RunJournal::Given("device.operatingSystem", MachineOperatingSystem());
+    return profile_.operatingSystem ? *profile_.operatingSystem
+                                    : RunJournal::Given("device.operatingSystem", MachineOperatingSystem());
 }
 std::string MachineDeviceQueries::deviceModel() const {
     return profile_.deviceModel ? *profile_.deviceModel : RunJournal::Given("device.deviceModel", MachineDeviceModel());
 }
 int MachineDeviceQueries::systemMemorySize() const {
-    return profile_.systemMemorySize ? *profile_.systemMemorySize : RunJournal::Given("device.systemMemorySize", MachineSystemMemory());
+    return profile_.systemMemorySize ? *profile_.systemMemorySize
+                                     : RunJournal::Given("device.systemMemorySize", MachineSystemMemory());
 }
 int MachineDeviceQueries::graphicsMemorySize() const {
     return profile_.graphicsMemorySize ? *profile_.graphicsMemorySize
                                        : RunJournal::Given("device.graphicsMemorySize", MachineGraphicsMemory());
 }
 float MachineDeviceQueries::batteryLevel() const {
-    return profile_.batteryLevel ? *profile_.batteryLevel : RunJournal::Given("device.batteryLevel", MachineBatteryLevel());
+    return profile_.batteryLevel ? *profile_.batteryLevel
+                                 : RunJournal::Given("device.batteryLevel", MachineBatteryLevel());
 }
 NetworkReachability MachineDeviceQueries::internetReachability() const {
     if (profile_.internetReachability) return *profile_.internetReachability;

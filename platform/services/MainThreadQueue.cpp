@@ -21,7 +21,8 @@ MainThreadQueue& MainThreadQueue::Current() {
 
 void MainThreadQueue::Post(double delaySeconds, std::function<void()> work) {
     const TimeState& t = Engine::current().time();
-    items_.push_back({t.realtimeSinceStartup + std::max(0.0, delaySeconds), t.frameCount, nextOrder_++, std::move(work)});
+    items_.push_back(
+        {t.realtimeSinceStartup + std::max(0.0, delaySeconds), t.frameCount, nextOrder_++, std::move(work)});
 }
 
 void MainThreadQueue::EndFrame() {

@@ -188,8 +188,7 @@ void SandboxAdMediation::CreateAdView(AdFormat format, const std::string& adUnit
 
 void SandboxAdMediation::SetBannerWidth(const std::string&, float width) { bannerWidth_ = width; }
 
-void SandboxAdMediation::SetBannerExtraParameter(const std::string&, const std::string& key,
-                                                 const std::string& value) {
+void SandboxAdMediation::SetBannerExtraParameter(const std::string&, const std::string& key, const std::string& value) {
     bannerExtras_[key] = value;
 }
 
@@ -213,7 +212,8 @@ void SandboxAdMediation::RefreshView(AdFormat format) {
     FormatState& s = states_[format];
     const bool onScreen = s.visible && s.loaded;
     if (onScreen)
-        screen_.ShowView(format, s.position, bannerWidth_, format == AdFormat::Banner ? bannerBackground_ : Color(0, 0, 0, 0));
+        screen_.ShowView(format, s.position, bannerWidth_,
+                         format == AdFormat::Banner ? bannerBackground_ : Color(0, 0, 0, 0));
     else
         screen_.HideView(format);
     // A view is paid for each time it comes on screen, as the SDK books a banner's impression.
@@ -234,7 +234,11 @@ std::string SandboxAdMediation::DebuggerText() const {
     for (AdFormat f : kAllAdFormats) {
         const FormatState& s = states_.at(f);
         const FormatOptions& o = options_.formats.at(f);
-        out << AdFormatLabel(f) << ": " << (s.showing ? "showing" : s.loaded ? "ready" : s.loading ? "loading" : "idle")
+        out << AdFormatLabel(f) << ": "
+            << (s.showing   ? "showing"
+                : s.loaded  ? "ready"
+                : s.loading ? "loading"
+                            : "idle")
             << ", fill " << (o.fill ? "on" : "off") << ", loads " << s.loads << ", shows " << s.shows << "\n";
     }
     return out.str();
@@ -246,12 +250,14 @@ void SandboxAdMediation::ShowMediationDebugger() {
 }
 
 nlohmann::json SandboxAdMediation::StateJson() const {
-    nlohmann::json out = {{"initialized", initialized_}, {"consent", consent_}, {"doNotSell", doNotSell_},
+    nlohmann::json out = {{"initialized", initialized_},
+                          {"consent", consent_},
+                          {"doNotSell", doNotSell_},
                           {"sdkKeySet", !sdkKey_.empty()}};
     for (AdFormat f : kAllAdFormats) {
         const FormatState& s = states_.at(f);
-        out[AdFormatName(f)] = {{"loading", s.loading}, {"loaded", s.loaded}, {"showing", s.showing},
-                                {"visible", s.visible}, {"loads", s.loads}, {"shows", s.shows},
+        out[AdFormatName(f)] = {{"loading", s.loading}, {"loaded", s.loaded},      {"showing", s.showing},
+                                {"visible", s.visible}, {"loads", s.loads},        {"shows", s.shows},
                                 {"rewards", s.rewards}, {"placement", s.placement}};
     }
     return out;

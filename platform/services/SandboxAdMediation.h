@@ -49,8 +49,8 @@ public:
         AdViewPosition position = AdViewPosition::BottomCenter;
         std::string placement;
         int loads = 0;
-        int shows = 0; // a view: the times it came on screen
-        int rewards = 0; // reward callbacks sent
+        int shows = 0;                // a view: the times it came on screen
+        int rewards = 0;              // reward callbacks sent
         std::uint64_t generation = 0; // answers of an older load or show are dropped
     };
 

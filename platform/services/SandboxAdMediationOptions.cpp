@@ -26,18 +26,27 @@ void SandboxAdMediation::ApplyFormatJson(FormatOptions& options, const nlohmann:
     FormatOptions o = options; // all or nothing
     using J = nlohmann::json;
     for (const auto& [key, value] : j.items()) {
-        if (key == "fill") o.fill = Read<bool>(j, "fill", &J::is_boolean, "true or false");
-        else if (key == "error") o.loadError = AdErrorCodeFromName(Read<std::string>(j, "error", &J::is_string, "a code name"));
-        else if (key == "latencySeconds") o.loadLatencySeconds = Read<double>(j, "latencySeconds", &J::is_number, "a number");
-        else if (key == "displayFails") o.displayFails = Read<bool>(j, "displayFails", &J::is_boolean, "true or false");
+        if (key == "fill")
+            o.fill = Read<bool>(j, "fill", &J::is_boolean, "true or false");
+        else if (key == "error")
+            o.loadError = AdErrorCodeFromName(Read<std::string>(j, "error", &J::is_string, "a code name"));
+        else if (key == "latencySeconds")
+            o.loadLatencySeconds = Read<double>(j, "latencySeconds", &J::is_number, "a number");
+        else if (key == "displayFails")
+            o.displayFails = Read<bool>(j, "displayFails", &J::is_boolean, "true or false");
         else if (key == "displayError")
             o.displayError = AdErrorCodeFromName(Read<std::string>(j, "displayError", &J::is_string, "a code name"));
-        else if (key == "reward") o.reward = RewardTimingFromName(Read<std::string>(j, "reward", &J::is_string, "a name"));
+        else if (key == "reward")
+            o.reward = RewardTimingFromName(Read<std::string>(j, "reward", &J::is_string, "a name"));
         else if (key == "closeAfterSeconds")
-            o.closeAfterSeconds = value.is_null() ? -1 : Read<double>(j, "closeAfterSeconds", &J::is_number, "a number");
-        else if (key == "revenue") o.revenue = Read<double>(j, "revenue", &J::is_number, "a number");
-        else if (key == "network") o.network = Read<std::string>(j, "network", &J::is_string, "a name");
-        else if (key != "format" && key != "cmd") throw std::invalid_argument("unknown advert knob \"" + key + "\"");
+            o.closeAfterSeconds =
+                value.is_null() ? -1 : Read<double>(j, "closeAfterSeconds", &J::is_number, "a number");
+        else if (key == "revenue")
+            o.revenue = Read<double>(j, "revenue", &J::is_number, "a number");
+        else if (key == "network")
+            o.network = Read<std::string>(j, "network", &J::is_string, "a name");
+        else if (key != "format" && key != "cmd")
+            throw std::invalid_argument("unknown advert knob \"" + key + "\"");
     }
     if (o.loadLatencySeconds < 0 || o.revenue < 0)
         throw std::invalid_argument("\"latencySeconds\" and \"revenue\" cannot be negative");

@@ -108,9 +108,7 @@ void SandboxAdScreen::HideView(AdFormat format) {
     slot = nullptr;
 }
 
-GameObject* SandboxAdScreen::view(AdFormat format) const {
-    return (format == AdFormat::MRec ? mrec_ : banner_).get();
-}
+GameObject* SandboxAdScreen::view(AdFormat format) const { return (format == AdFormat::MRec ? mrec_ : banner_).get(); }
 
 void SandboxAdScreen::ShowDebugger(const std::string& text) {
     if (GameObject* o = debugger_.get()) Destroy(o);
@@ -125,8 +123,8 @@ void SandboxAdScreen::ShowDebugger(const std::string& text) {
     close->AddComponent<Image>()->color = Color(0.8f, 0.8f, 0.8f, 1);
     Ref<GameObject> self = root;
     close->AddComponent<Button>()->onClickEvent.Add(close, std::function<void()>([self] {
-        if (GameObject* o = self.get()) Destroy(o);
-    }));
+                                                        if (GameObject* o = self.get()) Destroy(o);
+                                                    }));
     Label(*close, "Label", "Close", 18, Color(0.1f, 0.1f, 0.1f, 1));
     debugger_ = root;
 }

@@ -26,7 +26,7 @@ public:
         double latencySeconds = 0.2;
     };
     struct Call {
-        std::string kind;                     // "request" or "launch"
+        std::string kind;                      // "request" or "launch"
         std::optional<ReviewErrorCode> result; // empty while unanswered
     };
 

@@ -35,19 +35,19 @@ std::shared_ptr<NativeAlert> SandboxNativeAlert::ShowAlert(const std::string& ti
 }
 
 void SandboxNativeAlert::ShowDialog(const std::shared_ptr<NativeAlert>& alert) {
-    const auto [root, box] = SandboxUi::Dialog("NativeAlert", kAlertSortingOrder, Color(0, 0, 0, 0.5f),
-                                               {0.3f, 0.35f}, {0.7f, 0.65f}, Color(0.95f, 0.95f, 0.95f, 1));
+    const auto [root, box] = SandboxUi::Dialog("NativeAlert", kAlertSortingOrder, Color(0, 0, 0, 0.5f), {0.3f, 0.35f},
+                                               {0.7f, 0.65f}, Color(0.95f, 0.95f, 0.95f, 1));
     SandboxUi::Label(box, alert->title(), {0, 0.7f}, {1, 1}, 26);
     SandboxUi::Label(box, alert->message(), {0, 0.35f}, {1, 0.7f}, 20);
     std::weak_ptr<NativeAlert> weak = alert;
-    SandboxUi::PushButton(box, "Button", alert->button(), {0.35f, 0.05f}, {0.65f, 0.3f}, Color(0.8f, 0.85f, 0.95f, 1), 20,
-                          [weak] {
+    SandboxUi::PushButton(box, "Button", alert->button(), {0.35f, 0.05f}, {0.65f, 0.3f}, Color(0.8f, 0.85f, 0.95f, 1),
+                          20, [weak] {
                               if (auto a = weak.lock()) a->Dismiss();
                           });
     Ref<GameObject> dialog = root;
     alert->onDismissed.Add(root, std::function<void()>([dialog] {
-        if (GameObject* o = dialog.get()) Destroy(o);
-    }));
+                               if (GameObject* o = dialog.get()) Destroy(o);
+                           }));
 }
 
 bool SandboxNativeAlert::DismissOldest() {

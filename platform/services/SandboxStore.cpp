@@ -59,12 +59,10 @@ PurchaseEventArgs SandboxStore::Receipted(const CatalogueProduct& product, const
     // Registered before the receipt exists anywhere a log line could quote it.
     Debug::AddSecret(token);
     Debug::AddSecret(signature);
-    json purchaseData = {{"orderId", transactionId},
-                         {"packageName", Services::Get<BuildSettings>().GetString("applicationIdentifier")},
-                         {"productId", product.id},
-                         {"purchaseTime", NowMillis()},
-                         {"purchaseState", 0},
-                         {"purchaseToken", token}};
+    json purchaseData = {
+        {"orderId", transactionId}, {"packageName", Services::Get<BuildSettings>().GetString("applicationIdentifier")},
+        {"productId", product.id},  {"purchaseTime", NowMillis()},
+        {"purchaseState", 0},       {"purchaseToken", token}};
     json payload = {{"json", purchaseData.dump()}, {"signature", signature}};
     std::string receipt =
         json{{"Store", "GooglePlay"}, {"TransactionID", transactionId}, {"Payload", payload.dump()}}.dump();
@@ -211,8 +209,10 @@ void SandboxStore::ResolvePending(bool complete) {
 
 void SandboxStore::Fail(const std::string& productId, PurchaseFailureReason reason) {
     StoreProduct product;
-    if (const StoreProduct* registered = WithID(productId)) product = *registered;
-    else product.id = product.storeSpecificId = productId;
+    if (const StoreProduct* registered = WithID(productId))
+        product = *registered;
+    else
+        product.id = product.storeSpecificId = productId;
     std::weak_ptr<SandboxStore> weak = weak_from_this();
     MainThreadQueue::Current().Post(0, [weak, product, reason] {
         RunJournal::Answer("store.fail", product.id);

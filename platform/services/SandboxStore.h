@@ -94,7 +94,7 @@ private:
     bool initialized_ = false;
     bool initializing_ = false;
     std::unique_ptr<StoreAccount> account_;
-    std::string openPurchase_;  // the product of the open panel
+    std::string openPurchase_; // the product of the open panel
     Ref<GameObject> panel_;
 };
 

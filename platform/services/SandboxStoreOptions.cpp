@@ -103,8 +103,7 @@ void SandboxStore::ApplyJson(const json& knobs) {
             const std::string name = value.get<std::string>();
             const char* yes = key == "pending" ? "complete" : "confirm";
             const char* no = key == "pending" ? "fail" : "cancel";
-            if (name != yes && name != no)
-                throw std::invalid_argument("\"" + key + "\" must be " + yes + " or " + no);
+            if (name != yes && name != no) throw std::invalid_argument("\"" + key + "\" must be " + yes + " or " + no);
             (key == "pending" ? completePending : confirm) = name == yes;
         } else {
             throw std::invalid_argument("unknown store knob \"" + key + "\"");

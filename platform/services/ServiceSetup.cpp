@@ -52,7 +52,8 @@ ServiceSetup::Choices ServiceSetup::Read(const nlohmann::json& settings) {
         SandboxNativeAds::ApplyJson(o, j);
         return o;
     });
-    ReadSetting(settings, "review", c.review, [](const nlohmann::json& j) { return SandboxInAppReview::OptionsFromJson(j); });
+    ReadSetting(settings, "review", c.review,
+                [](const nlohmann::json& j) { return SandboxInAppReview::OptionsFromJson(j); });
     ReadSetting(settings, "store", c.store, SandboxStore::OptionsFromJson);
     return c;
 }

@@ -83,7 +83,8 @@ nlohmann::json StoreAccount::ToJson() const {
     json j = {{"nextTransaction", nextTransaction_}};
     for (int k = 0; k < 3; ++k) {
         json list = json::array();
-        for (const Entry& e : lists_[k]) list.push_back({{"productId", e.productId}, {"transactionId", e.transactionId}});
+        for (const Entry& e : lists_[k])
+            list.push_back({{"productId", e.productId}, {"transactionId", e.transactionId}});
         j[kListKeys[k]] = std::move(list);
     }
     return j;

@@ -57,18 +57,18 @@ DriveInput DriveInput::Read(ControlMode mode, const DriveInput& last, float dt) 
     const float brake = std::clamp(Input::GetAxis("Brake"), 0.0f, 1.0f);
     float horizontal = std::clamp(Input::GetAxis("Horizontal"), -1.0f, 1.0f);
     switch (mode) {
-        case ControlMode::Buttons: in.steer = RampSteer(last.steer, horizontal, dt); break;
-        case ControlMode::Tilt: {
-            // The keys still steer on top of the tilt.
-            const float tilt = DeadZone(Input::GetAxis("Tilt"), kTiltDeadZone) * kTiltGain;
-            in.steer = Follow(last.steer, std::clamp(tilt + horizontal, -1.0f, 1.0f), dt);
-            break;
-        }
-        case ControlMode::SteeringWheel: in.steer = Follow(last.steer, horizontal, dt); break;
-        case ControlMode::Joystick:
-            in.steer = Follow(last.steer, DeadZone(horizontal, kStickDeadZone), dt);
-            throttle = DeadZone(throttle, kStickDeadZone);
-            break;
+    case ControlMode::Buttons: in.steer = RampSteer(last.steer, horizontal, dt); break;
+    case ControlMode::Tilt: {
+        // The keys still steer on top of the tilt.
+        const float tilt = DeadZone(Input::GetAxis("Tilt"), kTiltDeadZone) * kTiltGain;
+        in.steer = Follow(last.steer, std::clamp(tilt + horizontal, -1.0f, 1.0f), dt);
+        break;
+    }
+    case ControlMode::SteeringWheel: in.steer = Follow(last.steer, horizontal, dt); break;
+    case ControlMode::Joystick:
+        in.steer = Follow(last.steer, DeadZone(horizontal, kStickDeadZone), dt);
+        throttle = DeadZone(throttle, kStickDeadZone);
+        break;
     }
     in.throttle = EasePedal(last.throttle, throttle, dt);
     in.handbrake = EasePedal(last.handbrake, brake, dt);

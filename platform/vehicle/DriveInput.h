@@ -29,7 +29,7 @@ struct DriveInput {
     static float EasePedal(float current, float target, float dt);
 
     static constexpr float kTapSteer = 0.12f;
-    static constexpr float kSteerRampSeconds = 0.35f; // from the tap's share to full lock
+    static constexpr float kSteerRampSeconds = 0.35f;   // from the tap's share to full lock
     static constexpr float kSteerReturnSeconds = 0.14f; // full lock back to centre
     static constexpr float kPedalSeconds = 0.2f;
 };

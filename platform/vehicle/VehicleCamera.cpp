@@ -16,10 +16,10 @@
 namespace wt {
 namespace {
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
-constexpr float kJumpFactor = 4;   // further than this many follow distances: snap
-constexpr float kMinReach = 1.0f;  // m from the look point the camera is pulled in to at most
+constexpr float kJumpFactor = 4;     // further than this many follow distances: snap
+constexpr float kMinReach = 1.0f;    // m from the look point the camera is pulled in to at most
 constexpr float kGroundProbe = 0.3f; // m above the camera the ground ray starts
-constexpr int kFramingSteps = 40;  // tries of the trailer framing, each a little higher and further
+constexpr int kFramingSteps = 40;    // tries of the trailer framing, each a little higher and further
 constexpr float kFramingBack = 0.8f;
 constexpr float kFramingUp = 0.45f;
 constexpr float kTrailerLook = 0.35f; // of the way from the vehicle's look point to the trailer's middle

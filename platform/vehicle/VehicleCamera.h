@@ -20,21 +20,21 @@ namespace wt {
 class VehicleCamera : public Component {
 public:
     Ref<VehicleController> target;
-    Ref<GameObject> trailer;     // framed with the target while active
-    float distance = 6;          // m behind the vehicle
-    float height = 2.5f;         // m above it
-    float lookHeight = 1;        // m above the vehicle's origin that the camera looks at
-    float followRate = 6;        // 1/s: how fast distance and height changes are taken up
-    float turnRate = 9;          // 1/s: the heading spring's natural frequency
-    float maxLag = 30;           // degrees the camera may trail the heading
-    float lookAhead = 0.25f;     // s of the vehicle's ground velocity the look point leads by
-    float maxLookAhead = 4;      // m
-    float speedDistance = 0.06f; // s: extra metres behind per m/s of forward speed, to see more road
+    Ref<GameObject> trailer;       // framed with the target while active
+    float distance = 6;            // m behind the vehicle
+    float height = 2.5f;           // m above it
+    float lookHeight = 1;          // m above the vehicle's origin that the camera looks at
+    float followRate = 6;          // 1/s: how fast distance and height changes are taken up
+    float turnRate = 9;            // 1/s: the heading spring's natural frequency
+    float maxLag = 30;             // degrees the camera may trail the heading
+    float lookAhead = 0.25f;       // s of the vehicle's ground velocity the look point leads by
+    float maxLookAhead = 4;        // m
+    float speedDistance = 0.06f;   // s: extra metres behind per m/s of forward speed, to see more road
     float maxSpeedDistance = 2.5f; // m
-    float groundClearance = 1.2f; // m above the ground under the camera
-    float pullInMargin = 0.4f;   // m kept clear of whatever the camera was pulled in by
-    float easeOutRate = 1.5f;    // 1/s: how fast it backs out once the view is clear
-    float viewAngle = 56;        // degrees across the cone the trailer is kept inside
+    float groundClearance = 1.2f;  // m above the ground under the camera
+    float pullInMargin = 0.4f;     // m kept clear of whatever the camera was pulled in by
+    float easeOutRate = 1.5f;      // 1/s: how fast it backs out once the view is clear
+    float viewAngle = 56;          // degrees across the cone the trailer is kept inside
 
     static void Describe(TypeBuilder<VehicleCamera>& t);
 

@@ -146,8 +146,7 @@ bool VehicleController::Ready() {
         return false;
     }
     if (!rb->inWorld()) return false;
-    if (!vehicle_ || vehicle_->getRigidBody() != &rb->bt() || builtWorld_ != rb->world()->serial())
-        Build(*rb);
+    if (!vehicle_ || vehicle_->getRigidBody() != &rb->bt() || builtWorld_ != rb->world()->serial()) Build(*rb);
     return true;
 }
 
@@ -228,8 +227,7 @@ float VehicleController::AddEngineForces(std::vector<WheelCommand>& out, float p
     float total = 0;
     for (int i = 0; i < n; ++i) {
         if (!Driven(i)) continue;
-        out[i].engine =
-            maxEngineTorque * finalDriveRatio * push / (driven * std::max(wheels[i].radius, kMinRadius));
+        out[i].engine = maxEngineTorque * finalDriveRatio * push / (driven * std::max(wheels[i].radius, kMinRadius));
         total += out[i].engine;
     }
     // The governor: never more force than brings the vehicle to its top speed in this step.
@@ -239,8 +237,7 @@ float VehicleController::AddEngineForces(std::vector<WheelCommand>& out, float p
     return std::fabs(total * scale);
 }
 
-void VehicleController::AddBrakes(std::vector<WheelCommand>& out, float handbrake, float pedalBrake,
-                                  bool hold) const {
+void VehicleController::AddBrakes(std::vector<WheelCommand>& out, float handbrake, float pedalBrake, bool hold) const {
     const float rolling = rollingResistance * builtFor_->mass() * kGravity / out.size();
     for (std::size_t i = 0; i < out.size(); ++i) {
         WheelCommand& c = out[i];
@@ -342,11 +339,9 @@ void VehicleController::PlaceWheelModels() {
         if (!model) continue;
         const btWheelInfo& info = vehicle_->getWheelInfo(i);
         // From the suspension and spin alone, so the wheels follow the interpolated body.
-        Vector3 local =
-            wheels[i].position - Vector3::up() * static_cast<float>(info.m_raycastInfo.m_suspensionLength);
-        Quaternion turn =
-            Quaternion::AngleAxis(static_cast<float>(info.m_steering) * kDegrees, Vector3::up()) *
-            Quaternion::AngleAxis(static_cast<float>(info.m_rotation) * kDegrees, Vector3::right());
+        Vector3 local = wheels[i].position - Vector3::up() * static_cast<float>(info.m_raycastInfo.m_suspensionLength);
+        Quaternion turn = Quaternion::AngleAxis(static_cast<float>(info.m_steering) * kDegrees, Vector3::up()) *
+                          Quaternion::AngleAxis(static_cast<float>(info.m_rotation) * kDegrees, Vector3::right());
         model->transform().SetPositionAndRotation(t.TransformPoint(local), t.rotation() * turn);
     }
 }

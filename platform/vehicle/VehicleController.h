@@ -130,7 +130,7 @@ private:
     std::unique_ptr<btRaycastVehicle> vehicle_;
     Rigidbody* builtFor_ = nullptr;
     std::uint64_t builtWorld_ = 0; // serial of the world the wheel rays look into
-    DriveInput last_; // the previous step's, for the pedals' and buttons' easing
+    DriveInput last_;              // the previous step's, for the pedals' and buttons' easing
     bool resetPending_ = false;
     float resetCountdown_ = 0;
     bool warnedNoBody_ = false;

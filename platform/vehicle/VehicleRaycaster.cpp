@@ -5,8 +5,7 @@
 
 namespace wt {
 
-void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
-                                btVehicleRaycasterResult& result) {
+void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     // The ray starts inside the vehicle's own body: leave it out.
     RayQuery query(world_, collision::kQuery, collision::kSolids, &chassis_);
     RayQuery::Hit hit;

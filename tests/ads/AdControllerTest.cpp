@@ -21,7 +21,8 @@ using AdType = AdController::AdType;
 using AdControllerTest = AdsWorld;
 
 // Game-time moments at which the SDK was asked to load `format`, while `seconds` pass.
-std::vector<double> LoadTimes(const SandboxAdMediation& sdk, AdFormat format, double seconds, std::function<void()> step) {
+std::vector<double> LoadTimes(const SandboxAdMediation& sdk, AdFormat format, double seconds,
+                              std::function<void()> step) {
     std::vector<double> at;
     int seen = sdk.state(format).loads;
     for (double t0 = Time::time(); Time::time() < t0 + seconds;) {
@@ -64,10 +65,11 @@ TEST_F(AdControllerTest, StartSetsUpEveryFormatOnceTheSdkIsReady) {
     EXPECT_TRUE(sdk->hasSdkKey());
     EXPECT_TRUE(ads->isSdkInitialized);
     EXPECT_EQ(additions, 1);
-    for (const char* line : {"-------- Initializing Banner ad --------", "-------- Initializing MRec Banner Ad  --------",
-                             "-------- Initializing interstitial Ad --------",
-                             "-------- Initializing Rewarded Ad --------", "-------- Initializing App Open Ad --------",
-                             "-------- Interstitial loaded --------", "-------- Rewarded ad loaded --------"})
+    for (const char* line :
+         {"-------- Initializing Banner ad --------", "-------- Initializing MRec Banner Ad  --------",
+          "-------- Initializing interstitial Ad --------", "-------- Initializing Rewarded Ad --------",
+          "-------- Initializing App Open Ad --------", "-------- Interstitial loaded --------",
+          "-------- Rewarded ad loaded --------"})
         EXPECT_TRUE(LogContains(line)) << line;
     EXPECT_TRUE(sdk->IsAdReady(AdFormat::Interstitial, "00000000000000a1"));
     EXPECT_TRUE(LogContains("AdController: no InappReviewManager in this build; in-app review is off"));
@@ -169,10 +171,14 @@ struct RewardCase {
 
 TEST_F(AdControllerTest, RewardDecidedOnClose) {
     const RewardCase cases[] = {
-        {SandboxAdMediation::RewardTiming::BeforeClose, {"gaveRewardMethod", "GiveReward"}, "-------- Gave Reward --------"},
-        {SandboxAdMediation::RewardTiming::AfterClose, {"cancelRewardedAdMethod", "SetDelegateToNull_AtNoReward"},
+        {SandboxAdMediation::RewardTiming::BeforeClose,
+         {"gaveRewardMethod", "GiveReward"},
+         "-------- Gave Reward --------"},
+        {SandboxAdMediation::RewardTiming::AfterClose,
+         {"cancelRewardedAdMethod", "SetDelegateToNull_AtNoReward"},
          "-------- Reward Skipped --------"},
-        {SandboxAdMediation::RewardTiming::Never, {"cancelRewardedAdMethod", "SetDelegateToNull_AtNoReward"},
+        {SandboxAdMediation::RewardTiming::Never,
+         {"cancelRewardedAdMethod", "SetDelegateToNull_AtNoReward"},
          "-------- Reward Skipped --------"},
     };
     Start();
@@ -545,8 +551,10 @@ TEST_F(AdControllerTest, AppOpenOverTheSplash) {
         WriteAsset("Scenes/Splash", R"({"objects": []})");
         RestartEngine();
         AdConstants::ResetVariables();
-        if (c.laterRun) PlayerPrefs::SetInt("AppOpenSplash", 1);
-        else PlayerPrefs::DeleteKey("AppOpenSplash");
+        if (c.laterRun)
+            PlayerPrefs::SetInt("AppOpenSplash", 1);
+        else
+            PlayerPrefs::DeleteKey("AppOpenSplash");
         NewSdk();
         ASSERT_TRUE(engine().scenes().LoadNow("Splash"));
         ASSERT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);

@@ -22,9 +22,8 @@ namespace {
 
 constexpr const char* kEarned = "========== Earned Reward =================";
 constexpr const char* kCancelled = "========== Cancel Reward =================";
-constexpr const char* kNoRewards =
-    "=========================================================== No Rewards"
-    "===========================================================";
+constexpr const char* kNoRewards = "=========================================================== No Rewards"
+                                   "===========================================================";
 
 class AdTestConsoleTest : public AdsWorld {
 protected:
@@ -82,8 +81,7 @@ TEST_F(AdTestConsoleTest, RewardedOutcomesAreLoggedByTheListener) {
             ASSERT_TRUE(sdk->Close(AdFormat::Rewarded));
             Step(2);
         }
-        for (const char* line : {kEarned, kCancelled, kNoRewards})
-            EXPECT_EQ(LogContains(line), line == c.line) << line;
+        for (const char* line : {kEarned, kCancelled, kNoRewards}) EXPECT_EQ(LogContains(line), line == c.line) << line;
     }
 }
 
@@ -108,13 +106,13 @@ TEST_F(AdTestConsoleTest, BannerButtonsShowAndHideTheTwoViews) {
     Start();
     MakeConsole();
     const std::pair<const char*, std::pair<bool, bool>> steps[] = {
-        {"ShowBanner", {true, false}},         {"DestroyAdaptiveBanner", {false, false}},
-        {"ShowAdaptiveBanner", {true, false}}, {"ShowNativeBanner", {true, true}},
+        {"ShowBanner", {true, false}},          {"DestroyAdaptiveBanner", {false, false}},
+        {"ShowAdaptiveBanner", {true, false}},  {"ShowNativeBanner", {true, true}},
         {"ShowIdleNativeBanner", {true, true}}, {"HideIdleNativeBanner", {true, true}},
         {"DestroyNativeBanner", {true, false}}, {"ShowNativeBanner", {true, true}},
-        {"HideNativeBanner", {true, false}},   {"HideAdaptiveBanner", {false, false}},
-        {"ShowBanner", {true, false}},         {"DestroyBanner", {false, false}},
-        {"ShowBanner", {true, false}},         {"HideBanner", {false, false}},
+        {"HideNativeBanner", {true, false}},    {"HideAdaptiveBanner", {false, false}},
+        {"ShowBanner", {true, false}},          {"DestroyBanner", {false, false}},
+        {"ShowBanner", {true, false}},          {"HideBanner", {false, false}},
     };
     for (const auto& [button, visible] : steps) {
         Press(button);

@@ -166,8 +166,7 @@ TEST_F(AdsManagerTest, BannerAndMrecByKind) {
         {"show banner, switch off", BannerCall::Show, BannerAdTypes::BANNER, false, AdFormat::Banner, false},
         {"show MREC, switch off", BannerCall::Show, BannerAdTypes::NATIVE, false, AdFormat::MRec, true},
         {"hide banner", BannerCall::Hide, BannerAdTypes::BANNER, true, AdFormat::Banner, false},
-        {"hide adaptive hides nothing", BannerCall::Hide, BannerAdTypes::ADAPTIVE, true, AdFormat::Banner,
-         true},
+        {"hide adaptive hides nothing", BannerCall::Hide, BannerAdTypes::ADAPTIVE, true, AdFormat::Banner, true},
         {"hide MREC", BannerCall::Hide, BannerAdTypes::NATIVE, true, AdFormat::MRec, false},
         {"destroy banner", BannerCall::Destroy, BannerAdTypes::BANNER, true, AdFormat::Banner, false},
         {"destroy adaptive", BannerCall::Destroy, BannerAdTypes::ADAPTIVE, true, AdFormat::Banner, true},
@@ -180,9 +179,12 @@ TEST_F(AdsManagerTest, BannerAndMrecByKind) {
         if (!show) ads->ShowBannerAd(c.type == BannerAdTypes::NATIVE ? BannerAdTypes::NATIVE : BannerAdTypes::BANNER);
         StepSeconds(1);
         remote->Banner = c.bannerSwitch;
-        if (c.call == BannerCall::Show) placements->ShowBannerAd(c.type);
-        else if (c.call == BannerCall::Hide) placements->HideBannerAd(c.type);
-        else placements->DestroyBannerAd(c.type);
+        if (c.call == BannerCall::Show)
+            placements->ShowBannerAd(c.type);
+        else if (c.call == BannerCall::Hide)
+            placements->HideBannerAd(c.type);
+        else
+            placements->DestroyBannerAd(c.type);
         StepSeconds(1);
         EXPECT_EQ(sdk->state(c.format).visible, c.visibleAfter) << c.name;
     }
@@ -260,7 +262,8 @@ TEST_F(AdsManagerTest, TopCenterBannerRetriesWithBackOffAndResetsOnLoad) {
     EXPECT_NEAR(at[1] - at[0], 4, 0.6);
     EXPECT_NEAR(at[2] - at[1], 8, 0.6);
     int failures = 0;
-    for (const auto& l : logLines()) failures += l.text == "-------- Banner ad failed to load with error code: NoFill --------";
+    for (const auto& l : logLines())
+        failures += l.text == "-------- Banner ad failed to load with error code: NoFill --------";
     EXPECT_EQ(failures, placements->bannerTopRetryAttempt());
     sdk->options(AdFormat::Banner).fill = true;
     StepSeconds(40);

@@ -138,7 +138,7 @@ TEST_F(BillboardTest, EveryLevelsBillboardFieldsFollowTheirRemoteSwitch) {
     RegisterBillboardTypes();
     auto* remote = MakeObjectWith<RemoteConfig>("RemoteConfig");
     for (const RemoteConfig::Switch& sw : RemoteConfig::switches())
-        if (auto* flag = std::get_if<bool RemoteConfig::*>(&sw.field)) remote->**flag = true;
+        if (auto* flag = std::get_if<bool RemoteConfig::*>(&sw.field)) remote->** flag = true;
     const std::pair<int, int> levels[] = {{1, 5}, {2, 4}, {3, 3}, {4, 4}, {5, 3}};
     for (auto [level, count] : levels) {
         SCOPED_TRACE(level);

@@ -26,9 +26,7 @@ public:
 // started controller.
 class PlacementWorld : public AdsWorld, protected RecordedAnalytics {
 protected:
-    PlacementWorld() {
-        ClearPlacementLists();
-    }
+    PlacementWorld() { ClearPlacementLists(); }
     ~PlacementWorld() override {
         ClearPlacementLists();
         Debug::SetEnabled(true);

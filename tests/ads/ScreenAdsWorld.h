@@ -20,7 +20,8 @@ protected:
         Services::Install<NetworkReachabilityService>(network);
     }
 
-    InternetAvailabilityTestScript* MakeChecker(bool timeScaleActive, bool isPause, const std::string& name = "Checker") {
+    InternetAvailabilityTestScript* MakeChecker(bool timeScaleActive, bool isPause,
+                                                const std::string& name = "Checker") {
         auto* checker = MakeObjectWith<InternetAvailabilityTestScript>(name);
         checker->timeScaleActive = timeScaleActive;
         checker->isPause = isPause;
@@ -31,8 +32,8 @@ protected:
     std::size_t OpenAlerts() const { return alerts->openAlerts().size(); }
 
     int Logged(const std::string& text) const {
-        return static_cast<int>(std::count_if(logLines().begin(), logLines().end(),
-                                              [&](const LogLine& l) { return l.text == text; }));
+        return static_cast<int>(
+            std::count_if(logLines().begin(), logLines().end(), [&](const LogLine& l) { return l.text == text; }));
     }
 
     std::shared_ptr<SandboxNetworkReachability> network;

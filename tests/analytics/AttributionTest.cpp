@@ -50,8 +50,9 @@ TEST_F(AttributionTest, TheSdkStartsOnceForTheKeyOfTheSettingsWhichIsNeverShown)
 
     // The subscription hands the SDK every paid impression, once.
     a->AttributionConnect();
-    Services::Get<AdMediationService>().Events(AdFormat::Banner).OnAdRevenuePaidEvent.Invoke(
-        "0000000000000003", AdInfo{"Mintegral", "0000000000000003", "BANNER", 0.004});
+    Services::Get<AdMediationService>()
+        .Events(AdFormat::Banner)
+        .OnAdRevenuePaidEvent.Invoke("0000000000000003", AdInfo{"Mintegral", "0000000000000003", "BANNER", 0.004});
     EXPECT_EQ(Sent(), (std::vector<std::string>{"attribution/impression"}));
     EXPECT_EQ(record->Since(0, nullptr)[0].parameters,
               json::parse(R"([["ad_network", "Mintegral"], ["ad_unit", "0000000000000003"], ["ad_format", "BANNER"],

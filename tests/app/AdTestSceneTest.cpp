@@ -90,23 +90,24 @@ TEST_F(AdTestSceneTest, EveryBoundControlOfThePlacementsHasItsControl) {
     EXPECT_TRUE(a[5]["exists"].get<bool>());
     EXPECT_TRUE(a[11]["exists"].get<bool>());
     EXPECT_FALSE(a[20]["alerts"].empty());
-    for (const char* line : {"-------- Initializing Banner ad --------", "-------- Banner ad loaded --------",
-                             "-------- Showing Banner ad --------", "-------- Hiding Banner ad --------",
-                             "No internet connection"})
+    for (const char* line :
+         {"-------- Initializing Banner ad --------", "-------- Banner ad loaded --------",
+          "-------- Showing Banner ad --------", "-------- Hiding Banner ad --------", "No internet connection"})
         EXPECT_TRUE(run.Logged(line)) << line;
 }
 
 TEST_F(AdTestSceneTest, StartsStraightInTheSceneWithTheServicesUp) {
-    ProgramRun run = RunDriven(dir_,
-                               {Cmd("scene"), Advance(4),
-                                Cmd("get", {{"path", "DontDestroyOnLoad/PluginCallbacks"},
-                                            {"component", "PluginCallbacksTest"},
-                                            {"field", "dummyDefaultRemoteValue"}}),
-                                Cmd("call", {{"path", "AdTest/AdTestCanvas/AdConsole"},
-                                             {"component", "TestingAds"}, {"method", "CheckAndShowRewardedAd"}}),
-                                Click(kConsole + "ShowRateUs"),
-                                Cmd("find", {{"path", "AdTest/NativeAndroidRateDialogMenu"}})},
-                               "--scene AdTest");
+    ProgramRun run =
+        RunDriven(dir_,
+                  {Cmd("scene"), Advance(4),
+                   Cmd("get", {{"path", "DontDestroyOnLoad/PluginCallbacks"},
+                               {"component", "PluginCallbacksTest"},
+                               {"field", "dummyDefaultRemoteValue"}}),
+                   Cmd("call", {{"path", "AdTest/AdTestCanvas/AdConsole"},
+                                {"component", "TestingAds"},
+                                {"method", "CheckAndShowRewardedAd"}}),
+                   Click(kConsole + "ShowRateUs"), Cmd("find", {{"path", "AdTest/NativeAndroidRateDialogMenu"}})},
+                  "--scene AdTest");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.answers.size(), 7u) << run.out;
     EXPECT_EQ(run.answers[0]["name"], "AdTest");

@@ -31,10 +31,9 @@ protected:
 };
 
 json CallAds(const std::string& method, const std::string& arg) {
-    return Cmd("call", {{"path", "DontDestroyOnLoad/AdController"},
-                        {"component", "AdController"},
-                        {"method", method},
-                        {"arg", arg}});
+    return Cmd(
+        "call",
+        {{"path", "DontDestroyOnLoad/AdController"}, {"component", "AdController"}, {"method", method}, {"arg", arg}});
 }
 
 TEST_F(AdsDriverTest, BadSteeringIsRefusedAndPlayGoesOn) {

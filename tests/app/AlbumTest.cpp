@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr int kFrames = 6;             // the slideshow's frames in level 5
-constexpr int kStorySeconds = 1500;    // past the end of the autopilot's whole story
+constexpr int kFrames = 6;          // the slideshow's frames in level 5
+constexpr int kStorySeconds = 1500; // past the end of the autopilot's whole story
 const std::string kMemories = "Gameplay/Level_4/Memories";
 
 std::string FramePath(int k) {

@@ -21,8 +21,8 @@ using nlohmann::json;
 class AutoplayTest : public ProgramFixture {
 protected:
     int Pref(const std::string& key) {
-        ProgramRun run = RunProgram(dir_, "--headless --driver",
-                                    CommandLines({Cmd("prefs.get", {{"key", key}, {"type", "int"}})}));
+        ProgramRun run =
+            RunProgram(dir_, "--headless --driver", CommandLines({Cmd("prefs.get", {{"key", key}, {"type", "int"}})}));
         EXPECT_EQ(run.status, 0) << run.err;
         return run.answers.empty() ? -1 : run.answers[0].value("value", -1);
     }
@@ -84,8 +84,10 @@ TEST_F(AutoplayTest, AllFiveCoursesAreCompletedInOrder) {
 // what covers it, goes back to the menu the way a player would and completes level 1.
 TEST_F(AutoplayTest, TheDrivenAutopilotTakesOverFromWhereverThePlayerLeftTheGame) {
     const std::string menu = "Menu/MenuCanvas/";
-    const json toLevel3 = Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"}, {"method", "SelectLevel"}, {"arg", 2}});
-    const json loadLevel = Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"}, {"method", "CurrentScreen"}, {"arg", 9}});
+    const json toLevel3 =
+        Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"}, {"method", "SelectLevel"}, {"arg", 2}});
+    const json loadLevel =
+        Cmd("call", {{"path", "Menu/Menu"}, {"component", "MenuManager"}, {"method", "CurrentScreen"}, {"arg", 9}});
     const json pause = Cmd("call", {{"path", "Gameplay/UI"}, {"component", "UIManager"}, {"method", "GamePause"}});
     struct Case {
         const char* state;
@@ -94,22 +96,32 @@ TEST_F(AutoplayTest, TheDrivenAutopilotTakesOverFromWhereverThePlayerLeftTheGame
         const char* way; // the log line of its way back
     };
     const Case cases[] = {
-        {"level 3 paused, time stopped", "", {Advance(3), toLevel3, loadLevel, Advance(20), pause, Advance(1)},
+        {"level 3 paused, time stopped",
+         "",
+         {Advance(3), toLevel3, loadLevel, Advance(20), pause, Advance(1)},
          "Autopilot: leaving level 3 for the menu: pressing Menu"},
-        {"the shop's purchase dialog", "", {Advance(3), Click(menu + "MainMenu/Shop"), Click(menu + "Shop/Coins1000"), Advance(0.5)},
+        {"the shop's purchase dialog",
+         "",
+         {Advance(3), Click(menu + "MainMenu/Shop"), Click(menu + "Shop/Coins1000"), Advance(0.5)},
          "Autopilot: pressing the purchase dialog's cancel button"},
-        {"the garage", "", {Advance(3), Click(menu + "MainMenu/Garage"), Advance(1)}, "Autopilot: pressing Garage screen's way back"},
-        {"the ad test screen under the debugger and an advert that waits for its close", "--scene AdTest",
+        {"the garage",
+         "",
+         {Advance(3), Click(menu + "MainMenu/Garage"), Advance(1)},
+         "Autopilot: pressing Garage screen's way back"},
+        {"the ad test screen under the debugger and an advert that waits for its close",
+         "--scene AdTest",
          {Advance(3), Cmd("ads.set", {{"format", "interstitial"}, {"closeAfterSeconds", nullptr}}),
-          Click("AdTest/AdTestCanvas/AdConsole/ShowDebugger"), Click("AdTest/AdTestCanvas/AdConsole/RequestInterstitilAd"),
-          Advance(2), Click("AdTest/AdTestCanvas/AdConsole/ShowInterstitilAd"), Advance(0.5)},
+          Click("AdTest/AdTestCanvas/AdConsole/ShowDebugger"),
+          Click("AdTest/AdTestCanvas/AdConsole/RequestInterstitilAd"), Advance(2),
+          Click("AdTest/AdTestCanvas/AdConsole/ShowInterstitilAd"), Advance(0.5)},
          "Autopilot: pressing the advert's close button"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         std::vector<json> script = c.script;
-        for (const json& command : {Cmd("autoplay.state"), Cmd("autoplay", {{"levels", "7"}}), Cmd("autoplay", {{"levels", "0"}}),
-                                    Cmd("autoplay", {{"levels", "0"}}), Advance(600), Cmd("autoplay.state")})
+        for (const json& command :
+             {Cmd("autoplay.state"), Cmd("autoplay", {{"levels", "7"}}), Cmd("autoplay", {{"levels", "0"}}),
+              Cmd("autoplay", {{"levels", "0"}}), Advance(600), Cmd("autoplay.state")})
             script.push_back(command);
         ProgramRun run = RunDriven(dir_, script, c.args);
         ASSERT_EQ(run.status, 0) << run.err;

@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr int kLevels = 5;
-constexpr int kCashReward = 777;  // the cash video's amount in every successful fetch
-constexpr int kBonusCoins = 200;  // the level-complete screen's bonus on top of the level's coins
+constexpr int kCashReward = 777;      // the cash video's amount in every successful fetch
+constexpr int kBonusCoins = 200;      // the level-complete screen's bonus on top of the level's coins
 constexpr double kStallSeconds = 900; // unscaled game seconds allowed between two completed levels
 constexpr std::size_t kRecent = 40;   // chaos actions shown with a fault
 
@@ -55,8 +55,8 @@ constexpr int kShop = 2;
 const std::map<std::string, int> kCoinPacks = {{"com.example.wildtrail.coins1000", 1000},
                                                {"com.example.wildtrail.coins5000", 5000},
                                                {"com.example.wildtrail.coins20000", 20000}};
-const char* const kPurchaseOutcomes[] = {"success", "success", "pending", "PaymentDeclined", "UserCancelled",
-                                         "ProductUnavailable"};
+const char* const kPurchaseOutcomes[] = {"success",         "success",       "pending",
+                                         "PaymentDeclined", "UserCancelled", "ProductUnavailable"};
 const char* const kStoreStarts[] = {"success", "success", "success", "PurchasingUnavailable", "NoProductsAvailable"};
 const std::string kCashPlacement = "Rewarded_cash_Price";
 const char* const kLevelSelectionBack = "Menu/MenuCanvas/LevelSelection/Back";
@@ -66,7 +66,7 @@ const char* const kModeSelectionBack = "Menu/MenuCanvas/ModeSelection/Back";
 struct Look {
     double time = 0; // unscaled game seconds
     int cash = 0;
-    json sdk;        // the ad sandbox's state
+    json sdk; // the ad sandbox's state
     int alerts = 0;
     bool inMenu = false, mainMenu = false;
     int cashPrice = 0;          // the cash video's amount in force, read when a reward came
@@ -174,7 +174,8 @@ protected:
         look.sdk = Ask(game, Cmd("ads.state")).value("sdk", json::object());
         look.cash = Ask(game, Cmd("prefs.get", {{"key", "TotalCash"}, {"type", "int"}})).value("value", 0);
         look.alerts = static_cast<int>(Ask(game, Cmd("alerts")).value("alerts", json::array()).size());
-        look.purchaseDialog = !Ask(game, Cmd("store.state")).value("store", json::object()).value("dialog", json()).is_null();
+        look.purchaseDialog =
+            !Ask(game, Cmd("store.state")).value("store", json::object()).value("dialog", json()).is_null();
         look.inMenu = Active(game, "Menu/MenuCanvas");
         look.mainMenu = look.inMenu && Active(game, "Menu/MenuCanvas/MainMenu");
         if (look.Sdk("rewarded", "rewards", 0) > look_.Sdk("rewarded", "rewards", 0)) {
@@ -324,7 +325,8 @@ protected:
                         false);
         for (int coins : look.packs) {
             EXPECT_GT(coins, 0) << "a purchase of no coin pack was recorded";
-            ledger_.Owe(coins, "coin pack of " + std::to_string(coins) + " at " + std::to_string(look.time), true, false);
+            ledger_.Owe(coins, "coin pack of " + std::to_string(coins) + " at " + std::to_string(look.time), true,
+                        false);
             ++tally_["coin packs bought"];
         }
         for (int level : look.completed) {

@@ -37,8 +37,10 @@ std::string CoinLedger::Settle() {
     std::string fault;
     std::vector<Credit> left;
     for (Credit& c : owed_) {
-        if (c.due) fault += (fault.empty() ? "" : "; ") + c.why + " (" + std::to_string(c.coins) + ") was not paid";
-        else if (c.lasting) left.push_back(std::move(c));
+        if (c.due)
+            fault += (fault.empty() ? "" : "; ") + c.why + " (" + std::to_string(c.coins) + ") was not paid";
+        else if (c.lasting)
+            left.push_back(std::move(c));
     }
     owed_ = std::move(left);
     return fault;

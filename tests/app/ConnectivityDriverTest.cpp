@@ -21,21 +21,27 @@ json Network(const std::string& reachability) { return Cmd("network", {{"reachab
 
 TEST_F(ConnectivityDriverTest, OfflineInALevelFreezesItUntilTheAlertIsAnsweredOnline) {
     std::vector<json> script = {
-        Advance(3), Click(kMenu + "MainMenu/Play"), Advance(0.5), Click(kMenu + "ModeSelection/Story"), Advance(3),
-        Cmd("call", {{"path", "ModeSelectCutScene/Director"}, {"component", "ModeSelectCutScene"},
-                     {"method", "SkipCutScene"}}),
-        Advance(4), Click(kMenu + "LevelSelection/Level1"), Advance(4),
-        Cmd("scene"),       // 9
-        Advance(1),         // 10: playing
-        Network("none"),    // 11
-        Advance(1),         // 12: frozen
-        Cmd("alerts"),      // 13
-        Network("lan"),     // 14
-        Advance(1),         // 15: frozen while the alert is up
+        Advance(3),
+        Click(kMenu + "MainMenu/Play"),
+        Advance(0.5),
+        Click(kMenu + "ModeSelection/Story"),
+        Advance(3),
+        Cmd("call",
+            {{"path", "ModeSelectCutScene/Director"}, {"component", "ModeSelectCutScene"}, {"method", "SkipCutScene"}}),
+        Advance(4),
+        Click(kMenu + "LevelSelection/Level1"),
+        Advance(4),
+        Cmd("scene"),    // 9
+        Advance(1),      // 10: playing
+        Network("none"), // 11
+        Advance(1),      // 12: frozen
+        Cmd("alerts"),   // 13
+        Network("lan"),  // 14
+        Advance(1),      // 15: frozen while the alert is up
         Cmd("alert.dismiss"),
-        Advance(1),         // 17: playing again
-        Cmd("alerts"),      // 18
-        Network("wifi"),    // 19: refused
+        Advance(1),      // 17: playing again
+        Cmd("alerts"),   // 18
+        Network("wifi"), // 19: refused
     };
     ProgramRun run = RunDriven(dir_, script);
     ASSERT_EQ(run.status, 0) << run.err;

@@ -44,10 +44,9 @@ struct Progress {
     int fresh; // its value before anything was stored
     bool rises;
 };
-const std::vector<Progress> kProgress = {{"UnlockLevel0", 0, true}, {"TotalCash", 0, true},
-                                         {"UnlockCarNo0", 0, true}, {"UnlockCarNo1", 0, true},
-                                         {"UnlockCarNo2", 0, true}, {"UnlockCarNo3", 0, true},
-                                         {"ADS_KEY", 1, false}};
+const std::vector<Progress> kProgress = {
+    {"UnlockLevel0", 0, true}, {"TotalCash", 0, true},    {"UnlockCarNo0", 0, true}, {"UnlockCarNo1", 0, true},
+    {"UnlockCarNo2", 0, true}, {"UnlockCarNo3", 0, true}, {"ADS_KEY", 1, false}};
 constexpr int kUnknown = -1; // a report cut off by the kill
 
 class CrashSafetyTest : public ::testing::Test {
@@ -59,8 +58,11 @@ protected:
     // The story from the first level not yet completed, with the driver to watch and step it.
     std::vector<std::string> Args(int seed) const {
         const int next = Committed().at("UnlockLevel0"); // the highest level open: 0 to 4
-        return {WILDTRAIL_BIN, "--headless", "--driver", "--autoplay", "--levels", std::to_string(next) + "-4",
-                "--seed", std::to_string(seed), "--data-dir", (dir_ / "data").string()};
+        return {WILDTRAIL_BIN, "--headless",
+                "--driver",    "--autoplay",
+                "--levels",    std::to_string(next) + "-4",
+                "--seed",      std::to_string(seed),
+                "--data-dir",  (dir_ / "data").string()};
     }
 
     // What the running game reports as its progress, read through the driver.
@@ -80,12 +82,14 @@ protected:
     // A product bought in the shop while the autopilot is still in the menu: true once the
     // store has taken the payment, its delivery to the game then a frame away.
     static bool Buy(wt::ChildProcess& game, const std::string& button) {
-        const json buy = {{"cmd", "call"}, {"path", "Menu/MenuCanvas/Shop/" + button},
-                          {"component", "QBIAPButton"}, {"method", "purchaseProduct"}};
+        const json buy = {{"cmd", "call"},
+                          {"path", "Menu/MenuCanvas/Shop/" + button},
+                          {"component", "QBIAPButton"},
+                          {"method", "purchaseProduct"}};
         bool ok = true;
-        for (const json& command : {json{{"cmd", "advance"}, {"seconds", 2}}, buy,
-                                    json{{"cmd", "advance"}, {"frames", 2}},
-                                    json{{"cmd", "store.set"}, {"answer", "confirm"}}})
+        for (const json& command :
+             {json{{"cmd", "advance"}, {"seconds", 2}}, buy, json{{"cmd", "advance"}, {"frames", 2}},
+              json{{"cmd", "store.set"}, {"answer", "confirm"}}})
             ok = ok && json::parse(game.Ask(command.dump()), nullptr, false).value("ok", false);
         return ok;
     }
@@ -180,8 +184,7 @@ TEST_F(CrashSafetyTest, KilledStoryKeepsCommittedProgressAndCompletes) {
 
     // Left alone at last, the story completes from wherever the kills left it.
     wt::ChildProcess game(Args(kills + 1));
-    while (!game.Ask(json{{"cmd", "advance"}, {"seconds", 60}}.dump()).empty()) {
-    }
+    while (!game.Ask(json{{"cmd", "advance"}, {"seconds", 60}}.dump()).empty()) {}
     // The autopilot exits 0 only once it has played every level it was given, the last one included.
     const int status = game.Wait();
     ASSERT_TRUE(WIFEXITED(status));

@@ -51,7 +51,8 @@ TEST_F(GuidanceRunTest, TheFirstLevelShowsItsKeysThenTheGuideObjectiveAndSpeed) 
     std::vector<json> commands;
     for (int k = 0; k < 180; ++k) {
         commands.push_back(Advance(0.5));
-        for (const char* path : {"/WrongWay", "", "/Guide/Arrow"}) commands.push_back(Cmd("find", {{"path", kHud + path}}));
+        for (const char* path : {"/WrongWay", "", "/Guide/Arrow"})
+            commands.push_back(Cmd("find", {{"path", kHud + path}}));
         for (const char* path : {"/Guide/Distance", "/Objective", "/Speedometer/Value"})
             commands.push_back(Cmd("text", {{"path", kHud + path}}));
         commands.push_back(Cmd("find", {{"path", "Gameplay/UI/HelpCanvas/KeyHelp/Panel"}}));

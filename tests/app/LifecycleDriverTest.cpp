@@ -35,17 +35,17 @@ TEST_F(LifecycleDriverTest, AnInterstitialInALevelStopsItsClocksAndNoAppOpenFoll
                      {"method", "ShowInterstitial"},
                      {"arg", "Inter_lvl_complt"}}),
         Advance(0.1),
-        Cmd("ads.state"),  // 4: showing
-        Advance(600),      // 5: ten minutes of looking at the advert
+        Cmd("ads.state"), // 4: showing
+        Advance(600),     // 5: ten minutes of looking at the advert
         Cmd("events", {{"since", 0}}),
         Cmd("ads.close", {{"format", "interstitial"}}),
-        Advance(1),        // 8
-        Cmd("ads.state"),  // 9: closed, no app-open
+        Advance(1),       // 8
+        Cmd("ads.state"), // 9: closed, no app-open
         Cmd("events", {{"since", 0}}),
         Cmd("app.pause"),
         Cmd("app.resume"),
         Advance(0.5),
-        Cmd("ads.state"),  // 14: a plain return to the app shows the loaded app-open advert
+        Cmd("ads.state"), // 14: a plain return to the app shows the loaded app-open advert
         Cmd("quit"),
     };
     ProgramRun run = RunDriven(dir_, script, "--scene Gameplay");
@@ -72,9 +72,9 @@ TEST_F(LifecycleDriverTest, TenMinutesInTheBackgroundSendNoMilestoneAndTheCountG
         Advance(600), // 2
         Cmd("events", {{"since", 0}}),
         Cmd("app.resume"),
-        Advance(50),  // 5: 290 s of play in all
+        Advance(50), // 5: 290 s of play in all
         Cmd("events", {{"since", 0}}),
-        Advance(20),  // 7: 310 s: five minutes of play and the few seconds the count starts after
+        Advance(20), // 7: 310 s: five minutes of play and the few seconds the count starts after
         Cmd("events", {{"since", 0}}),
         Cmd("quit"),
     };
@@ -101,8 +101,8 @@ TEST_F(LifecycleDriverTest, TheStoresPurchaseDialogHasTheAppInTheBackgroundAndIt
         Cmd("advance", {{"frames", 2}}), // 4
         Advance(30),                     // 5: the player reads the dialog
         Cmd("store.set", {{"answer", "cancel"}}),
-        Advance(1),                      // 7
-        Cmd("ads.state"),                // 8
+        Advance(1),       // 7
+        Cmd("ads.state"), // 8
         Cmd("quit"),
     };
     const std::vector<json>& steps = script;

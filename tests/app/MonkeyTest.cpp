@@ -28,8 +28,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::uint32_t kSeed = 20261230;
-constexpr double kMonkeySeconds = 30 * 60;    // game time the monkey plays
-constexpr double kTakeoverSeconds = 20 * 60;  // game seconds the autopilot may take to complete its level
+constexpr double kMonkeySeconds = 30 * 60;         // game time the monkey plays
+constexpr double kTakeoverSeconds = 20 * 60;       // game seconds the autopilot may take to complete its level
 const std::vector<std::string> kKeys = {"P", "M"}; // the photo keys
 // A player leaving the game ends the run; that is not the monkey's to find.
 const std::string kQuitControl = "Menu/MenuCanvas/Exit/Yes";
@@ -40,7 +40,8 @@ const std::string kLevelComplete = "Gameplay/UI/ScreenCanvas/LevelComplete";
 class Monkey {
 public:
     explicit Monkey(const std::filesystem::path& data)
-        : game_({WILDTRAIL_BIN, "--headless", "--driver", "--seed", std::to_string(kSeed), "--data-dir", data.string()}),
+        : game_(
+              {WILDTRAIL_BIN, "--headless", "--driver", "--seed", std::to_string(kSeed), "--data-dir", data.string()}),
           random_(kSeed), log_(data / "wildtrail.log") {}
 
     bool started() const { return game_.started(); }
@@ -75,7 +76,8 @@ public:
         if (choice < 5) {
             Press();
         } else if (choice < 6) {
-            AskOk({{"cmd", "key"}, {"key", kKeys[std::uniform_int_distribution<std::size_t>(0, kKeys.size() - 1)(random_)]}});
+            AskOk({{"cmd", "key"},
+                   {"key", kKeys[std::uniform_int_distribution<std::size_t>(0, kKeys.size() - 1)(random_)]}});
             ++keys_;
         } else {
             // Mostly a moment, now and then long enough for a cutscene or a drive to move on.
@@ -188,8 +190,8 @@ TEST_F(MonkeyTest, HalfAnHourOfRandomPlayThenTheAutopilotCompletesALevel) {
     json state;
     for (double waited = 0; waited < kTakeoverSeconds && !monkey.dead(); waited += 1) {
         monkey.AskOk({{"cmd", "advance"}, {"seconds", 1}});
-        completeSeen = completeSeen || monkey.AskOk({{"cmd", "find"}, {"path", kLevelComplete}})
-                                           .value("activeInHierarchy", false);
+        completeSeen =
+            completeSeen || monkey.AskOk({{"cmd", "find"}, {"path", kLevelComplete}}).value("activeInHierarchy", false);
         state = monkey.AskOk({{"cmd", "autoplay.state"}});
         if (state.value("done", false)) break;
     }

@@ -28,8 +28,8 @@ protected:
             if (value.is_boolean()) value = on;
         s["remoteConfig"]["values"]["rateUsRC"] = false; // no dialog to answer in these runs
         for (const char* f : {"interstitial", "rewarded", "banner", "mrec", "appopen"})
-            s["adMediation"][f] = fill ? json{{"fill", true}, {"closeAfterSeconds", 2}}
-                                       : json{{"fill", false}, {"error", "NoFill"}};
+            s["adMediation"][f] =
+                fill ? json{{"fill", true}, {"closeAfterSeconds", 2}} : json{{"fill", false}, {"error", "NoFill"}};
         std::ofstream(dir_ / "settings.json") << s.dump();
         return dir_ / "settings.json";
     }
@@ -69,7 +69,8 @@ TEST_F(PlacementsRunTest, EverySwitchOnAsksPacedInterstitialsAndTheSummaryAgrees
     EXPECT_GE(Logged("==================== Ads Time not Meet  ====================="), 1);
     EXPECT_EQ(Impressions("INTER"), shown);
     EXPECT_EQ(Impressions("REWARDED"), std::stoi(summary["rewarded_shown"]));
-    for (const char* event : {"QB_MainMenu", "QB_Level_1_Play", "QB_Level_1_Complete"}) EXPECT_GE(Logged(event), 1) << event;
+    for (const char* event : {"QB_MainMenu", "QB_Level_1_Play", "QB_Level_1_Complete"})
+        EXPECT_GE(Logged(event), 1) << event;
 }
 
 TEST_F(PlacementsRunTest, EverySwitchOffAsksNoAdvertAtAll) {
@@ -121,9 +122,16 @@ TEST_F(PlacementsRunTest, ACashVideoWithoutItsRewardPaysNothingThenTheNextPaysOn
     std::vector<json> script = {
         Cmd("remote.set", {{"values", {{"Rewarded_cash_Price", 750}}}}),
         Cmd("ads.set", {{"format", "rewarded"}, {"reward", "never"}, {"closeAfterSeconds", 1}}),
-        Advance(4), cash, watch, Advance(3), cash, // 3, 6: nothing paid
+        Advance(4),
+        cash,
+        watch,
+        Advance(3),
+        cash, // 3, 6: nothing paid
         Cmd("ads.set", {{"format", "rewarded"}, {"reward", "before"}}),
-        Advance(3), watch, Advance(3), cash,       // 11: paid once
+        Advance(3),
+        watch,
+        Advance(3),
+        cash, // 11: paid once
     };
     ProgramRun run = RunDriven(dir_, script);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -148,25 +156,42 @@ TEST_F(PlacementsRunTest, ADrivenSessionShowsEachInterstitialUnderItsNameAndARew
         Cmd("remote.set", {{"values", values}}),
         Cmd("ads.set", {{"format", "interstitial"}, {"closeAfterSeconds", 1}}),
         Cmd("ads.set", {{"format", "rewarded"}, {"closeAfterSeconds", 1}, {"reward", "before"}}),
-        Advance(3), Click(menu + "MainMenu/Play"), Advance(0.2),
+        Advance(3),
+        Click(menu + "MainMenu/Play"),
+        Advance(0.2),
         Cmd("ads.state"), // 6: the play button's interstitial
-        Advance(2), Click(menu + "ModeSelection/Story"), Advance(3),
-        call("ModeSelectCutScene/Director", "ModeSelectCutScene", "SkipCutScene"), Advance(4),
-        Click(menu + "LevelSelection/Level1"), Advance(3),
-        call("Gameplay/Level_0/Opening", "Level1StartCutScene", "WatchVideoToSkipIntro"), Advance(0.2),
-        Cmd("ads.state"),                      // 16: the skip's rewarded video
-        Advance(3), Cmd("find", {{"path", "Gameplay/Level_0/Opening"}}), // 18: skipped
-        Advance(1), Click(ui + "HudCanvas/StartEngine"), Advance(2.5),
-        Cmd("ads.state"),                      // 22: the engine start's interstitial
-        Advance(4), Click(ui + "HudCanvas/HUD/Pause"), Advance(0.3),
-        Cmd("ads.state"),                      // 26: the pause button's interstitial
-        Advance(2), Click(ui + "ScreenCanvas/PausePanel/Resume"), Advance(0.1),
-        Click(ui + "HudCanvas/HUD/Pause"), Advance(0.3),
-        Cmd("ads.state"),                      // 32: inside the window: nothing new
-        Click(ui + "ScreenCanvas/PausePanel/Resume"), Advance(4),
+        Advance(2),
+        Click(menu + "ModeSelection/Story"),
+        Advance(3),
+        call("ModeSelectCutScene/Director", "ModeSelectCutScene", "SkipCutScene"),
+        Advance(4),
+        Click(menu + "LevelSelection/Level1"),
+        Advance(3),
+        call("Gameplay/Level_0/Opening", "Level1StartCutScene", "WatchVideoToSkipIntro"),
+        Advance(0.2),
+        Cmd("ads.state"), // 16: the skip's rewarded video
+        Advance(3),
+        Cmd("find", {{"path", "Gameplay/Level_0/Opening"}}), // 18: skipped
+        Advance(1),
+        Click(ui + "HudCanvas/StartEngine"),
+        Advance(2.5),
+        Cmd("ads.state"), // 22: the engine start's interstitial
+        Advance(4),
+        Click(ui + "HudCanvas/HUD/Pause"),
+        Advance(0.3),
+        Cmd("ads.state"), // 26: the pause button's interstitial
+        Advance(2),
+        Click(ui + "ScreenCanvas/PausePanel/Resume"),
+        Advance(0.1),
+        Click(ui + "HudCanvas/HUD/Pause"),
+        Advance(0.3),
+        Cmd("ads.state"), // 32: inside the window: nothing new
+        Click(ui + "ScreenCanvas/PausePanel/Resume"),
+        Advance(4),
         call("Gameplay/Level_0/AfterDropOff/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
-        call("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"), Advance(0.5),
-        Cmd("ads.state"),                      // 38: the level-complete interstitial
+        call("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"),
+        Advance(0.5),
+        Cmd("ads.state"), // 38: the level-complete interstitial
     };
     ProgramRun run = RunDriven(dir_, script);
     ASSERT_EQ(run.status, 0) << run.err;

@@ -72,7 +72,9 @@ TEST_F(ProgramTest, BadOptionsAndSettingsEndWithStatusOne) {
 }
 
 TEST_F(ProgramTest, SizeSetsTheViewThatLayoutsAndScreenshotsUse) {
-    ProgramRun r = RunProgram(dir_, "--headless --driver --size 720x1280", R"({"cmd":"layout"})" "\n");
+    ProgramRun r = RunProgram(dir_, "--headless --driver --size 720x1280",
+                              R"({"cmd":"layout"})"
+                              "\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.answers.size(), 1u);
     EXPECT_EQ(r.answers[0]["width"], 720);
@@ -96,21 +98,25 @@ TEST_F(ProgramTest, OptionsOutOfRangeAreRefusedNamingTheRange) {
 
 TEST_F(ProgramTest, ASecondGameOnTheSameDataDirectoryIsRefusedNamingTheFirst) {
     const std::string data = (dir_ / "data").string();
-    auto first = std::make_unique<ChildProcess>(std::vector<std::string>{WILDTRAIL_BIN, "--headless", "--driver", "--data-dir", data});
+    auto first = std::make_unique<ChildProcess>(
+        std::vector<std::string>{WILDTRAIL_BIN, "--headless", "--driver", "--data-dir", data});
     ASSERT_NE(first->Ask(R"({"cmd":"prefs.set","key":"TotalCash","type":"int","value":30})").find("\"ok\":true"),
               std::string::npos);
     ProgramRun second = RunProgram(dir_, "--headless --driver",
-                                   R"({"cmd":"prefs.set","key":"TotalCash","type":"int","value":15})" "\n");
+                                   R"({"cmd":"prefs.set","key":"TotalCash","type":"int","value":15})"
+                                   "\n");
     EXPECT_EQ(second.status, 3);
-    EXPECT_NE(second.err.find("'" + data + "' is in use by another wildtrail (process " + std::to_string(first->pid()) +
-                              ")"),
-              std::string::npos)
+    EXPECT_NE(
+        second.err.find("'" + data + "' is in use by another wildtrail (process " + std::to_string(first->pid()) + ")"),
+        std::string::npos)
         << second.err;
     EXPECT_TRUE(second.answers.empty()) << "the second game never ran";
     // The lock goes with its holder, however it ends.
     first->Kill();
     first.reset();
-    ProgramRun third = RunProgram(dir_, "--headless --driver", R"({"cmd":"prefs.get","key":"TotalCash","type":"int"})" "\n");
+    ProgramRun third = RunProgram(dir_, "--headless --driver",
+                                  R"({"cmd":"prefs.get","key":"TotalCash","type":"int"})"
+                                  "\n");
     EXPECT_EQ(third.status, 0) << third.err;
     ASSERT_EQ(third.answers.size(), 1u);
     EXPECT_EQ(third.answers[0]["value"], 30);
@@ -129,7 +135,9 @@ TEST_F(ProgramTest, ContentErrorInTheFirstSceneEndsWithStatusOne) {
 }
 
 TEST_F(ProgramTest, EndOfInputEndsTheRunCleanly) {
-    ProgramRun r = RunProgram(dir_, "--headless --driver", R"({"cmd":"advance","frames":10})" "\n");
+    ProgramRun r = RunProgram(dir_, "--headless --driver",
+                              R"({"cmd":"advance","frames":10})"
+                              "\n");
     EXPECT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.answers.size(), 1u);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "standard output is the protocol alone";
@@ -140,9 +148,9 @@ TEST_F(ProgramTest, EndOfInputEndsTheRunCleanly) {
 // The memory manager comes up with the services of the first scene and runs from then on.
 TEST_F(ProgramTest, TheMemoryManagerStandsWithTheServicesAndRuns) {
     const std::string path = "DontDestroyOnLoad/AdController/MemoryManager";
-    ProgramRun run = RunDriven(dir_, {Advance(3), Cmd("get", {{"path", path},
-                                                             {"component", "GarbageMemoryManager"},
-                                                             {"field", "lastFrameMemory"}})});
+    ProgramRun run = RunDriven(
+        dir_, {Advance(3),
+               Cmd("get", {{"path", path}, {"component", "GarbageMemoryManager"}, {"field", "lastFrameMemory"}})});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(run.answers.at(1)["ok"].get<bool>()) << run.answers.at(1);
     EXPECT_GT(run.answers[1]["value"].get<long long>(), 0);
@@ -155,9 +163,13 @@ double PeakMb(const ProgramRun& run) {
 }
 
 TEST_F(ProgramTest, ARunThatTakesNoScreenshotNeverLoadsTheGlDriver) {
-    ProgramRun quick = RunProgram(dir_, "--headless --driver", R"({"cmd":"quit"})" "\n");
+    ProgramRun quick = RunProgram(dir_, "--headless --driver",
+                                  R"({"cmd":"quit"})"
+                                  "\n");
     ProgramRun shot = RunProgram(dir_, "--headless --driver",
-                                 R"({"cmd":"screenshot","file":")" + (dir_ / "shot.png").string() + R"("})" "\n");
+                                 R"({"cmd":"screenshot","file":")" + (dir_ / "shot.png").string() +
+                                     R"("})"
+                                     "\n");
     ASSERT_EQ(quick.status, 0) << quick.err;
     ASSERT_EQ(shot.status, 0) << shot.err;
     ASSERT_GT(PeakMb(shot), 0) << shot.err;
@@ -167,8 +179,8 @@ TEST_F(ProgramTest, ARunThatTakesNoScreenshotNeverLoadsTheGlDriver) {
 
 TEST_F(ProgramTest, ARemoteValueNestedTooDeepIsRefusedAndTheDriverGoesOn) {
     ProgramRun run = RunProgram(dir_, "--headless --driver",
-                                R"({"cmd":"remote.set","values":{"Device_Settings":)" + NestedObjects(70000) +
-                                    "}}\n" + CommandLines({Cmd("scene")}));
+                                R"({"cmd":"remote.set","values":{"Device_Settings":)" + NestedObjects(70000) + "}}\n" +
+                                    CommandLines({Cmd("scene")}));
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.answers.size(), 2u) << run.out;
     EXPECT_EQ(run.answers[0]["ok"], false);

@@ -27,9 +27,11 @@ json Find(const std::string& path) { return Cmd("find", {{"path", path}}); }
 // From the menu into the first level, as a player gets there.
 std::vector<json> ToFirstLevel() {
     const std::string menu = "Menu/MenuCanvas/";
-    return {Advance(3), Click(menu + "MainMenu/Play"), Advance(0.5), Click(menu + "ModeSelection/Story"), Advance(3),
-            CallOn("ModeSelectCutScene/Director", "ModeSelectCutScene", "SkipCutScene"), Advance(4),
-            Click(menu + "LevelSelection/Level1"), Advance(4)};
+    return {Advance(3),   Click(menu + "MainMenu/Play"),
+            Advance(0.5), Click(menu + "ModeSelection/Story"),
+            Advance(3),   CallOn("ModeSelectCutScene/Director", "ModeSelectCutScene", "SkipCutScene"),
+            Advance(4),   Click(menu + "LevelSelection/Level1"),
+            Advance(4)};
 }
 
 TEST_F(RatingDriverTest, TheFirstLevelAsksUntilFiveStarsThenNoLaterLevelAsks) {
@@ -39,18 +41,26 @@ TEST_F(RatingDriverTest, TheFirstLevelAsksUntilFiveStarsThenNoLaterLevelAsks) {
     const std::size_t first = script.size();
     for (const json& c :
          {CallOn("Gameplay/Level_0/AfterDropOff/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
-          CallOn("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"), Advance(3),
-          Find(kDialog),                  // +3: the prompt is up
-          Advance(6),                     // +4: the game is frozen behind it
+          CallOn("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"),
+          Advance(3),
+          Find(kDialog),                     // +3: the prompt is up
+          Advance(6),                        // +4: the game is frozen behind it
           Find(kComplete + "CompletePanel"), // +5: no count-up yet
-          Click(kDialog + "/Dialog/RatePanel/Stars/4"), Advance(1),
-          Find(kDialog),                                              // +8: closed
-          Cmd("prefs.get", {{"key", "RATE_KEY"}, {"type", "int"}}),   // +9
-          Advance(12), Find(kComplete + "CompleteButtons"),           // +11: paid out
-          Click(kComplete + "CompleteButtons/Next"), Advance(6), Cmd("scene"),
-          CallOn("Gameplay/Level_1/LevelEnd", "Level_2", "LevelCompleteUI"), Advance(3),
+          Click(kDialog + "/Dialog/RatePanel/Stars/4"),
+          Advance(1),
+          Find(kDialog),                                            // +8: closed
+          Cmd("prefs.get", {{"key", "RATE_KEY"}, {"type", "int"}}), // +9
+          Advance(12),
+          Find(kComplete + "CompleteButtons"), // +11: paid out
+          Click(kComplete + "CompleteButtons/Next"),
+          Advance(6),
+          Cmd("scene"),
+          CallOn("Gameplay/Level_1/LevelEnd", "Level_2", "LevelCompleteUI"),
+          Advance(3),
           Find(kDialog), // +17: not asked again
-          Advance(12), Find(kComplete + "CompleteButtons"), Cmd("events", {{"since", 0}})})
+          Advance(12),
+          Find(kComplete + "CompleteButtons"),
+          Cmd("events", {{"since", 0}})})
         script.push_back(c);
     ProgramRun run = RunDriven(dir_, script);
     ASSERT_EQ(run.status, 0) << run.err;

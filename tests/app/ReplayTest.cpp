@@ -21,10 +21,10 @@ protected:
     // A window's run: uneven frames, the mouse clicking the menu's Settings button, a key.
     ProgramRun RecordWindowRun() {
         return RunDriven(dir_ / "player",
-                         {AdvanceFor(3, 0.013), AdvanceFor(3, 0.029),
-                          Input({"mouse 640 169 1280", "press -1 640 169"}), AdvanceFor(0.05, 0.021),
-                          Input({"release -1 640 169"}), AdvanceFor(1.5, 0.017), Input({"key down Escape"}),
-                          AdvanceFor(0.04, 0.031), Input({"key up Escape"}), AdvanceFor(1.5, 0.011)},
+                         {AdvanceFor(3, 0.013), AdvanceFor(3, 0.029), Input({"mouse 640 169 1280", "press -1 640 169"}),
+                          AdvanceFor(0.05, 0.021), Input({"release -1 640 169"}), AdvanceFor(1.5, 0.017),
+                          Input({"key down Escape"}), AdvanceFor(0.04, 0.031), Input({"key up Escape"}),
+                          AdvanceFor(1.5, 0.011)},
                          "--seed 3 --record '" + Record().string() + "'");
     }
 
@@ -71,9 +71,9 @@ TEST_F(ReplayTest, AWindowRunWithUnevenFramesKeysAndClicksReplaysBitForBit) {
         << replayed.out << replayed.err;
 
     // Stopped at the end, the replayed game shows what the click did: the settings over the menu.
-    const ProgramRun inspected = Replay(Record(), "--replay-until 566",
-                                        CommandLines({Cmd("find", {{"path", "Menu/MenuCanvas/MainMenu"}}),
-                                                      Cmd("advance", {{"frames", 0}})}));
+    const ProgramRun inspected =
+        Replay(Record(), "--replay-until 566",
+               CommandLines({Cmd("find", {{"path", "Menu/MenuCanvas/MainMenu"}}), Cmd("advance", {{"frames", 0}})}));
     ASSERT_EQ(inspected.status, 0) << inspected.err;
     ASSERT_EQ(inspected.answers.size(), 2u);
     EXPECT_EQ(inspected.answers[0]["active"], false);
@@ -85,8 +85,9 @@ TEST_F(ReplayTest, ARecordCutAnywhereReplaysToItsLastWholeLine) {
     ASSERT_EQ(RecordWindowRun().status, 0);
     const std::vector<std::string> lines = Lines(Record());
     const std::vector<std::string> half(lines.begin(), lines.begin() + static_cast<long>(lines.size() / 2));
-    long long frames = std::count(half.begin(), half.end(), "f") +
-                       std::count_if(half.begin(), half.end(), [](const std::string& l) { return l.starts_with("f "); });
+    long long frames =
+        std::count(half.begin(), half.end(), "f") +
+        std::count_if(half.begin(), half.end(), [](const std::string& l) { return l.starts_with("f "); });
     // A killed run leaves plain lines with a torn last one; a compressed record can lose its tail too.
     Write(dir_ / "plain.rec", half, "s jeep=no");
     std::ifstream packed(Record(), std::ios::binary);
@@ -99,8 +100,10 @@ TEST_F(ReplayTest, ARecordCutAnywhereReplaysToItsLastWholeLine) {
         EXPECT_NE(run.err.find("the record was cut"), std::string::npos) << run.err;
         std::smatch m;
         ASSERT_TRUE(std::regex_search(run.out, m, std::regex("replay: (\\d+) frames, \\d+ checksums, ok"))) << run.out;
-        if (std::string(name) == "plain.rec") EXPECT_EQ(std::stoll(m[1]), frames);
-        else EXPECT_GT(std::stoll(m[1]), 0);
+        if (std::string(name) == "plain.rec")
+            EXPECT_EQ(std::stoll(m[1]), frames);
+        else
+            EXPECT_GT(std::stoll(m[1]), 0);
     }
 }
 
@@ -149,9 +152,8 @@ TEST_F(ReplayTest, AChangedServiceAnswerIsCaughtAtItsFrame) {
 }
 
 TEST_F(ReplayTest, ALevelPlayedByThePlayerBotReplaysWithEveryChecksum) {
-    const ProgramRun played =
-        RunProgram(dir_ / "player", "--headless --autoplay --as-player --levels 0 --seed 11 --record '" +
-                                        Record().string() + "'");
+    const ProgramRun played = RunProgram(
+        dir_ / "player", "--headless --autoplay --as-player --levels 0 --seed 11 --record '" + Record().string() + "'");
     ASSERT_EQ(played.status, 0) << played.err;
     const std::vector<std::string> lines = Lines(Record());
     ASSERT_GT(Checksums(lines), 60);

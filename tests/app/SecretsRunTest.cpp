@@ -26,7 +26,7 @@ constexpr const char* kSdkKey = "SdkKey-Zq81xXw3Lm0PvT7yK4nR9sB2cF6hJ5dGe0Wn3Ux8
 constexpr const char* kAttributionKey = "AttrKey-Hc4Wm9Tq2Lx7Vb1Nf8Rz3Kp6Yd5";
 constexpr const char* kSignature = "Sig+Rk2Tn8Wq5Yh3Mz7Lc1Vb9Xf4Jd6Gs0Pa/UeKi3Oq==";
 constexpr const char* kCoins = "com.example.wildtrail.coins1000";
-constexpr int kBatches = 60;        // reports every 40 game seconds, past the end of the story
+constexpr int kBatches = 60; // reports every 40 game seconds, past the end of the story
 constexpr double kBatchSeconds = 40;
 
 struct Secret {
@@ -68,9 +68,14 @@ json Get(const std::string& path, const std::string& component, const std::strin
 // purchase components that live through the whole run.
 std::vector<json> Reports() {
     const std::string ads = "DontDestroyOnLoad/AdController", iap = "DontDestroyOnLoad/IAP";
-    std::vector<json> commands = {Cmd("ads.state"),       Cmd("store.state"), Cmd("switches"),
-                                  Cmd("nativeads.state"), Cmd("review.set"),  Cmd("alerts"),
-                                  Cmd("scene"),           Cmd("events", {{"since", 0}}),
+    std::vector<json> commands = {Cmd("ads.state"),
+                                  Cmd("store.state"),
+                                  Cmd("switches"),
+                                  Cmd("nativeads.state"),
+                                  Cmd("review.set"),
+                                  Cmd("alerts"),
+                                  Cmd("scene"),
+                                  Cmd("events", {{"since", 0}}),
                                   Cmd("tree", {{"path", "DontDestroyOnLoad"}})};
     const std::vector<std::pair<std::string, std::vector<std::string>>> fields = {
         {"AdController",
@@ -94,15 +99,15 @@ std::vector<json> Reports() {
 
 // The shop's coin pack bought and confirmed while the autopilot is still in the menu.
 std::vector<json> Purchase() {
-    return {Advance(2),
-            Cmd("call", {{"path", "Menu/MenuCanvas/Shop/Coins1000"},
-                         {"component", "QBIAPButton"},
-                         {"method", "purchaseProduct"}}),
-            Cmd("advance", {{"frames", 2}}),
-            Cmd("store.state"),
-            Cmd("store.set", {{"answer", "confirm"}}),
-            Cmd("advance", {{"frames", 3}}),
-            Cmd("log", {{"since", 0}})};
+    return {
+        Advance(2),
+        Cmd("call",
+            {{"path", "Menu/MenuCanvas/Shop/Coins1000"}, {"component", "QBIAPButton"}, {"method", "purchaseProduct"}}),
+        Cmd("advance", {{"frames", 2}}),
+        Cmd("store.state"),
+        Cmd("store.set", {{"answer", "confirm"}}),
+        Cmd("advance", {{"frames", 3}}),
+        Cmd("log", {{"since", 0}})};
 }
 
 class SecretsRunTest : public ::testing::Test {
@@ -140,9 +145,9 @@ TEST_F(SecretsRunTest, NoSecretReachesAFileTheLogOrAnAnswer) {
         for (json& report : Reports()) commands.push_back(std::move(report));
         if (k % 10 == 0) commands.push_back(Cmd("log", {{"since", 0}}));
     }
-    const ProgramRun run = RunProgram(dir_, "--headless --driver --autoplay --seed 11 --settings '" +
-                                                Settings().string() + "'",
-                                      CommandLines(commands));
+    const ProgramRun run =
+        RunProgram(dir_, "--headless --driver --autoplay --seed 11 --settings '" + Settings().string() + "'",
+                   CommandLines(commands));
     ASSERT_EQ(run.status, 0) << "the story did not complete: " << run.err;
     const std::size_t purchase = Purchase().size();
     ASSERT_GT(run.answers.size(), purchase + Reports().size());
@@ -159,8 +164,8 @@ TEST_F(SecretsRunTest, NoSecretReachesAFileTheLogOrAnAnswer) {
         << "the attribution SDK took no receipt with the configured signature";
 
     for (std::size_t k = 0; k < run.answers.size(); ++k) {
-        EXPECT_TRUE(run.answers[k].value("ok", false)) << "command " << k << ": " << commands[k] << " -> "
-                                                       << run.answers[k];
+        EXPECT_TRUE(run.answers[k].value("ok", false))
+            << "command " << k << ": " << commands[k] << " -> " << run.answers[k];
         EXPECT_TRUE(Leaks(run.answers[k].dump()).empty()) << "command " << k << ": " << commands[k];
     }
     EXPECT_TRUE(Leaks(run.out).empty()) << "standard output";

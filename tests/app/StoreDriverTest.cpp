@@ -35,21 +35,22 @@ protected:
 };
 
 TEST_F(StoreDriverTest, RemoveAdsBoughtInTheShopStaysBoughtAcrossRestartsAndReinstalls) {
-    ProgramRun buy = RunDriven(dir_, {
-        Advance(6),
-        Cmd("ads.state"),
-        Cmd("click", {{"path", "Menu/MenuCanvas/MainMenu/Shop"}}),
-        Advance(6),
-        Cmd("text", {{"path", "Menu/MenuCanvas/Shop/RemoveAds/Price"}}),
-        Cmd("click", {{"path", "Menu/MenuCanvas/Shop/RemoveAds"}}),
-        Cmd("advance", {{"frames", 2}}),
-        Cmd("store.state"),
-        Cmd("click", {{"path", "DontDestroyOnLoad/StorePurchaseDialog/Dialog/Confirm"}}),
-        Cmd("advance", {{"frames", 3}}),
-        AdsKey(),
-        Cmd("ads.state"),
-        Cmd("text", {{"path", "Menu/MenuCanvas/Shop/Message"}}),
-    });
+    ProgramRun buy =
+        RunDriven(dir_, {
+                            Advance(6),
+                            Cmd("ads.state"),
+                            Cmd("click", {{"path", "Menu/MenuCanvas/MainMenu/Shop"}}),
+                            Advance(6),
+                            Cmd("text", {{"path", "Menu/MenuCanvas/Shop/RemoveAds/Price"}}),
+                            Cmd("click", {{"path", "Menu/MenuCanvas/Shop/RemoveAds"}}),
+                            Cmd("advance", {{"frames", 2}}),
+                            Cmd("store.state"),
+                            Cmd("click", {{"path", "DontDestroyOnLoad/StorePurchaseDialog/Dialog/Confirm"}}),
+                            Cmd("advance", {{"frames", 3}}),
+                            AdsKey(),
+                            Cmd("ads.state"),
+                            Cmd("text", {{"path", "Menu/MenuCanvas/Shop/Message"}}),
+                        });
     std::vector<json> a = Ok(buy, 14);
     ASSERT_EQ(a.size(), 14u);
     EXPECT_TRUE(a[1]["sdk"]["banner"]["visible"].get<bool>()) << "the banner shows before the purchase";
@@ -88,14 +89,14 @@ TEST_F(StoreDriverTest, ACoinPackPaidAfterARestartIsDeliveredWhenTheShopShows) {
     const json cash = Cmd("prefs.get", {{"key", "TotalCash"}, {"type", "int"}});
     const std::string shop = "Menu/MenuCanvas/MainMenu/Shop";
     Ok(RunDriven(dir_, {Advance(3), Cmd("store.set", {{"purchase", "pending"}}), Cmd("click", {{"path", shop}}),
-                         Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Coins1000"}}), Cmd("advance", {{"frames", 2}}),
-                         Cmd("store.set", {{"answer", "confirm"}}), Advance(1)}),
+                        Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Coins1000"}}), Cmd("advance", {{"frames", 2}}),
+                        Cmd("store.set", {{"answer", "confirm"}}), Advance(1)}),
        8);
     // Past the app-open advert that a second run shows over its splash.
     ProgramRun later = RunDriven(dir_, {Advance(9), Cmd("store.set", {{"pending", "complete"}}), Advance(1), cash,
-                                         Cmd("click", {{"path", shop}}), Advance(1), cash,
-                                         Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Back"}}), Advance(1),
-                                         Cmd("click", {{"path", shop}}), Advance(1), cash});
+                                        Cmd("click", {{"path", shop}}), Advance(1), cash,
+                                        Cmd("click", {{"path", "Menu/MenuCanvas/Shop/Back"}}), Advance(1),
+                                        Cmd("click", {{"path", shop}}), Advance(1), cash});
     const std::vector<json> a = Ok(later, 13);
     EXPECT_EQ(a[3]["value"], 0);
     EXPECT_EQ(a[6]["value"], 1000);
@@ -108,8 +109,9 @@ TEST_F(StoreDriverTest, ACoinPackPaidAfterARestartIsDeliveredWhenTheShopShows) {
 TEST_F(StoreDriverTest, AKeptPaymentIsReportedAtItsPriceAndAttributedOnce) {
     const std::string shop = "Menu/MenuCanvas/MainMenu/Shop";
     const auto buy = [](const char* pack, const char* outcome) {
-        return std::vector<json>{Cmd("store.set", {{"purchase", outcome}}), Click("Menu/MenuCanvas/Shop/" + std::string(pack)),
-                                 Cmd("advance", {{"frames", 2}}), Cmd("store.set", {{"answer", "confirm"}}), Advance(1)};
+        return std::vector<json>{Cmd("store.set", {{"purchase", outcome}}),
+                                 Click("Menu/MenuCanvas/Shop/" + std::string(pack)), Cmd("advance", {{"frames", 2}}),
+                                 Cmd("store.set", {{"answer", "confirm"}}), Advance(1)};
     };
     std::vector<json> script = {Advance(3), Click(shop)};
     for (const json& c : buy("Coins1000", "pending")) script.push_back(c);
@@ -137,13 +139,13 @@ TEST_F(StoreDriverTest, AKeptPaymentIsReportedAtItsPriceAndAttributedOnce) {
 
 TEST_F(StoreDriverTest, TheDriverSteersTheStoresAnswersAndRefusesUnknownKnobs) {
     ProgramRun run = RunDriven(dir_, {
-        Cmd("store.set", {{"initialization", "AppNotKnown"}}),
-        Advance(3),
-        Cmd("store.state"),
-        Cmd("store.set", {{"owned", {"com.example.wildtrail.coins1000"}}}),
-        Cmd("store.set", {{"purchase", "NoSuchReason"}}),
-        Cmd("store.set", {{"answer", "confirm"}}),
-    });
+                                         Cmd("store.set", {{"initialization", "AppNotKnown"}}),
+                                         Advance(3),
+                                         Cmd("store.state"),
+                                         Cmd("store.set", {{"owned", {"com.example.wildtrail.coins1000"}}}),
+                                         Cmd("store.set", {{"purchase", "NoSuchReason"}}),
+                                         Cmd("store.set", {{"answer", "confirm"}}),
+                                     });
     ASSERT_EQ(run.answers.size(), 7u) << run.err;
     EXPECT_FALSE(run.answers[2]["store"]["initialized"].get<bool>());
     EXPECT_FALSE(run.answers[2]["purchaser"]["initialized"].get<bool>());

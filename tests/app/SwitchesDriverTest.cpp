@@ -52,15 +52,15 @@ TEST_F(SwitchesDriverTest, ALowEndLimitedPhoneGetsTheLimitRecordAtStartUp) {
     json values = ShippedSettings()["remoteConfig"]["values"];
     values["Device_Settings"] = LowEndLimitedPayload();
     ProgramRun run = RunDriven(dir_, {{{"cmd", "device.set"},
-                                        {"profile",
-                                         {{"operatingSystem", "Android OS 9.0 / API-28 (PPR1.180610.011/A.45)"},
-                                          {"deviceModel", "Samsung SM-J260F"},
-                                          {"systemMemorySize", 1024},
-                                          {"graphicsMemorySize", 512},
-                                          {"batteryLevel", 0.8}}}},
-                                       {{"cmd", "remote.set"}, {"values", values}},
-                                       kAdvance,
-                                       kSwitches});
+                                       {"profile",
+                                        {{"operatingSystem", "Android OS 9.0 / API-28 (PPR1.180610.011/A.45)"},
+                                         {"deviceModel", "Samsung SM-J260F"},
+                                         {"systemMemorySize", 1024},
+                                         {"graphicsMemorySize", 512},
+                                         {"batteryLevel", 0.8}}}},
+                                      {{"cmd", "remote.set"}, {"values", values}},
+                                      kAdvance,
+                                      kSwitches});
     ASSERT_EQ(run.status, 0) << run.err;
     for (std::size_t i = 0; i + 1 < run.answers.size(); ++i) EXPECT_EQ(run.answers[i]["ok"], true) << i;
     const json& ads = Switches(run)["adConstants"];
@@ -77,9 +77,9 @@ TEST_F(SwitchesDriverTest, ALowEndLimitedPhoneGetsTheLimitRecordAtStartUp) {
 
 TEST_F(SwitchesDriverTest, ThisMachineWithTheDefaultPayloadKeepsEveryFormat) {
     ProgramRun run = RunDriven(dir_, {{{"cmd", "device.set"}, {"profile", {{"systemMemorySize", 1024}}}},
-                                       {{"cmd", "device.set"}, {"profile", nullptr}},
-                                       kAdvance,
-                                       kSwitches});
+                                      {{"cmd", "device.set"}, {"profile", nullptr}},
+                                      kAdvance,
+                                      kSwitches});
     ASSERT_EQ(run.status, 0) << run.err;
     const json& ads = Switches(run)["adConstants"];
     EXPECT_EQ(ads["isLowEndDevice"], false);
@@ -94,9 +94,9 @@ TEST_F(SwitchesDriverTest, ThisMachineWithTheDefaultPayloadKeepsEveryFormat) {
 
 TEST_F(SwitchesDriverTest, AFailedFirstFetchLeavesTheSwitchesAsTheyShip) {
     ProgramRun run = RunDriven(dir_, {{{"cmd", "remote.outcome"}, {"outcome", "failure"}, {"reason", "error"}},
-                                       kAdvance,
-                                       {{"cmd", "text"}, {"path", "Menu/MenuCanvas/Garage/EarnCoins/Label"}},
-                                       kSwitches});
+                                      kAdvance,
+                                      {{"cmd", "text"}, {"path", "Menu/MenuCanvas/Garage/EarnCoins/Label"}},
+                                      kSwitches});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.Logged("Fetch failed for unknown reason"));
     EXPECT_EQ(run.answers.at(2)["text"], "Earn 500");

@@ -85,7 +85,8 @@ std::vector<std::string> UiWithoutCanvas(const ContentFile& file, const std::set
         for (const auto& c : o.components()) {
             const std::string type = Registry::TypeNameOf(*c);
             if (kUiTypes.count(type) && !UnderCanvas(o))
-                out.push_back(Where(file, o) + " (" + type + ") has no Canvas above it: it is neither drawn nor clickable");
+                out.push_back(Where(file, o) + " (" + type +
+                              ") has no Canvas above it: it is neither drawn nor clickable");
         }
     });
     return out;
@@ -93,10 +94,11 @@ std::vector<std::string> UiWithoutCanvas(const ContentFile& file, const std::set
 
 std::vector<std::string> EmptyFields(const ContentFile& file, const std::vector<FieldException>& allowed) {
     std::vector<std::string> out;
-    ForEachField(file, [&](GameObject& o, const std::string& type, const std::string& field, const nlohmann::json& value) {
-        if (value.is_null() && !Allowed(allowed, type, field))
-            out.push_back(Where(file, o) + " " + type + "." + field + " is not set");
-    });
+    ForEachField(file,
+                 [&](GameObject& o, const std::string& type, const std::string& field, const nlohmann::json& value) {
+                     if (value.is_null() && !Allowed(allowed, type, field))
+                         out.push_back(Where(file, o) + " " + type + "." + field + " is not set");
+                 });
     return out;
 }
 
@@ -114,19 +116,20 @@ std::vector<std::string> StandIns(const ContentFile& file, const std::vector<Fie
         return found;
     };
     std::vector<std::string> out;
-    ForEachField(file, [&](GameObject& o, const std::string& type, const std::string& name, const nlohmann::json& value) {
-        if (!value.is_string()) return;
-        auto it = byPath.find(value.get<std::string>());
-        if (it == byPath.end() || it->second == &o) return;
-        GameObject& target = *it->second;
-        const std::string field = type + "." + name;
-        if (target.components().empty() && target.children().empty() && !Allowed(places, type, name))
-            out.push_back(Where(file, o) + " " + field + " leads to " + target.path() + ", an empty stand-in");
-        for (const FieldNeed& need : needs)
-            if (need.type == type && need.field == name && !tagged(target, need.tag))
-                out.push_back(Where(file, o) + " " + field + " leads to " + target.path() + ", which holds no \"" +
-                              need.tag + "\"");
-    });
+    ForEachField(
+        file, [&](GameObject& o, const std::string& type, const std::string& name, const nlohmann::json& value) {
+            if (!value.is_string()) return;
+            auto it = byPath.find(value.get<std::string>());
+            if (it == byPath.end() || it->second == &o) return;
+            GameObject& target = *it->second;
+            const std::string field = type + "." + name;
+            if (target.components().empty() && target.children().empty() && !Allowed(places, type, name))
+                out.push_back(Where(file, o) + " " + field + " leads to " + target.path() + ", an empty stand-in");
+            for (const FieldNeed& need : needs)
+                if (need.type == type && need.field == name && !tagged(target, need.tag))
+                    out.push_back(Where(file, o) + " " + field + " leads to " + target.path() + ", which holds no \"" +
+                                  need.tag + "\"");
+        });
     return out;
 }
 
@@ -139,7 +142,8 @@ std::vector<std::string> SilentAudioSources(const ContentFile& file) {
         std::set<std::string> paths;
         CollectPaths(value, paths);
         for (const std::string& p : paths)
-            if (auto it = byPath.find(p); it != byPath.end()) (kClipFeeders.count(type) ? fed : played).insert(it->second);
+            if (auto it = byPath.find(p); it != byPath.end())
+                (kClipFeeders.count(type) ? fed : played).insert(it->second);
     });
     std::vector<std::string> out;
     ForEachObject(file, [&](GameObject& o) {
@@ -164,14 +168,13 @@ struct StoryTag {
     bool spans; // an unseen volume the story needs: it reaches well past both edges of the road
 };
 constexpr StoryTag kStoryTags[] = {
-    {"checkPoint", false, false}, {"Coins", false, false},      {"HelpGirl", false, true},
-    {"DeAttach", false, true},    {"Finish", false, false},     {"Bander", false, true},
-    {"Gorila", false, false},     {"SmallBander", false, true}, {"4x", false, false},
-    {"Giraffa", false, true},     {"Army", false, true},        {"NoFuel", true, true},
+    {"checkPoint", false, false}, {"Coins", false, false},   {"HelpGirl", false, true}, {"DeAttach", false, true},
+    {"Finish", false, false},     {"Bander", false, true},   {"Gorila", false, false},  {"SmallBander", false, true},
+    {"4x", false, false},         {"Giraffa", false, true},  {"Army", false, true},     {"NoFuel", true, true},
     {"Final", false, false},      {"Memories", false, true},
 };
-constexpr float kSpanBeyond = 6; // metres past the road's edge that a jeep cutting a bend may stray
-constexpr float kRollBackGrade = 0.06f; // steeper than this and a slowed jeep rolls back
+constexpr float kSpanBeyond = 6;                     // metres past the road's edge that a jeep cutting a bend may stray
+constexpr float kRollBackGrade = 0.06f;              // steeper than this and a slowed jeep rolls back
 constexpr float kGradeBefore = 15, kGradeAfter = 25; // metres of road around a volume that must be that flat
 
 const StoryTag* StoryTagOf(const GameObject& o) {
@@ -363,8 +366,8 @@ std::vector<std::string> TriggersOffTheRoad(const ContentFile& level, float road
                 if (d < nearest) nearest = d, along = s;
             }
         if (nearest > roadHalfWidth)
-            out.push_back(Where(level, o) + " (\"" + o.tag() + "\") stands " + std::to_string(static_cast<int>(nearest)) +
-                          " m from the road: no drive meets it");
+            out.push_back(Where(level, o) + " (\"" + o.tag() + "\") stands " +
+                          std::to_string(static_cast<int>(nearest)) + " m from the road: no drive meets it");
         else if (tag->spans && !SpansTheRoad(o, *box, route, along, roadHalfWidth))
             out.push_back(Where(level, o) + " (\"" + o.tag() + "\") does not reach " +
                           std::to_string(static_cast<int>(kSpanBeyond)) +

@@ -42,8 +42,8 @@ std::string GeneratedContent::Generate(const fs::path& assets, const fs::path& s
     }
     // The front end reads the gameplay content, so the order matters.
     for (const char* tool : {"make_content.py", "make_frontend.py"}) {
-        const std::string command = "python3 '" + (out / "tools" / tool).string() + "' > '" +
-                                    (scratch / "tools.log").string() + "' 2>&1";
+        const std::string command =
+            "python3 '" + (out / "tools" / tool).string() + "' > '" + (scratch / "tools.log").string() + "' 2>&1";
         if (std::system(command.c_str()) != 0) return std::string(tool) + " failed: " + Read(scratch / "tools.log");
     }
     return "";

@@ -24,9 +24,9 @@ bool ActiveBelow(const GameObject& o, const GameObject& root) {
 // Half extents of each primitive in its own space at scale 1.
 Vector3 PrimitiveHalf(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Capsule: return {0.5f, 1.0f, 0.5f};
-        case PrimitiveType::Plane: return {0.5f, 0.01f, 0.5f};
-        default: return {0.5f, 0.5f, 0.5f};
+    case PrimitiveType::Capsule: return {0.5f, 1.0f, 0.5f};
+    case PrimitiveType::Plane: return {0.5f, 0.01f, 0.5f};
+    default: return {0.5f, 0.5f, 0.5f};
     }
 }
 
@@ -40,7 +40,9 @@ std::array<Vector3, 8> Corners(const Box& b) {
 }
 
 // Eye space: x right, y up, looking down -z.
-Vector3 Eye(const Pose& camera, Vector3 world) { return Matrix4::View(camera.position, camera.rotation).TransformPoint(world); }
+Vector3 Eye(const Pose& camera, Vector3 world) {
+    return Matrix4::View(camera.position, camera.rotation).TransformPoint(world);
+}
 
 } // namespace
 
@@ -50,8 +52,10 @@ std::vector<Box> DrawnBoxes(const GameObject& root) {
         const GameObject& o = r->gameObject();
         if (!ActiveBelow(o, root)) continue;
         Vector3 half = PrimitiveHalf(r->mesh), scale = o.transform().lossyScale();
-        out.push_back({o.transform().position(), o.transform().rotation(),
-                       {half.x * std::fabs(scale.x), half.y * std::fabs(scale.y), half.z * std::fabs(scale.z)}, &o});
+        out.push_back({o.transform().position(),
+                       o.transform().rotation(),
+                       {half.x * std::fabs(scale.x), half.y * std::fabs(scale.y), half.z * std::fabs(scale.z)},
+                       &o});
     }
     return out;
 }
@@ -91,7 +95,8 @@ float ScreenCover(const std::vector<Box>& boxes, const Pose& camera, float fovY,
         for (const Vector3& c : Corners(b)) {
             const Vector3 e = Eye(camera, c);
             if (e.z >= -0.05f) continue; // a corner behind the camera: the rest still bound it
-            const float x = std::clamp(f / aspect * e.x / -e.z, -1.0f, 1.0f), y = std::clamp(f * e.y / -e.z, -1.0f, 1.0f);
+            const float x = std::clamp(f / aspect * e.x / -e.z, -1.0f, 1.0f),
+                        y = std::clamp(f * e.y / -e.z, -1.0f, 1.0f);
             minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
             any = true;
         }

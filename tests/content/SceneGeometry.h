@@ -18,9 +18,9 @@ class Terrain;
 namespace geometry {
 
 struct Box {
-    Vector3 centre;     // world
+    Vector3 centre; // world
     Quaternion rotation;
-    Vector3 half;       // half extents along the box's own axes
+    Vector3 half; // half extents along the box's own axes
     const GameObject* owner = nullptr;
 };
 

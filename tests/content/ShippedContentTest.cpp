@@ -89,7 +89,9 @@ TEST_F(ShippedContentTest, EveryFieldAScriptUsesIsSetAndLeadsToWhatItNeeds) {
         {"name": "Markers", "children": [{"name": "Post", "components": [{"type": "MeshRenderer"}]}]},
         {"name": "Drop"}]})");
     const std::string stand = Lines(content::StandIns(broken, kNeeds, kPlaces));
-    EXPECT_NE(stand.find("HelpGirl.checkPointsAfterTochain leads to Markers, which holds no \"checkPoint\""), std::string::npos) << stand;
+    EXPECT_NE(stand.find("HelpGirl.checkPointsAfterTochain leads to Markers, which holds no \"checkPoint\""),
+              std::string::npos)
+        << stand;
     EXPECT_NE(stand.find("HelpGirl.DeAttachPoint leads to Drop, an empty stand-in"), std::string::npos) << stand;
     const std::string empty = Lines(content::EmptyFields(broken, kAllowedEmpty));
     EXPECT_NE(empty.find("Broken: Girl HelpGirl.SkipButton is not set"), std::string::npos) << empty;
@@ -106,7 +108,9 @@ TEST_F(ShippedContentTest, EveryAudioSourceAScriptPlaysHasAClip) {
 }
 
 TEST_F(ShippedContentTest, EveryStoryTriggerMeetsTheRoadAcrossItsWidthWhereTheJeepCannotRollBackIntoIt) {
-    EXPECT_EQ(Lines(OverAll(Files("Levels/"), [](const ContentFile& f) { return content::TriggersOffTheRoad(f, kRoadHalfWidth); })), "");
+    EXPECT_EQ(Lines(OverAll(Files("Levels/"),
+                            [](const ContentFile& f) { return content::TriggersOffTheRoad(f, kRoadHalfWidth); })),
+              "");
     // A straight road along +z that climbs 20% after z = 50.
     const ContentFile broken = ShippedContent::FromText("Broken", R"({"objects": [
         {"name": "Route", "components": [{"type": "AutopilotRoute", "points": [[0, 0, 0], [0, 0, 50], [0, 10, 100]]}]},
@@ -129,7 +133,9 @@ TEST_F(ShippedContentTest, EveryStoryTriggerMeetsTheRoadAcrossItsWidthWhereTheJe
 
 TEST_F(ShippedContentTest, EveryCutsceneShotFramesItsSubject) {
     const std::vector<ContentFile> files = Files();
-    EXPECT_EQ(Lines(OverAll(files, [](const ContentFile& f) { return content::ShotsMissingTheirSubject(f, kMinShotCover); })), "");
+    EXPECT_EQ(
+        Lines(OverAll(files, [](const ContentFile& f) { return content::ShotsMissingTheirSubject(f, kMinShotCover); })),
+        "");
     // A 4 m box seen from 10 m, from 200 m, from 10 m through a wall, and a camera with no subject.
     const ContentFile broken = ShippedContent::FromText("Broken", R"({"objects": [
         {"name": "Girl", "position": [0, 1, 10], "children": [{"name": "Body", "scale": [4, 4, 4], "components": [{"type": "MeshRenderer"}]}]},

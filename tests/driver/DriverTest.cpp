@@ -116,10 +116,12 @@ TEST_F(DriverTest, ClickRunsBindingsAndIsRefusedWhenNotPressable) {
 }
 
 TEST_F(DriverTest, CallRunsBindableOperations) {
-    EXPECT_EQ(Send({{"cmd", "call"}, {"path", "Main/Score"}, {"component", "Counter"}, {"method", "Add"}, {"arg", 7}})["ok"],
-              true);
+    EXPECT_EQ(
+        Send({{"cmd", "call"}, {"path", "Main/Score"}, {"component", "Counter"}, {"method", "Add"}, {"arg", 7}})["ok"],
+        true);
     EXPECT_EQ(Score().count, 7);
-    EXPECT_EQ(Send({{"cmd", "call"}, {"path", "Main/Score"}, {"component", "Counter"}, {"method", "Reset"}})["ok"], true);
+    EXPECT_EQ(Send({{"cmd", "call"}, {"path", "Main/Score"}, {"component", "Counter"}, {"method", "Reset"}})["ok"],
+              true);
     EXPECT_EQ(Score().count, 0);
 }
 
@@ -255,8 +257,9 @@ protected:
 TEST_F(DriverTest, PipelinedAnswersGoOutTogetherWhenTheInputPauses) {
     Flushes answers;
     std::vector<long> flushedAtPauses;
-    Bursts bursts({"{\"cmd\":\"scene\"}\n{\"cmd\":\"advance\",\"frames\":1}\n{\"cmd\":\"scene\"}\n", "{\"cmd\":\"scene\"}\n"},
-                  [&] { flushedAtPauses.push_back(answers.flushed()); });
+    Bursts bursts(
+        {"{\"cmd\":\"scene\"}\n{\"cmd\":\"advance\",\"frames\":1}\n{\"cmd\":\"scene\"}\n", "{\"cmd\":\"scene\"}\n"},
+        [&] { flushedAtPauses.push_back(answers.flushed()); });
     std::istream in(&bursts);
     std::ostream out(&answers);
     driver_->Run(in, out);
@@ -268,7 +271,8 @@ TEST_F(DriverTest, PipelinedAnswersGoOutTogetherWhenTheInputPauses) {
 TEST_F(DriverTest, AnAnswerLeadsWithOkAndKeepsItsFieldsInKeyOrder) {
     driver_->AddCommand("fields", [](const json& c) { return c.value("fields", json::object()); });
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"cmd":"fields","fields":{"b":[1,{"z":1,"a":"x"}],"a":null}})", R"({"ok":true,"a":null,"b":[1,{"a":"x","z":1}]})"},
+        {R"({"cmd":"fields","fields":{"b":[1,{"z":1,"a":"x"}],"a":null}})",
+         R"({"ok":true,"a":null,"b":[1,{"a":"x","z":1}]})"},
         {R"({"cmd":"fields","fields":{}})", R"({"ok":true})"},
         {R"({"cmd":"fields","fields":{"ok":"mine","c":1}})", R"({"ok":"mine","c":1})"},
         {R"({"cmd":"nothing"})", R"({"ok":false,"error":"unknown command 'nothing'"})"},

@@ -327,7 +327,8 @@ TEST_F(AnimationModelTest, LoadedTimelineCallsItsAuthoredOperations) {
           {"time": 0, "call": {"target": "Cutscene/Camera", "component": "Animation", "method": "Play", "arg": "Pan"}}
         ]}]}
       ]}
-    ])", "Cutscene");
+    ])",
+         "Cutscene");
     Scene& scene = engine().scenes().active();
     auto* camera = scene.Find("Cutscene/Camera")->GetComponent<Animation>();
     auto* marks = scene.Find("Cutscene/Marks")->GetComponent<ShotRecorder>();

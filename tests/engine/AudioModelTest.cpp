@@ -41,7 +41,7 @@ TEST_F(AudioModelTest, ClipPlaysForItsLengthInUnscaledTimeUnlessItLoops) {
     EXPECT_TRUE(horn->isPlaying());
     EXPECT_NEAR(horn->time(), 59.0 / 60, 1e-9);
     EXPECT_NEAR(engineLoop->time(), 59.0 / 60 - 0.5, 1e-9); // in its second turn
-    Time::SetTimeScale(0); // sound goes on in a paused game: menus click, music plays
+    Time::SetTimeScale(0);                                  // sound goes on in a paused game: menus click, music plays
     Step();
     EXPECT_FALSE(horn->isPlaying());
     EXPECT_DOUBLE_EQ(horn->time(), 0);

@@ -386,14 +386,16 @@ TEST_F(ClipTest, BadClipsAreContentErrorsNamingFileClipAndTrack) {
 
     // An animator's table must name its own clips and states.
     const std::pair<const char*, const char*> tables[] = {
-        {R"("states": [{"name": "Idle", "clip": "Dance"}])", "state 'Idle' plays clip 'Dance', which the animator lacks"},
+        {R"("states": [{"name": "Idle", "clip": "Dance"}])",
+         "state 'Idle' plays clip 'Dance', which the animator lacks"},
         {R"("states": [{"name": "Idle", "clip": "Wave"}], "transitions": [{"from": "Idle", "to": "Run"}])",
          "a transition enters state 'Run', which the animator lacks"},
         {R"("states": [{"name": "Idle", "clip": "Wave"}], "defaultState": "Sleep")", "default state 'Sleep'"},
     };
     for (const auto& [table, message] : tables) {
         const std::string json = std::string(R"({"name": "Rig", "children": [{"name": "Arm"}], "components": [
-            {"type": "Animator", "clips": [{"name": "Wave", "length": 1}], )") + table + "}]}";
+            {"type": "Animator", "clips": [{"name": "Wave", "length": 1}], )") +
+                                 table + "}]}";
         try {
             ContentLoader(assetsDir()).BuildObject(nlohmann::json::parse(json), "Levels/Rig");
             ADD_FAILURE() << message << ": loaded";

@@ -231,19 +231,26 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
         {"missing template",
          R"({"objects": [{"name": "A", "children": [{"name": "Crate", "template": "Props/Nope"}]}]})",
          {"Scenes/Broken: object 'A/Crate'", "Props/Nope", "no such content file"}},
-        {"unknown component", nested(R"({"type": "NoSuchThing"})"),
+        {"unknown component",
+         nested(R"({"type": "NoSuchThing"})"),
          {"Scenes/Broken: object 'A/B'", "unknown component 'NoSuchThing'"}},
-        {"unknown field", nested(R"({"type": "ContentTestRig", "bogus": 1})"),
+        {"unknown field",
+         nested(R"({"type": "ContentTestRig", "bogus": 1})"),
          {"Scenes/Broken: object 'A/B'", "has no field 'bogus'"}},
-        {"wrong field type", nested(R"({"type": "ContentTestRig", "whole": "seven"})"),
+        {"wrong field type",
+         nested(R"({"type": "ContentTestRig", "whole": "seven"})"),
          {"Scenes/Broken: object 'A/B'", "field 'whole'", "expected a whole number"}},
-        {"wrong type inside a list", nested(R"({"type": "ContentTestRig", "counts": [1, "x"]})"),
+        {"wrong type inside a list",
+         nested(R"({"type": "ContentTestRig", "counts": [1, "x"]})"),
          {"Scenes/Broken: object 'A/B'", "field 'counts'", "[1]"}},
-        {"dangling reference", nested(R"({"type": "ContentTestRig", "target": "A/Nowhere"})"),
+        {"dangling reference",
+         nested(R"({"type": "ContentTestRig", "target": "A/Nowhere"})"),
          {"Scenes/Broken: object 'A/B'", "no object at 'A/Nowhere'"}},
-        {"reference to a missing component", nested(R"({"type": "ContentTestRig", "partner": "Plain"})"),
+        {"reference to a missing component",
+         nested(R"({"type": "ContentTestRig", "partner": "Plain"})"),
          {"Scenes/Broken: object 'A/B'", "field 'partner'", "object 'Plain' has no such component"}},
-        {"unknown field of a record", nested(R"({"type": "ContentTestRig", "gear": {"teeth": 3}})"),
+        {"unknown field of a record",
+         nested(R"({"type": "ContentTestRig", "gear": {"teeth": 3}})"),
          {"Scenes/Broken: object 'A/B'", "field 'gear'", "no field 'teeth'"}},
         {"template including itself",
          R"({"objects": [{"name": "A", "children": [{"name": "L", "template": "Props/Loop"}]}]})",
@@ -260,7 +267,8 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
         {"nested far deeper than any scene",
          R"({"objects": [], "x": )" + testing::NestedArrays(200000) + "}",
          {"Scenes/Broken", "not valid JSON", "nests deeper than"}},
-        {"a name that is no text", R"({"objects": [{"name": "A", "children": [{"name": 25.5}]}]})",
+        {"a name that is no text",
+         R"({"objects": [{"name": "A", "children": [{"name": 25.5}]}]})",
          {"Scenes/Broken: object 'A/?'", "a name must be a text"}},
         {"no objects list", R"({"things": []})", {"Scenes/Broken", "\"objects\""}},
     };
@@ -271,8 +279,9 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
         EXPECT_FALSE(engine().scenes().LoadNow("Broken"));
         ASSERT_EQ(logLines().size(), 1u);
         EXPECT_EQ(logLines()[0].type, LogType::Error);
-        for (const std::string& part : c.message) EXPECT_NE(logLines()[0].text.find(part), std::string::npos)
-            << "missing '" << part << "' in: " << logLines()[0].text;
+        for (const std::string& part : c.message)
+            EXPECT_NE(logLines()[0].text.find(part), std::string::npos)
+                << "missing '" << part << "' in: " << logLines()[0].text;
         // Nothing of the failed load stays behind or ever woke.
         EXPECT_EQ(SceneManager::GetActiveScene().name(), "Good");
         EXPECT_TRUE(keeper);
@@ -335,8 +344,7 @@ TEST_F(ContentTest, ABadTemplateIsRefusedWithoutLeavingAnything) {
     const std::size_t roots = SceneManager::GetActiveScene().roots().size();
     EXPECT_EQ(Instantiate(*broken), nullptr);
     EXPECT_EQ(Instantiate(*broken, {1, 2, 3}, Quaternion::identity()), nullptr);
-    EXPECT_TRUE(LogContains("Instantiate failed: Props/Broken: object 'Broken/Part': field 'whole'",
-                            LogType::Error));
+    EXPECT_TRUE(LogContains("Instantiate failed: Props/Broken: object 'Broken/Part': field 'whole'", LogType::Error));
     EXPECT_EQ(SceneManager::GetActiveScene().roots().size(), roots);
     EXPECT_EQ(Rig::alive, 0);
     EXPECT_EQ(Rig::awakened, 0);

@@ -42,9 +42,8 @@ TEST_F(HeapCollectorTest, AnIncrementalCollectionStopsWhenItsBudgetIsSpent) {
     constexpr int kItems = 10;
     // Garbage that takes a while to free, so that a small budget runs out.
     for (int i = 0; i < kItems; ++i)
-        heap.Keep(std::shared_ptr<const void>(nullptr, [](const void*) {
-                      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                  }),
+        heap.Keep(std::shared_ptr<const void>(
+                      nullptr, [](const void*) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }),
                   100);
     EXPECT_EQ(heap.usedBytes(), kItems * 100u);
 

@@ -130,8 +130,8 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateAlsoWhenEnabledLater) {
         self.onUpdate = nullptr;
     };
     EXPECT_EQ(Frame(), (Lines{"A.Update", "C.OnEnable", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
-    EXPECT_EQ(Frame(), (Lines{"C.Start", "A.Update", "B.Update", "C.Update", "A.LateUpdate",
-                              "B.LateUpdate", "C.LateUpdate"}));
+    EXPECT_EQ(Frame(),
+              (Lines{"C.Start", "A.Update", "B.Update", "C.Update", "A.LateUpdate", "B.LateUpdate", "C.LateUpdate"}));
 
     a->SetEnabled(false);
     a->SetEnabled(true);
@@ -162,8 +162,7 @@ TEST_F(LifecycleTest, OnDisableRunsWhenTheComponentStopsBeingEnabledAndActive) {
         {"own object deactivated", [&] { probe->gameObject().SetActive(false); }, {"A.OnDisable"}},
         {"reactivated", [&] { probe->gameObject().SetActive(true); }, {"A.OnEnable"}},
         {"parent deactivated", [&] { parent->SetActive(false); }, {"A.OnDisable"}},
-        {"own object deactivated under an inactive parent", [&] { probe->gameObject().SetActive(false); },
-         {}},
+        {"own object deactivated under an inactive parent", [&] { probe->gameObject().SetActive(false); }, {}},
         {"both reactivated",
          [&] {
              parent->SetActive(true);
@@ -198,8 +197,8 @@ TEST_F(LifecycleTest, OnDestroyRunsOnlyAfterAwakeAndAtTheEndOfTheFrame) {
         Destroy(sleeper.get());
         Destroy(&self); // twice is harmless
     };
-    EXPECT_EQ(Frame(), (Lines{"Live.Update", "After.Update", "Live.LateUpdate", "After.LateUpdate",
-                              "Live.OnDisable", "Live.OnDestroy"}));
+    EXPECT_EQ(Frame(), (Lines{"Live.Update", "After.Update", "Live.LateUpdate", "After.LateUpdate", "Live.OnDisable",
+                              "Live.OnDestroy"}));
     EXPECT_EQ(neverAwake->Count("OnDestroy"), 0);
     EXPECT_EQ(neverAwake->Count("OnDisable"), 0);
     EXPECT_EQ(live->Count("OnDestroy"), 1);
@@ -217,8 +216,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     bool seenAfterDestroy = false;
     killer->onUpdate = [&](Probe&) {
         Destroy(victim);
-        seenAfterDestroy = victimRef && victim->GetComponent<Probe>() &&
-                           SceneManager::GetActiveScene().Find("Victim/Child") == child;
+        seenAfterDestroy =
+            victimRef && victim->GetComponent<Probe>() && SceneManager::GetActiveScene().Find("Victim/Child") == child;
     };
     killer->onLateUpdate = [&](Probe&) { seenAfterDestroy = seenAfterDestroy && victimRef && childRef; };
     EXPECT_EQ(Frame(), (Lines{"Killer.Update", "Victim.Update", "Killer.LateUpdate", "Victim.LateUpdate",
@@ -246,8 +245,7 @@ TEST_F(LifecycleTest, ChildActivationFollowsItsParents) {
     EXPECT_TRUE(Probe::trace().empty());
 
     // Parents wake first; an object inactive itself stays asleep.
-    EXPECT_EQ(During([&] { parent->SetActive(true); }),
-              (Lines{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
+    EXPECT_EQ(During([&] { parent->SetActive(true); }), (Lines{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
     EXPECT_TRUE(child->activeInHierarchy());
     EXPECT_FALSE(grandchild->activeInHierarchy());
 
@@ -312,8 +310,7 @@ TEST_F(LifecycleTest, EveryOverriddenFrameStepRunsWhicheverWayTheComponentWasMad
         {"overrides in a class and its base", MakeObjectWith<UpdateOnFixedBase>("B"), 60, 50, 0},
         {"made from content", Instantiate(*stepper)->GetComponent<UpdateOnFixedBase>(), 60, 50, 0},
         {"handed over ready-made",
-         static_cast<StepCounter*>(MakeObject("D")->AddComponent(std::make_shared<UpdateOnFixedBase>())), 60, 50,
-         0},
+         static_cast<StepCounter*>(MakeObject("D")->AddComponent(std::make_shared<UpdateOnFixedBase>())), 60, 50, 0},
     };
     StepSeconds(1); // 60 frames, 50 fixed steps of 0.02 s
     for (const Case& c : cases) {
@@ -373,10 +370,10 @@ TEST_F(LifecycleTest, InTheBackgroundOnlyTheDevicesClockAndScreensOfOutsideServi
     Step();
     Application& app = engine().application();
     const TimeState before = engine().time();
-    app.SetPaused(true);             // the window lost focus,
-    app.SetCovered("advert", true);  // then an advert covered the game: still one pause
+    app.SetPaused(true);            // the window lost focus,
+    app.SetCovered("advert", true); // then an advert covered the game: still one pause
     auto* screen = MakeObject("AdScreen")->AddComponent<Probe>();
-    screen->runInBackground = true;  // the advert's own screen
+    screen->runInBackground = true; // the advert's own screen
     StepSeconds(120);
     EXPECT_EQ(game->Count("Update"), 1);
     EXPECT_EQ(seconds, 0);
@@ -407,8 +404,16 @@ TEST_F(LifecycleTest, TheLiveRevisionMovesWithEveryChangeASearchOfTheLiveObjects
         {"activated", [&] { crate->SetActive(true); }},
         {"reparented", [&] { crate->transform().SetParent(&truck->transform()); }},
         {"given a component", [&] { crate->AddComponent<Probe>(); }},
-        {"a component destroyed", [&] { Destroy(crate->GetComponent<Probe>()); Step(); }},
-        {"destroyed", [&] { Destroy(crate); Step(); }},
+        {"a component destroyed",
+         [&] {
+             Destroy(crate->GetComponent<Probe>());
+             Step();
+         }},
+        {"destroyed",
+         [&] {
+             Destroy(crate);
+             Step();
+         }},
     };
     for (const auto& [what, change] : changes) {
         const std::uint64_t before = GameObject::liveRevision();

@@ -56,14 +56,11 @@ class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db_ = dir_ / "save" / "prefs.db";
-        listener_ = Debug::AddListener([this](const std::string& line, LogType type) {
-            logs_.emplace_back(line, type);
-        });
+        listener_ =
+            Debug::AddListener([this](const std::string& line, LogType type) { logs_.emplace_back(line, type); });
     }
 
-    void TearDown() override {
-        Debug::RemoveListener(listener_);
-    }
+    void TearDown() override { Debug::RemoveListener(listener_); }
 
     std::vector<std::string> Logged(LogType type) const {
         std::vector<std::string> lines;
@@ -158,7 +155,7 @@ TEST_F(PreferenceStoreTest, DeletionsPersist) {
         prefs.DeleteAll();
         EXPECT_FALSE(prefs.HasKey("a"));
         EXPECT_TRUE(prefs.HasPendingChanges());
-        prefs.SetInt("after", 2);   // a set after DeleteAll() must outlive the clear
+        prefs.SetInt("after", 2); // a set after DeleteAll() must outlive the clear
     }
     PreferenceStore prefs(db_);
     EXPECT_FALSE(prefs.HasKey("a"));
@@ -174,7 +171,7 @@ TEST_F(PreferenceStoreTest, CommitWithoutChangesLeavesTheFileAlone) {
     sqlite3_int64 before = DataVersion(observer.get());
 
     EXPECT_TRUE(prefs.Commit());
-    prefs.SetInt("volume", 7);   // the same value again is no change
+    prefs.SetInt("volume", 7); // the same value again is no change
     EXPECT_FALSE(prefs.HasPendingChanges());
     EXPECT_TRUE(prefs.Commit());
     EXPECT_EQ(DataVersion(observer.get()), before);
@@ -225,7 +222,7 @@ TEST_F(PreferenceStoreTest, KeysAreTextNotSql) {
 TEST_F(PreferenceStoreTest, FailedCommitKeepsChangesPending) {
     PreferenceStore prefs(db_);
     Connection other = OpenRaw(db_);
-    Exec(other.get(), "BEGIN IMMEDIATE");   // another writer holds the lock
+    Exec(other.get(), "BEGIN IMMEDIATE"); // another writer holds the lock
     prefs.SetString("name", "Ranger");
     EXPECT_FALSE(prefs.Commit());
     EXPECT_TRUE(prefs.HasPendingChanges());
@@ -289,7 +286,7 @@ TEST_P(DamagedPreferenceStoreTest, DamagedFileIsMovedAsideAndPlayGoesOn) {
         std::string line = warnings[0];
         std::size_t asideAt = line.find(aside.string());
         ASSERT_NE(asideAt, std::string::npos) << line;
-        line.erase(asideAt, aside.string().size());   // the aside path contains the original
+        line.erase(asideAt, aside.string().size()); // the aside path contains the original
         EXPECT_NE(line.find(db_.string()), std::string::npos) << warnings[0];
         EXPECT_TRUE(Logged(LogType::Error).empty());
 
@@ -355,7 +352,9 @@ bool Unreadable(const fs::path& dir) {
     fs::permissions(dir / "prefs.db", fs::perms::none);
     return true;
 }
-void Readable(const fs::path& dir) { fs::permissions(dir / "prefs.db", fs::perms::owner_read | fs::perms::owner_write); }
+void Readable(const fs::path& dir) {
+    fs::permissions(dir / "prefs.db", fs::perms::owner_read | fs::perms::owner_write);
+}
 
 // A tiny file system filled to the last byte.
 bool Full(const fs::path& dir) {

@@ -29,7 +29,8 @@ protected:
     SceneTest() {
         Registry::Register<Probe>("Probe");
         WriteAsset("Scenes", R"({"scenes": ["Splash", "Menu", "Garage"]})");
-        for (const char* name : {"Splash", "Menu", "Garage", "Extra"}) WriteAsset(std::string("Scenes/") + name, OneProbeScene(name));
+        for (const char* name : {"Splash", "Menu", "Garage", "Extra"})
+            WriteAsset(std::string("Scenes/") + name, OneProbeScene(name));
         WriteAsset("Scenes/Broken", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
         RestartEngine(); // the build list is read at start-up
         EXPECT_TRUE(engine().scenes().LoadNow("Splash"));

@@ -152,8 +152,8 @@ TEST_F(SequenceTest, WaitsResumeInTheirPhaseOfTheFrame) {
         self.onUpdate = nullptr;
     };
     Step();
-    EXPECT_EQ(Probe::trace(), (Lines{"Owner.Awake", "Owner.OnEnable", "Owner.Start", "Owner.Update",
-                                     "Owner.LateUpdate", "end of frame"}));
+    EXPECT_EQ(Probe::trace(), (Lines{"Owner.Awake", "Owner.OnEnable", "Owner.Start", "Owner.Update", "Owner.LateUpdate",
+                                     "end of frame"}));
     Probe::ClearTrace();
     Step();
     EXPECT_EQ(Probe::trace(), (Lines{"next frame", "Owner.Update", "Owner.LateUpdate"}));
@@ -188,10 +188,8 @@ TEST_F(SequenceTest, AwaitingAHandleWaitsUntilThatSequenceEnds) {
         int latest;
     };
     const std::vector<Case> cases = {
-        {"finishes", [&](auto& p) { return other->StartCoroutine(WaitOnce(WaitForSeconds(0.5), p)); }, kNever,
-         30, 31},
-        {"is stopped", [&](auto& p) { return other->StartCoroutine(WaitOnce(WaitForSeconds(9), p)); }, 10, 10,
-         11},
+        {"finishes", [&](auto& p) { return other->StartCoroutine(WaitOnce(WaitForSeconds(0.5), p)); }, kNever, 30, 31},
+        {"is stopped", [&](auto& p) { return other->StartCoroutine(WaitOnce(WaitForSeconds(9), p)); }, 10, 10, 11},
         {"was refused", [](auto&) { return SequenceHandle(); }, kNever, 1, 1},
     };
     for (const Case& c : cases) {
@@ -254,8 +252,8 @@ TEST_F(SequenceTest, StartingOnAnInactiveObjectIsRefusedWithAnError) {
     SequenceHandle h = probe->StartCoroutine(WaitOnce(NextFrame(), p));
     EXPECT_FALSE(h);
     EXPECT_TRUE(FrameFreed(p)) << "the refused sequence is dropped, not kept for later";
-    EXPECT_TRUE(LogContains("Coroutine couldn't be started because the game object 'Sleeper' is inactive!",
-                            LogType::Error));
+    EXPECT_TRUE(
+        LogContains("Coroutine couldn't be started because the game object 'Sleeper' is inactive!", LogType::Error));
     EXPECT_TRUE(LogContains("Activate it (and its parents) first, or start the sequence from OnEnable"));
     sleeper->SetActive(true);
     Step(3);

@@ -70,7 +70,15 @@ TEST_F(UiModelTest, RectFollowsAnchorsPivotAndParentSize) {
         {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {15, 25}, {40, 30}, 800, 600, {15, 25, 40, 30}},
         {"upper-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 20}, 800, 600, {740, 570, 50, 20}},
         {"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 60}, 800, 600, {0, 540, 800, 60}},
-        {"middle half, pivot off-centre", {.25f, .25f}, {.75f, .75f}, {0, 0}, {5, 5}, {0, 0}, 800, 600, {205, 155, 400, 300}},
+        {"middle half, pivot off-centre",
+         {.25f, .25f},
+         {.75f, .75f},
+         {0, 0},
+         {5, 5},
+         {0, 0},
+         800,
+         600,
+         {205, 155, 400, 300}},
     };
     auto* rect = MakeObjectWith<RectTransform>("Element");
     for (const Case& c : cases) {
@@ -161,8 +169,8 @@ TEST_F(UiModelTest, ClickRefusedExactlyWhenAPlayerCouldNotPress) {
         {"parent inactive", [](Button&, GameObject& s) { s.SetActive(false); }, false},
         {"parent group not interactable",
          [](Button&, GameObject& s) { s.AddComponent<CanvasGroup>()->interactable = false; }, false},
-        {"parent group faded but interactable", [](Button&, GameObject& s) { s.AddComponent<CanvasGroup>()->alpha = 0; },
-         true},
+        {"parent group faded but interactable",
+         [](Button&, GameObject& s) { s.AddComponent<CanvasGroup>()->alpha = 0; }, true},
         {"blocking group disabled",
          [](Button&, GameObject& s) {
              auto* g = s.AddComponent<CanvasGroup>();
@@ -201,11 +209,11 @@ TEST_F(UiModelTest, SliderClampsAndNotifiesOnlyRealChanges) {
     std::vector<float> heard;
     slider->onValueChangedEvent.Add(slider, std::function<void(float)>([&](float v) { heard.push_back(v); }));
 
-    slider->SetValue(15);   // clamps to 10: a change
-    slider->SetValue(12);   // still 10: no change
-    slider->SetValue(-1);   // 0
+    slider->SetValue(15); // clamps to 10: a change
+    slider->SetValue(12); // still 10: no change
+    slider->SetValue(-1); // 0
     slider->SetValueWithoutNotify(4);
-    slider->SetValue(4);    // already 4
+    slider->SetValue(4); // already 4
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Take 10.000000", "Take 0.000000"}));
     EXPECT_EQ(heard, (std::vector<float>{10, 0}));
     EXPECT_FLOAT_EQ(slider->value(), 4);

@@ -104,7 +104,12 @@ TEST_F(FrontHooksTest, MenuActionsSendTheirEvents) {
         {[&] { menu.SelectLevel(2); }, "Level_3_Play"},
         {[&] { menu.RateNow(); }, "Rate_Us_Clk"},
         {[&] { menu.SelectCar(); }, "Jeep_1_Selected"},
-        {[&] { menu.NextCar(); StepSeconds(0.6); menu.PurchaseCar(); }, "Car_1000_Coins_Unlocked"},
+        {[&] {
+             menu.NextCar();
+             StepSeconds(0.6);
+             menu.PurchaseCar();
+         },
+         "Car_1000_Coins_Unlocked"},
         {[&] { menu.CustomEvent("Free_Coins_clk"); }, "Free_Coins_clk"},
     };
     std::vector<std::string> expected{"MainMenu"};
@@ -186,7 +191,7 @@ struct LoadingMrecCase {
 
 TEST_F(FrontHooksTest, LoadingScreenShowsTheMrecByItsOwnSwitch) {
     const LoadingMrecCase cases[] = {
-        {true, true, true, false, true},   {true, true, false, true, false}, {true, false, false, true, true},
+        {true, true, true, false, true},   {true, true, false, true, false},  {true, false, false, true, true},
         {true, false, true, false, false}, {false, false, true, true, false},
     };
     StartAllOn();

@@ -41,8 +41,8 @@ TEST_F(SettingTest, AFreshInstallShowsQualityTwoControlZeroAndFullVolume) {
     Setting& s = Open();
     EXPECT_EQ(s.graphicsID(), 2);
     EXPECT_EQ(s.controlID(), 0);
-    for (auto [name, shown] : {std::pair{"Q0", false}, {"Q1", false}, {"Q2", true}, {"C0", true}, {"C1", false},
-                               {"C3", false}})
+    for (auto [name, shown] :
+         {std::pair{"Q0", false}, {"Q1", false}, {"Q2", true}, {"C0", true}, {"C1", false}, {"C3", false}})
         EXPECT_EQ(Shown(name), shown) << name;
     EXPECT_FLOAT_EQ(Volume().value(), 1.0f);
 }

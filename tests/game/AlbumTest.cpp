@@ -84,8 +84,8 @@ TEST_F(AlbumTest, ADamagedPhotoIsLoggedAndSkippedAndAnUnwritablePhotoIsLogged) {
     album->CaptureScreenshot_Camera(); // 2
     album->CaptureScreenshot_Camera(); // 3 is a folder
     EXPECT_EQ(album->allScreenShots.size(), 3u);
-    EXPECT_TRUE(LogContains("Screenshot could not be saved to: " + (dataDir() / "Screenshot_3.png").string(),
-                            LogType::Error));
+    EXPECT_TRUE(
+        LogContains("Screenshot could not be saved to: " + (dataDir() / "Screenshot_3.png").string(), LogType::Error));
     EXPECT_FALSE(LogContains("Screenshot saved to: " + dataDir().string() + "/Screenshot_3.png"));
 }
 

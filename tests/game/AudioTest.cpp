@@ -39,7 +39,8 @@ TEST_F(AudioTest, GameplayClipsPlayInTurnAndWrap) {
         EXPECT_FLOAT_EQ(Music().volume, 0.1f);
         EXPECT_TRUE(Music().isPlaying());
     }
-    EXPECT_EQ(played, (std::vector<std::string>{"gameplayMusic1", "gameplayMusic2", "gameplayMusic3", "gameplayMusic1"}));
+    EXPECT_EQ(played,
+              (std::vector<std::string>{"gameplayMusic1", "gameplayMusic2", "gameplayMusic3", "gameplayMusic1"}));
 }
 
 TEST_F(AudioTest, TheManagerSurvivesSceneLoadsAndASecondOneStaysUnused) {

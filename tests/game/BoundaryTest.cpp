@@ -33,8 +33,8 @@ TEST_F(BoundaryTest, AJeepDrivenAtTheEdgeStaysInside) {
         Vector3 from;
         float heading;
     };
-    const Case cases[] = {{{0, 30, 100}, 0}, {{100, 30, 0}, 90}, {{0, 30, -100}, 180}, {{-100, 30, 0}, 270},
-                          {{118, 30, 118}, 45}};
+    const Case cases[] = {
+        {{0, 30, 100}, 0}, {{100, 30, 0}, 90}, {{0, 30, -100}, 180}, {{-100, 30, 0}, 270}, {{118, 30, 118}, 45}};
     for (const Case& c : cases) {
         SCOPED_TRACE("heading " + std::to_string(c.heading));
         jeep->Teleport(c.from, Quaternion::Euler(0, c.heading, 0));

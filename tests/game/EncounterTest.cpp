@@ -298,7 +298,8 @@ TEST_F(EncounterTest, AnEncounterSwitchedOffAndOnAgainHearsItsTriggerOnlyWhileOn
     std::string level = R"({"name": "Level_0", "children": [)";
     const char* comma = "";
     for (const Case& c : cases) {
-        level += comma + std::string(R"({"name": ")") + c.script + R"(", "components": [{"type": ")" + c.script + R"("}]})";
+        level +=
+            comma + std::string(R"({"name": ")") + c.script + R"(", "components": [{"type": ")" + c.script + R"("}]})";
         comma = ",";
     }
     PlayCourse(level + "]}");

@@ -254,8 +254,8 @@ TEST_F(GameHooksTest, StorySkipControlsAskForTheirRewardedAdvertAndSkipOnTheRewa
     StartAllOn();
     for (const SkipCase& c : cases) {
         SCOPED_TRACE(c.type);
-        GameObject* story = Load(std::string(R"({"name": "Story", "components": [{"type": ")") + c.type +
-                                 R"(", ")" + c.skipField + R"(": "Story/Skip"}], "children": [{"name": "Skip"}]})");
+        GameObject* story = Load(std::string(R"({"name": "Story", "components": [{"type": ")") + c.type + R"(", ")" +
+                                 c.skipField + R"(": "Story/Skip"}], "children": [{"name": "Skip"}]})");
         Step();
         GameObject* skip = &story->transform().GetChild(0)->gameObject();
         Component* screen = nullptr;
@@ -280,7 +280,8 @@ TEST_F(GameHooksTest, StorySkipControlsAskForTheirRewardedAdvertAndSkipOnTheRewa
         watch();
         ASSERT_EQ(AdsManager::gaveRewardMethod.size(), 1u);
         std::size_t seen = 0;
-        AdsManager::gaveRewardMethod.Add(after, std::function<void()>([&] { seen = AdsManager::gaveRewardMethod.size(); }));
+        AdsManager::gaveRewardMethod.Add(after,
+                                         std::function<void()>([&] { seen = AdsManager::gaveRewardMethod.size(); }));
         Step(2);
         EXPECT_EQ(LastPlacement(AdFormat::Rewarded), std::string("Rewarded_") + c.placement);
         ASSERT_TRUE(sdk->Close(AdFormat::Rewarded));

@@ -203,9 +203,9 @@ TEST_F(GuideTest, BearingIsSignedDegreesRightPositive) {
         Vector3 heading, to;
         float bearing;
     } const cases[] = {
-        {{0, 0, 1}, {0, 0, 10}, 0},        {{0, 0, 1}, {10, 0, 10}, 45},     {{0, 0, 1}, {10, 0, 0}, 90},
-        {{0, 0, 1}, {-10, 0, 0}, -90},     {{0, 0, 1}, {0, 0, -10}, 180},    {{0, 0, 1}, {-0.1f, 0, -10}, -179.43f},
-        {{1, 0, 0}, {0, 0, -10}, 90},      {{0, 0, 1}, {0, 50, 10}, 0},      {{0, 1, 0}, {10, 0, 0}, 0},
+        {{0, 0, 1}, {0, 0, 10}, 0},    {{0, 0, 1}, {10, 0, 10}, 45},  {{0, 0, 1}, {10, 0, 0}, 90},
+        {{0, 0, 1}, {-10, 0, 0}, -90}, {{0, 0, 1}, {0, 0, -10}, 180}, {{0, 0, 1}, {-0.1f, 0, -10}, -179.43f},
+        {{1, 0, 0}, {0, 0, -10}, 90},  {{0, 0, 1}, {0, 50, 10}, 0},   {{0, 1, 0}, {10, 0, 0}, 0},
         {{0, 0, 1}, {0, 30, 0}, 0},
     };
     for (const Case& c : cases)
@@ -238,9 +238,9 @@ TEST_F(GuideTest, WrongWayShowsAfterThreeSecondsOfTravelAwayAndGoesAtOnce) {
         Vector3 velocity;
         bool shown;
     } const cases[] = {
-        {"backing away", {0, 0, -10}, true},    {"away at an angle", {-6, 0, -8}, true},
-        {"toward it", {0, 0, 10}, false},       {"across its line", {10, 0, 0}, false},
-        {"away, creeping", {0, 0, -1}, false},  {"standing", {0, 0, 0}, false},
+        {"backing away", {0, 0, -10}, true},   {"away at an angle", {-6, 0, -8}, true},
+        {"toward it", {0, 0, 10}, false},      {"across its line", {10, 0, 0}, false},
+        {"away, creeping", {0, 0, -1}, false}, {"standing", {0, 0, 0}, false},
     };
     for (const Case& c : cases) {
         travel({0, 0, 0}, 0.1);

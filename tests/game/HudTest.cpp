@@ -174,7 +174,8 @@ TEST_F(HudTest, HideObjectHidesItselfAfterItsTimeOnEveryEnable) {
 }
 
 TEST_F(HudTest, EnableTextShowsItsTextAfterItsDelay) {
-    auto roots = Load(R"([{"name": "Sign", "components": [{"type": "EnableText", "enabled": false, "cutSceneText": "Words"}]},
+    auto roots =
+        Load(R"([{"name": "Sign", "components": [{"type": "EnableText", "enabled": false, "cutSceneText": "Words"}]},
                           {"name": "Words", "active": false}])");
     auto* enable = roots[0]->GetComponent<EnableText>();
     StepSeconds(2);

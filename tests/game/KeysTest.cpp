@@ -35,7 +35,8 @@ public:
 
 std::string Control(const char* name) {
     return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "Button", "onClick": [
-        {"target": "Probe", "component": "ControlProbe", "method": ")" + name + R"("}]}]})";
+        {"target": "Probe", "component": "ControlProbe", "method": ")" +
+           name + R"("}]}]})";
 }
 
 std::string Controls() {
@@ -83,7 +84,8 @@ TEST_F(KeysTest, EachKeyPressesItsControlAndNothingWhileTheControlIsHidden) {
     Find("Fade")->SetActive(false);
     EXPECT_EQ(Tap("Escape"), Pressed{"Pause"});
     EXPECT_EQ(Tap("Tab"), Pressed{"Upgrade4x"});
-    for (const char* hidden : {"StartEngine", "Pause", "Upgrade4x", "Redo"}) Find(std::string("Ui/") + hidden)->SetActive(false);
+    for (const char* hidden : {"StartEngine", "Pause", "Upgrade4x", "Redo"})
+        Find(std::string("Ui/") + hidden)->SetActive(false);
     for (const char* key : {"Return", "Space", "Escape", "Tab", "G", "R", "Q"}) EXPECT_EQ(Tap(key), Pressed{}) << key;
 }
 

@@ -28,7 +28,9 @@ protected:
         if (!screen_) screen_ = Load(kScreen)[0];
         return screen_;
     }
-    std::string Label(const char* name) { return Find(std::string("LevelComplete/Panel/") + name)->GetComponent<Text>()->text; }
+    std::string Label(const char* name) {
+        return Find(std::string("LevelComplete/Panel/") + name)->GetComponent<Text>()->text;
+    }
     bool ButtonsShown() { return Find("LevelComplete/Buttons")->activeSelf(); }
     // Runs the screen to its end, watching that nothing is paid before the labels are final.
     void RunToPayout(int cashBefore) {
@@ -89,10 +91,9 @@ TEST_F(LevelCompleteTest, CompletingALevelUnlocksOnlyTheNextNewOne) {
         int unlockBefore, level, unlockAfter;
     };
     const Case cases[] = {
-        {0, 0, 1}, // first completion on a fresh install
-        {1, 0, 1}, // replaying an older level
-        {3, 3, 4},
-        {4, 4, 4}, // nothing beyond the last level
+        {0, 0, 1},            // first completion on a fresh install
+        {1, 0, 1},            // replaying an older level
+        {3, 3, 4}, {4, 4, 4}, // nothing beyond the last level
         {2, 4, 3},
     };
     for (const Case& c : cases) {

@@ -7,7 +7,8 @@ namespace {
 class LevelPiecesTest : public GameWorld {};
 
 TEST_F(LevelPiecesTest, AParticleBurstShowsItsSparksForItsDurationAndPutsThemBack) {
-    GameObject* burst = Load(R"([{"name": "Burst", "components": [{"type": "ParticleEffect", "duration": 0.5, "spread": 2}],
+    GameObject* burst =
+        Load(R"([{"name": "Burst", "components": [{"type": "ParticleEffect", "duration": 0.5, "spread": 2}],
         "children": [{"name": "Spark", "position": [1, 0, 0]}]}])")[0];
     GameObject* spark = Find("Burst/Spark");
     EXPECT_FALSE(spark->activeSelf()) << "hidden until played";

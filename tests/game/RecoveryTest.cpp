@@ -52,15 +52,30 @@ TEST_F(RecoveryTest, EachStuckStatePutsTheJeepBackOnceWithItsReason) {
         double least, most; // seconds until the reset
     };
     const Case cases[] = {
-        {"upside down", [](RecoveryTest& t) { t.Place({0, 2, 10}, {0, 0, 180}); }, 2.9, 3.5},
-        {"on its side", [](RecoveryTest& t) { t.Place({0, 2, 10}, {0, 0, 90}); }, 2.9, 3.5},
-        {"below the world", [](RecoveryTest& t) { t.Place({0, -4, 10}, {0, 0, 0}); }, 1.4, 1.7},
-        {"stuck", [](RecoveryTest& t) {
+        {"upside down",
+         [](RecoveryTest& t) {
+             t.Place({0, 2, 10}, {0, 0, 180});
+         },
+         2.9, 3.5},
+        {"on its side",
+         [](RecoveryTest& t) {
+             t.Place({0, 2, 10}, {0, 0, 90});
+         },
+         2.9, 3.5},
+        {"below the world",
+         [](RecoveryTest& t) {
+             t.Place({0, -4, 10}, {0, 0, 0});
+         },
+         1.4, 1.7},
+        {"stuck",
+         [](RecoveryTest& t) {
              // The gas on, the hand brake holding the driven wheels: going nowhere.
              t.SetAxis("Vertical", 1);
              t.SetAxis("Brake", 1);
-         }, 6.9, 7.5},
-        {"below the world", [this](RecoveryTest& t) {
+         },
+         6.9, 7.5},
+        {"below the world",
+         [this](RecoveryTest& t) {
              // Fallen through the terrain onto whatever lies under it (left there: the last case).
              GameObject* hill = MakeObject("Hill");
              hill->transform().SetPosition({-20, 6, -10});
@@ -70,7 +85,8 @@ TEST_F(RecoveryTest, EachStuckStatePutsTheJeepBackOnceWithItsReason) {
              ground->heights.assign(9, 0.0f);
              ground->Refresh();
              t.Place({0, 0.3f, 10}, {0, 0, 0});
-         }, 1.4, 1.7},
+         },
+         1.4, 1.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -149,8 +165,14 @@ TEST_F(RecoveryTest, TheTwoByFourTipShowsWhenTheJeepStallsOnAClimbInTwoByTwo) {
     };
     const Case quiet[] = {
         {"in 4x", [](RecoveryTest& t) { t.jeep->UpgradeEngine(true); }},
-        {"on the flat", [](RecoveryTest& t) { t.Place({0, 3, 10}, {0, 0, 0}); }},
-        {"downhill", [](RecoveryTest& t) { t.Place({0, 3, 10}, {15, 0, 0}); }},
+        {"on the flat",
+         [](RecoveryTest& t) {
+             t.Place({0, 3, 10}, {0, 0, 0});
+         }},
+        {"downhill",
+         [](RecoveryTest& t) {
+             t.Place({0, 3, 10}, {15, 0, 0});
+         }},
         {"without the gas", [](RecoveryTest& t) { t.SetAxis("Vertical", 0); }},
     };
     for (const Case& c : quiet) {

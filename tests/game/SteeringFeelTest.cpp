@@ -35,11 +35,10 @@ TEST_F(SteeringFeelTest, AKeyHeldAtSpeedTurnsTheJeepByDegreesNotIntoASwing) {
         float least, most;  // degrees turned, once the jeep runs straight again
     };
     const Case cases[] = {
-        {50, 0.1f, 0.3f, 4},  // a tap corrects the line
-        {50, 0.3f, 3, 12},
-        {50, 1.5f, 30, 70},   // holding on still takes a bend
-        {80, 0.3f, 1, 9},     // quicker, less
-        {25, 1.5f, 45, 100},  // slow, a tight turn
+        {50, 0.1f, 0.3f, 4},                     // a tap corrects the line
+        {50, 0.3f, 3, 12},   {50, 1.5f, 30, 70}, // holding on still takes a bend
+        {80, 0.3f, 1, 9},                        // quicker, less
+        {25, 1.5f, 45, 100},                     // slow, a tight turn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kmh) + " km/h for " + std::to_string(c.seconds) + " s");

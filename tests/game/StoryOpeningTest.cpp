@@ -25,7 +25,8 @@ TEST_F(StoryOpeningTest, ASkipBeforeTheFirstShotEndsStartsTheLevelOnce) {
     GameData::CurrentCarNo(1);
     PlayLevel(kLevel1);
     EXPECT_TRUE(Find("Level_0/Opening/Skip")->activeSelf());
-    for (int car = 0; car < 3; ++car) EXPECT_EQ(Find("Level_0/Opening/Car" + std::to_string(car))->activeSelf(), car == 1);
+    for (int car = 0; car < 3; ++car)
+        EXPECT_EQ(Find("Level_0/Opening/Car" + std::to_string(car))->activeSelf(), car == 1);
     Skip(*Script<Level1StartCutScene>("Level_0/Opening"));
     EXPECT_FALSE(Find("Level_0/Opening/Skip")->activeSelf());
     StepSeconds(0.6);

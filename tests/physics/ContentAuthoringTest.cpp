@@ -43,9 +43,7 @@ constexpr const char* kLevel = R"({
 
 class ContentAuthoringTest : public PhysicsTest {
 protected:
-    GameObject* Find(GameObject& level, const char* path) {
-        return &level.transform().Find(path)->gameObject();
-    }
+    GameObject* Find(GameObject& level, const char* path) { return &level.transform().Find(path)->gameObject(); }
 };
 
 TEST_F(ContentAuthoringTest, AnAuthoredLevelDrivesAsBuilt) {
@@ -69,8 +67,7 @@ TEST_F(ContentAuthoringTest, AnAuthoredLevelDrivesAsBuilt) {
     auto* coin = Find(*root, "Coin")->GetComponent<TriggerRecorder>();
     EXPECT_EQ(coin->tags, std::vector<std::string>{"Player"});
     EXPECT_EQ(jeep->GetComponent<TriggerRecorder>()->tags, std::vector<std::string>{"Coins"});
-    EXPECT_EQ(Find(*root, "Script")->GetComponent<CallCounter>()->calls, 1)
-        << "the girl reached her path's end";
+    EXPECT_EQ(Find(*root, "Script")->GetComponent<CallCounter>()->calls, 1) << "the girl reached her path's end";
     auto* camera = Find(*root, "Camera")->GetComponent<VehicleCamera>();
     EXPECT_EQ(camera->distance, 8);
     EXPECT_LT(Vector3::Distance(camera->transform().position(), jeep->transform().position()), 14);
@@ -83,8 +80,8 @@ TEST_F(ContentAuthoringTest, AMistypedWheelFieldStopsTheLoadWithItsPlace) {
     auto level = Resources::Load("Levels/Bad");
     ASSERT_TRUE(level);
     EXPECT_EQ(Instantiate(*level), nullptr);
-    EXPECT_TRUE(LogContains("Levels/Bad: object 'Level/Jeep': field 'wheels': [2]: no field 'radious'",
-                            LogType::Error));
+    EXPECT_TRUE(
+        LogContains("Levels/Bad: object 'Level/Jeep': field 'wheels': [2]: no field 'radious'", LogType::Error));
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(DriveInputTest, TheSteeringLockNarrowsWithSpeedToWhatTheTyresHold) {
     struct Case {
         float kmh, least, most;
     };
-    const Case cases[] = {{0, 1, 1},         {12, 0.85f, 0.87f}, {25, 0.55f, 0.62f}, {40, 0.3f, 0.36f},
+    const Case cases[] = {{0, 1, 1},          {12, 0.85f, 0.87f}, {25, 0.55f, 0.62f}, {40, 0.3f, 0.36f},
                           {50, 0.19f, 0.24f}, {70, 0.1f, 0.13f},  {100, 0.08f, 0.08f}};
     float before = 1;
     for (const Case& c : cases) {

@@ -38,9 +38,7 @@ protected:
         Step();
         return seen.back();
     }
-    float FromSpawn() const {
-        return Vector3::Distance(jeep->transform().position(), spawn->transform().position());
-    }
+    float FromSpawn() const { return Vector3::Distance(jeep->transform().position(), spawn->transform().position()); }
 
     VehicleController* jeep = nullptr;
     GameObject* spawn = nullptr;

@@ -74,8 +74,7 @@ TEST_F(RigidbodyTest, EachShapeComesToRestOnEachKindOfGround) {
             Rigidbody* body = b.make({0, g.top + 3, 0});
             body->SetAngularDrag(5); // a standing capsule must not tip over while it settles
             StepSeconds(3);
-            EXPECT_NEAR(body->transform().position().y, g.top + b.restHeight, 0.03f)
-                << b.what << " on " << g.what;
+            EXPECT_NEAR(body->transform().position().y, g.top + b.restHeight, 0.03f) << b.what << " on " << g.what;
         }
     }
 }
@@ -149,8 +148,7 @@ TEST_F(RigidbodyTest, InterpolationShowsThePoseBetweenTheLastTwoSteps) {
         RigidbodyInterpolation mode;
         bool between;
     };
-    for (Case c :
-         {Case{RigidbodyInterpolation::None, false}, Case{RigidbodyInterpolation::Interpolate, true}}) {
+    for (Case c : {Case{RigidbodyInterpolation::None, false}, Case{RigidbodyInterpolation::Interpolate, true}}) {
         RestartEngine();
         Rigidbody* ball = MakeBody<SphereCollider>("Ball", {0, 0, 0});
         ball->SetUseGravity(false);

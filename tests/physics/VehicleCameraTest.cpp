@@ -45,14 +45,14 @@ protected:
     float GroundUnderCamera() const {
         Vector3 c = camera->transform().position();
         RaycastHit hit;
-        return PhysicsWorld::Get().RaycastPast({c.x, 500, c.z}, {0, -1, 0}, 1000, hit, jeep->rigidbody())
-                   ? hit.point.y
-                   : -1000;
+        return PhysicsWorld::Get().RaycastPast({c.x, 500, c.z}, {0, -1, 0}, 1000, hit, jeep->rigidbody()) ? hit.point.y
+                                                                                                          : -1000;
     }
     // Whether a world point lies inside the camera's view cone of the given half angle.
     bool InView(Vector3 point, float halfDegrees) const {
         Vector3 to = (point - camera->transform().position()).normalized();
-        return Vector3::Dot(to, camera->transform().forward()) >= std::cos(halfDegrees * std::numbers::pi_v<float> / 180);
+        return Vector3::Dot(to, camera->transform().forward()) >=
+               std::cos(halfDegrees * std::numbers::pi_v<float> / 180);
     }
     VehicleController* jeep = nullptr;
     VehicleCamera* camera = nullptr;
@@ -75,8 +75,7 @@ TEST_F(VehicleCameraTest, TakesUpItsPlaceBehindTheTargetAndLooksAtIt) {
     Step();
     EXPECT_NEAR(Behind(), 6, 0.05f);
     EXPECT_NEAR(camera->transform().position().y - jeep->transform().position().y, 2, 0.05f);
-    Vector3 toJeep =
-        (jeep->transform().position() + Vector3{0, 1, 0} - camera->transform().position()).normalized();
+    Vector3 toJeep = (jeep->transform().position() + Vector3{0, 1, 0} - camera->transform().position()).normalized();
     EXPECT_GT(Vector3::Dot(camera->transform().forward(), toJeep), 0.999f);
 }
 
@@ -178,14 +177,13 @@ TEST_P(CameraGroundTest, NeverGoesBelowTheGround) {
     EXPECT_GE(lowest, camera->groundClearance - 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SlopesAndEdges, CameraGroundTest,
-    ::testing::Values(GroundCase{"FootOfA30DegreeClimb", {30, 0, 0}, {}},
-                      GroundCase{"FootOfA55DegreeBank", {55, 0, 0}, {}},
-                      GroundCase{"LedgeTwoMetresHighThreeBehind", {40, 2, 40}, {0, 1, -23}},
-                      GroundCase{"CliffTwelveMetresHighFourBehind", {40, 12, 40}, {0, 6, -24}},
-                      GroundCase{"CrestOfAHillTheJeepStandsOn", {60, 8, 60}, {0, -4.3f, -29}}),
-    [](const ::testing::TestParamInfo<GroundCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SlopesAndEdges, CameraGroundTest,
+                         ::testing::Values(GroundCase{"FootOfA30DegreeClimb", {30, 0, 0}, {}},
+                                           GroundCase{"FootOfA55DegreeBank", {55, 0, 0}, {}},
+                                           GroundCase{"LedgeTwoMetresHighThreeBehind", {40, 2, 40}, {0, 1, -23}},
+                                           GroundCase{"CliffTwelveMetresHighFourBehind", {40, 12, 40}, {0, 6, -24}},
+                                           GroundCase{"CrestOfAHillTheJeepStandsOn", {60, 8, 60}, {0, -4.3f, -29}}),
+                         [](const ::testing::TestParamInfo<GroundCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VehicleCameraTest, PullsInPastASolidButNotATriggerAndEasesBackOut) {
     StepSeconds(0.5);
@@ -242,7 +240,8 @@ TEST_F(VehicleCameraTest, FramesATowedJeepWithoutItHidingTheJeep) {
         Step();
         Vector3 lo = tow->transform().TransformPoint({-0.9f, 0.2f, -1.8f});
         Vector3 hi = tow->transform().TransformPoint({0.9f, 1.8f, 1.8f});
-        Vector3 min{std::min(lo.x, hi.x), lo.y, std::min(lo.z, hi.z)}, max{std::max(lo.x, hi.x), hi.y, std::max(lo.z, hi.z)};
+        Vector3 min{std::min(lo.x, hi.x), lo.y, std::min(lo.z, hi.z)},
+            max{std::max(lo.x, hi.x), hi.y, std::max(lo.z, hi.z)};
         ASSERT_FALSE(SegmentMeetsBox(camera->transform().position(), Pivot(), min, max)) << "frame " << frame;
         for (Vector3 corner : Corners(min, max)) ASSERT_TRUE(InView(corner, 29)) << "frame " << frame;
         for (Vector3 corner : Corners(jeep->transform().TransformPoint({-0.9f, 0.5f, -2}),

@@ -70,8 +70,7 @@ TEST_F(VehicleDriveTest, DriveForceIsTorqueTimesRatioSharedByTheDrivenWheelsOnly
     StepSeconds(0.3); // the pedal eases in
     for (std::size_t i = 0; i < jeeps.size(); ++i)
         for (int w = 0; w < jeeps[i]->wheelCount(); ++w)
-            EXPECT_FLOAT_EQ(jeeps[i]->WheelEngineForce(w),
-                            jeeps[i]->wheels[w].steer ? cases[i].front : cases[i].rear)
+            EXPECT_FLOAT_EQ(jeeps[i]->WheelEngineForce(w), jeeps[i]->wheels[w].steer ? cases[i].front : cases[i].rear)
                 << "jeep " << i << " wheel " << w;
 }
 
@@ -123,8 +122,7 @@ TEST_F(VehicleDriveTest, InputDrivesOnlyWhileItCanControlAndTheEngineRuns) {
     StepSeconds(3);
     for (std::size_t i = 0; i < jeeps.size(); ++i) {
         EXPECT_LT(Vector3::Distance(jeeps[i]->transform().position(), start[i]), 0.01f) << cases[i].what;
-        for (int w = 0; w < jeeps[i]->wheelCount(); ++w)
-            EXPECT_EQ(jeeps[i]->WheelEngineForce(w), 0) << cases[i].what;
+        for (int w = 0; w < jeeps[i]->wheelCount(); ++w) EXPECT_EQ(jeeps[i]->WheelEngineForce(w), 0) << cases[i].what;
     }
 }
 
@@ -237,8 +235,7 @@ TEST_F(VehicleDriveTest, TheSameScriptedDriveEndsBitIdentical) {
     RestartEngine();
     Vector3 second = drive();
     EXPECT_EQ(std::memcmp(&first, &second, sizeof(Vector3)), 0)
-        << first.x << "," << first.y << "," << first.z << " vs " << second.x << "," << second.y << ","
-        << second.z;
+        << first.x << "," << first.y << "," << first.z << " vs " << second.x << "," << second.y << "," << second.z;
     EXPECT_GT(Vector3::Distance(first, {100, 1.5f, 100}), 30) << "the drive went somewhere";
 }
 

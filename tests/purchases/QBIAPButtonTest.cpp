@@ -111,8 +111,8 @@ TEST_F(QBIAPButtonTest, APurchaseIsReportedAndTheAppOpenSuppressionEndsOneGameSe
     // No analytics manager: no "_Success" event, but the backend hears the purchase directly.
     ASSERT_EQ(EventNames(), (std::vector<std::string>{"IAP_Purchase"}));
     EXPECT_EQ(record->Since(0, nullptr)[0].parameters,
-              nlohmann::json::parse(
-                  std::string(R"([["item_id", ")") + kCoins1 + R"("], ["price", "$0.99"], ["currency", "USD"]])"));
+              nlohmann::json::parse(std::string(R"([["item_id", ")") + kCoins1 +
+                                    R"("], ["price", "$0.99"], ["currency", "USD"]])"));
 
     Time::SetTimeScale(0);
     StepSeconds(3);

@@ -104,10 +104,9 @@ TEST_F(RestoreTest, APaymentCompletedWhileTheGameWasClosedIsDeliveredAtTheNextSt
     auto restart = [&] {
         StorePurchaser::ResetVariables();
         ClearHub();
-        QBIAPListener::purchaseSuccess.Add(&delivered, std::function<void(const PurchaseEventArgs&)>(
-                                                           [&](const PurchaseEventArgs& a) {
-                                                               delivered.push_back(a.purchasedProduct.id);
-                                                           }));
+        QBIAPListener::purchaseSuccess.Add(
+            &delivered, std::function<void(const PurchaseEventArgs&)>(
+                            [&](const PurchaseEventArgs& a) { delivered.push_back(a.purchasedProduct.id); }));
         InstallStore("Android");
         RestartEngine();
     };
@@ -130,10 +129,16 @@ TEST_F(RestoreTest, TheRestoreResultReadsWhatItCanAndShowsItsTextForm) {
         const char* text;
     };
     const Case cases[] = {
-        {R"({"status":1,"count":2,"productIds":["a","b"]})", 1, 2, {"a", "b"},
+        {R"({"status":1,"count":2,"productIds":["a","b"]})",
+         1,
+         2,
+         {"a", "b"},
          "status: 1 count: 2 productIds:  [0] a :  [1] b : "},
         {R"({"count":0,"productIds":[]})", -1, 0, {}, "status: -1 count: 0 productIds: "},
-        {R"({"status":"1","count":99999999999,"productIds":["a",7,null]})", -1, 0, {"a"},
+        {R"({"status":"1","count":99999999999,"productIds":["a",7,null]})",
+         -1,
+         0,
+         {"a"},
          "status: -1 count: 0 productIds:  [0] a : "},
         {"not json", -1, 0, {}, "status: -1 count: 0 productIds: "},
         {"[1,2]", -1, 0, {}, "status: -1 count: 0 productIds: "},
@@ -158,15 +163,17 @@ TEST_F(RestoreTest, TheNativeBridgeAnswersThroughTheHubAndRestoresOnlyOnAndroid)
     ASSERT_TRUE(bridgeClient.qbiap);
     bridgeClient.restorePurchases();
     Step(2);
-    EXPECT_EQ(results, (std::vector<std::string>{std::string("status: 1 count: 1 productIds:  [0] ") + kRemoveAds +
-                                                 " : "}));
-    EXPECT_EQ(bridge->calls(), (std::vector<std::string>{"setContextAndActivity", "initializeIAPSdk", "restorePurchase"}));
+    EXPECT_EQ(results,
+              (std::vector<std::string>{std::string("status: 1 count: 1 productIds:  [0] ") + kRemoveAds + " : "}));
+    EXPECT_EQ(bridge->calls(),
+              (std::vector<std::string>{"setContextAndActivity", "initializeIAPSdk", "restorePurchase"}));
 
     // Elsewhere the bridge's restore is not called at all.
     Services::Reset();
     PurchasesWorld::InstallStore("IPhonePlayer");
-    Services::Install<BuildSettings>(std::make_shared<BuildSettings>(
-        [](std::string_view key) { return key == "nativeStorePluginClass" ? SandboxNativeStoreBridge::kClassName : ""; }));
+    Services::Install<BuildSettings>(std::make_shared<BuildSettings>([](std::string_view key) {
+        return key == "nativeStorePluginClass" ? SandboxNativeStoreBridge::kClassName : "";
+    }));
     QBIAPAndroid::Instance().restorePurchases();
     EXPECT_EQ(bridge->calls(), (std::vector<std::string>{"setContextAndActivity", "initializeIAPSdk"}));
 }

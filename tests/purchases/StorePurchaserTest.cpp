@@ -113,14 +113,14 @@ TEST_F(StorePurchaserTest, RestoreRunsOnlyOnApplePlatforms) {
     StepSeconds(0.2);
     EXPECT_TRUE(LogContains("RestorePurchases started ..."));
     EXPECT_TRUE(LogContains(std::string("ProcessPurchase: PASS. Product: '") + kRemoveAds + "'"));
-    EXPECT_TRUE(LogContains(
-        "RestorePurchases continuing: True. If no further messages, no purchases available to restore."));
+    EXPECT_TRUE(
+        LogContains("RestorePurchases continuing: True. If no further messages, no purchases available to restore."));
 }
 
 TEST_F(StorePurchaserTest, FailuresAreLoggedWithTheStoreIdAndPassedOnByReasonName) {
     std::vector<std::string> failures;
-    QBIAPListener::purchaseFail.Add(&failures, std::function<void(const std::string&)>(
-                                                   [&](const std::string& e) { failures.push_back(e); }));
+    QBIAPListener::purchaseFail.Add(
+        &failures, std::function<void(const std::string&)>([&](const std::string& e) { failures.push_back(e); }));
     StorePurchaser* p = StartedStore();
     p->BuyProductID(kCoins1);
     ConfirmDialog(false);
@@ -159,8 +159,8 @@ TEST_F(StorePurchaserTest, ReceiptsComeInTheStoresFormAndTheirSignatureIsNeverLo
 // earlier run) and what it delivers again after a crash.
 TEST_F(StorePurchaserTest, APaymentNoButtonWaitedForIsKeptForItAndARedeliveredOneIsNotGrantedAgain) {
     int heard = 0;
-    QBIAPListener::purchaseSuccess.Add(&heard, std::function<void(const PurchaseEventArgs&)>(
-                                                   [&](const PurchaseEventArgs&) { ++heard; }));
+    QBIAPListener::purchaseSuccess.Add(
+        &heard, std::function<void(const PurchaseEventArgs&)>([&](const PurchaseEventArgs&) { ++heard; }));
     StorePurchaser* p = StartedStore();
     GameObject* shown = MakeObject("Coins");
     shown->SetActive(false);
@@ -194,8 +194,9 @@ TEST_F(StorePurchaserTest, APaymentNoButtonWaitedForIsKeptForItAndARedeliveredOn
 }
 
 TEST_F(StorePurchaserTest, WhatAPurchaseGrantedIsOnDiskBeforeTheStoreIsToldItIsComplete) {
-    QBIAPListener::purchaseSuccess.Add(&engine(), std::function<void(const PurchaseEventArgs&)>(
-                                                      [](const PurchaseEventArgs&) { PlayerPrefs::SetInt("TotalCash", 1000); }));
+    QBIAPListener::purchaseSuccess.Add(&engine(),
+                                       std::function<void(const PurchaseEventArgs&)>(
+                                           [](const PurchaseEventArgs&) { PlayerPrefs::SetInt("TotalCash", 1000); }));
     StorePurchaser* p = StartedStore();
     StoreProduct coins{kCoins1, {}, "{}", "T-1"};
     ASSERT_EQ(p->ProcessPurchase({coins}), PurchaseProcessingResult::Complete);

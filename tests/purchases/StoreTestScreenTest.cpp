@@ -120,13 +120,15 @@ TEST_F(StoreTestScreenTest, AnAccountFileThatCannotBeReadNowIsNeverReplaced) {
     before << std::ifstream(file).rdbuf();
     std::filesystem::permissions(file, std::filesystem::perms::none);
     // Only the file is out of reach: its folder would let a new account replace it.
-    for (const auto& dir : {dataDir().parent_path(), dataDir()}) std::filesystem::permissions(dir, std::filesystem::perms::all);
+    for (const auto& dir : {dataDir().parent_path(), dataDir()})
+        std::filesystem::permissions(dir, std::filesystem::perms::all);
     testing::AsNobody([&] {
         StoreAccount account(file);
         EXPECT_TRUE(account.entries(StoreAccount::List::Owned).empty());
         account.Add(StoreAccount::List::Unconfirmed, {kCoins1, account.NewTransactionId()});
     });
-    EXPECT_TRUE(LogContains("Store sandbox: the account file " + file.string() + " cannot be read now", LogType::Error));
+    EXPECT_TRUE(
+        LogContains("Store sandbox: the account file " + file.string() + " cannot be read now", LogType::Error));
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "store.json.damaged-1"));
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::stringstream after;

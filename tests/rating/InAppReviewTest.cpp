@@ -27,7 +27,8 @@ protected:
     std::string Calls() const {
         std::string out;
         for (const auto& c : review->calls())
-            out += (out.empty() ? "" : " ") + c.kind + ":" + (c.result ? SandboxInAppReview::ErrorName(*c.result) : "-");
+            out +=
+                (out.empty() ? "" : " ") + c.kind + ":" + (c.result ? SandboxInAppReview::ErrorName(*c.result) : "-");
         return out;
     }
 
@@ -110,10 +111,10 @@ TEST_F(InAppReviewTest, TheDriverSteersTheSandboxAndRefusesBadValuesWhole) {
     EXPECT_EQ(set["request"], "network_error");
     EXPECT_EQ(set["launch"], "ok");
     EXPECT_EQ(set["latencySeconds"], 1);
-    for (const char* bad : {R"({"cmd":"review.set","launch":"ok","request":"maybe"})",
-                            R"({"cmd":"review.set","launch":"internal_error","latencySeconds":-1})",
-                            R"({"cmd":"review.set","launch":"internal_error","colour":"red"})",
-                            R"({"cmd":"review.set","launch":7})"}) {
+    for (const char* bad :
+         {R"({"cmd":"review.set","launch":"ok","request":"maybe"})",
+          R"({"cmd":"review.set","launch":"internal_error","latencySeconds":-1})",
+          R"({"cmd":"review.set","launch":"internal_error","colour":"red"})", R"({"cmd":"review.set","launch":7})"}) {
         json refused = json::parse(driver.Handle(bad));
         EXPECT_EQ(refused["ok"], false) << bad;
         EXPECT_EQ(review->options().launch, Code::NoError) << bad;

@@ -200,10 +200,10 @@ TEST_F(OffscreenRenderTest, TheArrowShapePointsWhereItsObjectIsTurned) {
         float z;
         int tipX, tipY, baseX, baseY, tailX, tailY;
     } const cases[] = {
-        {0, 400, 470, 340, 408, 340, 392},     // up
-        {-90, 470, 400, 408, 460, 392, 460},   // clockwise a quarter: right
-        {90, 330, 400, 392, 340, 408, 340},    // left
-        {180, 400, 330, 460, 392, 460, 408},   // down
+        {0, 400, 470, 340, 408, 340, 392},   // up
+        {-90, 470, 400, 408, 460, 392, 460}, // clockwise a quarter: right
+        {90, 330, 400, 392, 340, 408, 340},  // left
+        {180, 400, 330, 460, 392, 460, 408}, // down
     };
     for (const Case& c : cases) {
         Find("Canvas/Arrow").transform().SetLocalEulerAngles({0, 0, c.z});

@@ -72,11 +72,8 @@ TEST(PhotoProcessTest, ChildWithoutAPictureOrThatDiesGivesNone) {
              return Striped(16, 16);
          },
          PhotoProcess::Result::Failed, "died of signal 11"},
-        {"failed exit",
-         []() -> std::optional<RgbImage> {
-             ::_exit(3);
-         },
-         PhotoProcess::Result::Failed, "the photo process failed"},
+        {"failed exit", []() -> std::optional<RgbImage> { ::_exit(3); }, PhotoProcess::Result::Failed,
+         "the photo process failed"},
     };
     for (const Case& c : cases) {
         const std::uint64_t mark = Debug::Mark();

@@ -21,24 +21,23 @@ struct Recorder {
                                             [this](const std::string&, const AdErrorInfo& err) {
                                                 events.push_back("failed " + AdErrorCodeName(err.Code));
                                             }));
-        e.OnAdDisplayFailedEvent.Add(
-            this, std::function<void(const std::string&, const AdErrorInfo&, const AdInfo&)>(
-                      [this](const std::string&, const AdErrorInfo& err, const AdInfo&) {
-                          events.push_back("displayFailed " + AdErrorCodeName(err.Code));
-                      }));
-        e.OnAdDisplayedEvent.Add(this, std::function<void(const std::string&, const AdInfo&)>(
-                                           [this](const std::string&, const AdInfo&) { events.push_back("displayed"); }));
+        e.OnAdDisplayFailedEvent.Add(this, std::function<void(const std::string&, const AdErrorInfo&, const AdInfo&)>(
+                                               [this](const std::string&, const AdErrorInfo& err, const AdInfo&) {
+                                                   events.push_back("displayFailed " + AdErrorCodeName(err.Code));
+                                               }));
+        e.OnAdDisplayedEvent.Add(this,
+                                 std::function<void(const std::string&, const AdInfo&)>(
+                                     [this](const std::string&, const AdInfo&) { events.push_back("displayed"); }));
         e.OnAdHiddenEvent.Add(this, std::function<void(const std::string&, const AdInfo&)>(
                                         [this](const std::string&, const AdInfo&) { events.push_back("hidden"); }));
-        e.OnAdReceivedRewardEvent.Add(this, std::function<void(const std::string&, const AdReward&, const AdInfo&)>(
-                                                [this](const std::string&, const AdReward&, const AdInfo&) {
-                                                    events.push_back("reward");
-                                                }));
-        e.OnAdRevenuePaidEvent.Add(this, std::function<void(const std::string&, const AdInfo& info)>(
-                                             [this](const std::string&, const AdInfo& info) {
-                                                 events.push_back("revenue " + info.AdFormat + " " +
-                                                                  std::to_string(info.Revenue).substr(0, 4));
-                                             }));
+        e.OnAdReceivedRewardEvent.Add(
+            this, std::function<void(const std::string&, const AdReward&, const AdInfo&)>(
+                      [this](const std::string&, const AdReward&, const AdInfo&) { events.push_back("reward"); }));
+        e.OnAdRevenuePaidEvent.Add(
+            this,
+            std::function<void(const std::string&, const AdInfo& info)>([this](const std::string&, const AdInfo& info) {
+                events.push_back("revenue " + info.AdFormat + " " + std::to_string(info.Revenue).substr(0, 4));
+            }));
     }
 };
 
@@ -105,7 +104,7 @@ TEST_F(SandboxAdMediationTest, RewardEventTiming) {
         StepSeconds(2.5);
         ASSERT_TRUE(sdk->state(AdFormat::Rewarded).showing);
         ASSERT_NE(sdk->screenObject(), nullptr); // the test advert covers the game
-        StepSeconds(1); // headless it closes on its own
+        StepSeconds(1);                          // headless it closes on its own
         EXPECT_EQ(r.events, expected);
         EXPECT_FALSE(sdk->state(AdFormat::Rewarded).showing);
     }

@@ -29,9 +29,7 @@ TestWorld::TestWorld() : dataDir_(root_ / "data"), assetsDir_(root_ / "assets") 
     Debug::Reset();
     // Expected errors would drown real ones; a failing test prints its log instead.
     Debug::SetStderr(false);
-    listener_ = Debug::AddListener([this](const std::string& line, LogType type) {
-        log_.push_back({type, line});
-    });
+    listener_ = Debug::AddListener([this](const std::string& line, LogType type) { log_.push_back({type, line}); });
     Probe::ClearTrace();
     Probe::ArmHooks(true);
     RegisterEngineTypes();

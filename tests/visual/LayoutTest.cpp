@@ -33,17 +33,28 @@ json Screen(int index) { return CallOn("Menu/Menu", "MenuManager", "CurrentScree
 // Every slot on, and nothing full-screen in the way of the screens; the rate-us dialog
 // opens over the level-complete screen.
 std::vector<json> FillEverySlot() {
-    json values = {{"Banner", true},         {"Pause_mrec", true},       {"Mrec_settings", true},
-                   {"Mrec_mode_slct", true}, {"Mrec_lvl_cmplt_pnl", true}, {"Mrec_game_exit", true},
-                   {"Im_mainmenu", true},    {"im_mod_slct", true},      {"AppOpen", false},
-                   {"timerAD", false},       {"rateUsRC", true},        {"Rewarded_unlck_vehicle", true},
-                   {"Rewarded_skip_intro", true}, {"Rewarded_nxt_lvl", true}};
-    for (const char* inter : {"Inter_start", "Inter_start_engine", "Inter_pause_btn", "Inter_lvl_complt",
-                              "Inter_mod_slct", "Inter_lvl_slct", "Inter_settings", "Inter_jeep_selection",
-                              "Inter_cmplt_pnLhome_restart", "Inter_redo_btn"})
+    json values = {{"Banner", true},
+                   {"Pause_mrec", true},
+                   {"Mrec_settings", true},
+                   {"Mrec_mode_slct", true},
+                   {"Mrec_lvl_cmplt_pnl", true},
+                   {"Mrec_game_exit", true},
+                   {"Im_mainmenu", true},
+                   {"im_mod_slct", true},
+                   {"AppOpen", false},
+                   {"timerAD", false},
+                   {"rateUsRC", true},
+                   {"Rewarded_unlck_vehicle", true},
+                   {"Rewarded_skip_intro", true},
+                   {"Rewarded_nxt_lvl", true}};
+    for (const char* inter :
+         {"Inter_start", "Inter_start_engine", "Inter_pause_btn", "Inter_lvl_complt", "Inter_mod_slct",
+          "Inter_lvl_slct", "Inter_settings", "Inter_jeep_selection", "Inter_cmplt_pnLhome_restart", "Inter_redo_btn"})
         values[inter] = false;
-    return {Cmd("remote.set", {{"values", values}}), Cmd("ads.set", {{"format", "banner"}, {"fill", true}}),
-            Cmd("ads.set", {{"format", "mrec"}, {"fill", true}}), Cmd("ads.set", {{"format", "appopen"}, {"fill", false}}),
+    return {Cmd("remote.set", {{"values", values}}),
+            Cmd("ads.set", {{"format", "banner"}, {"fill", true}}),
+            Cmd("ads.set", {{"format", "mrec"}, {"fill", true}}),
+            Cmd("ads.set", {{"format", "appopen"}, {"fill", false}}),
             Cmd("ads.set", {{"format", "rewarded"}, {"closeAfterSeconds", 0.5}, {"reward", "before"}}),
             Cmd("nativeads.set", {{"fill", "icon"}})};
 }
@@ -64,11 +75,13 @@ std::vector<Step> Walk() {
         {"settings", {Screen(5), Advance(0.5)}, kMenu + "Settings"},
         {"free-coins", {Screen(2), Advance(0.5)}, kMenu + "FreeCoins"},
         {"garage", {Screen(4), Advance(1.5)}, kMenu + "Garage"},
-        {"garage-for-sale", {Click(kMenu + "Garage/Next"), Advance(1.5), Click(kMenu + "Garage/Buy"), Advance(0.2)},
+        {"garage-for-sale",
+         {Click(kMenu + "Garage/Next"), Advance(1.5), Click(kMenu + "Garage/Buy"), Advance(0.2)},
          kMenu + "Garage/Video"},
         {"shop", {Screen(0), Advance(0.2), Click(kMenu + "MainMenu/Shop"), Advance(0.5)}, kMenu + "Shop"},
         {"exit", {Screen(7), Advance(0.5)}, kMenu + "Exit"},
-        {"mode-cutscene", {Screen(1), Advance(0.3), Click(kMenu + "ModeSelection/Story"), Advance(3)},
+        {"mode-cutscene",
+         {Screen(1), Advance(0.3), Click(kMenu + "ModeSelection/Story"), Advance(3)},
          "ModeSelectCutScene/FadeCanvas/Skip"},
         {"",
          {CallOn("ModeSelectCutScene/Director", "ModeSelectCutScene", "SkipCutScene"), Advance(4),
@@ -84,7 +97,8 @@ std::vector<Step> Walk() {
           CallOn("Gameplay/Level_0/AfterDropOff/Checkpoint_3", "EnableCheckpoint", "EnableCheckpointTrigger"),
           CallOn("Gameplay/Level_0/FinishPoint", "FinishPoint", "LevelComplete"), Advance(3)},
          "Gameplay/RateUs/Dialog"},
-        {"level-complete", {Click("Gameplay/RateUs/Dialog/RatePanel/Later"), Advance(12)},
+        {"level-complete",
+         {Click("Gameplay/RateUs/Dialog/RatePanel/Later"), Advance(12)},
          kUi + "ScreenCanvas/LevelComplete/CompleteButtons"},
     };
 }
@@ -107,8 +121,9 @@ TEST_P(LayoutTest, NoAdvertCoversAControlOnAnyScreen) {
         looks.emplace_back(step.screen, script.size());
         script.push_back(Cmd("layout"));
         if (shots && *shots)
-            script.push_back(Cmd("screenshot", {{"file", (std::filesystem::path(shots) /
-                                                          (step.screen + "-" + GetParam() + ".png")).string()}}));
+            script.push_back(
+                Cmd("screenshot",
+                    {{"file", (std::filesystem::path(shots) / (step.screen + "-" + GetParam() + ".png")).string()}}));
     }
     ProgramRun run = RunDriven(dir_, script, std::string("--size ") + GetParam());
     ASSERT_EQ(run.status, 0) << run.err;

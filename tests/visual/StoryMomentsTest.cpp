@@ -20,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr double kStep = 2;           // game seconds between looks
-constexpr int kSteps = 600;           // far longer than a whole story
+constexpr double kStep = 2; // game seconds between looks
+constexpr int kSteps = 600; // far longer than a whole story
 constexpr double kMinSubjectShare = 1.0 / 3;
 const std::string kThanks = "Gameplay/Level_0/DropOff/ThankYou";
 
