@@ -1,7 +1,6 @@
 #include "StateChecksum.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
 #include "RunRecord.h"
@@ -9,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
+#include "engine/RunJournal.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -18,18 +18,12 @@
 namespace wt {
 namespace {
 
-std::string Exact(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return text;
-}
-
 std::string Pose(const Transform* t) {
     if (!t) return "none";
     const Vector3 p = t->position();
     const Quaternion q = t->rotation();
     std::string out;
-    for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) out += (out.empty() ? "" : ",") + Exact(v);
+    for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) out += (out.empty() ? "" : ",") + RunJournal::ExactText(v);
     return out;
 }
 
@@ -41,7 +35,7 @@ std::string Preferences() {
         if (const int* i = std::get_if<int>(&value))
             bytes += "i" + std::to_string(*i);
         else if (const float* f = std::get_if<float>(&value))
-            bytes += "f" + Exact(*f);
+            bytes += "f" + RunJournal::ExactText(*f);
         else
             bytes += "s" + std::get<std::string>(value);
         bytes += '\0';

@@ -39,11 +39,15 @@ int RunJournal::Given(std::string_view source, int value) {
     return out;
 }
 
-float RunJournal::Given(std::string_view source, float value) {
-    if (!gJournal) return value;
+std::string RunJournal::ExactText(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    const std::string given = Given(source, std::string(text));
+    return text;
+}
+
+float RunJournal::Given(std::string_view source, float value) {
+    if (!gJournal) return value;
+    const std::string given = Given(source, ExactText(value));
     float out = value;
     std::from_chars(given.data(), given.data() + given.size(), out);
     return out;

@@ -37,6 +37,8 @@ public:
     static std::string Given(std::string_view source, std::string value);
     static int Given(std::string_view source, int value);
     static float Given(std::string_view source, float value);
+    // The float's text that reads back to the same bits, as records write every float.
+    static std::string ExactText(float value);
     // Window input: recorded; true when a replay supplies the input instead of the window.
     static void Input(std::string_view event);
     static bool ReplaysInput();

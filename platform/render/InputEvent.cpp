@@ -1,7 +1,6 @@
 #include "InputEvent.h"
 
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <functional>
 #include <vector>
@@ -12,15 +11,10 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/RunJournal.h"
 
 namespace wt {
 namespace {
-
-std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return text;
-}
 
 // The words after the verb; a key's name is the rest of the line, spaces and all.
 struct Words {
@@ -133,11 +127,13 @@ std::string InputEvent::Key(bool down, std::string_view name) {
 }
 
 std::string InputEvent::Pointer(std::string_view verb, long long pointer, float x, float y) {
-    return std::string(verb) + " " + std::to_string(pointer) + " " + Number(x) + " " + Number(y);
+    return std::string(verb) + " " + std::to_string(pointer) + " " + RunJournal::ExactText(x) + " " +
+           RunJournal::ExactText(y);
 }
 
 std::string InputEvent::Mouse(float x, float y, float screenWidth) {
-    return "mouse " + Number(x) + " " + Number(y) + " " + Number(screenWidth);
+    return "mouse " + RunJournal::ExactText(x) + " " + RunJournal::ExactText(y) + " " +
+           RunJournal::ExactText(screenWidth);
 }
 
 void InputEvent::LetGo(Targets t) {
