@@ -14,6 +14,7 @@
 #include "PhotoProcess.h"
 #include "RenderTexture.h"
 #include "SceneRenderer.h"
+#include "ShaderCache.h"
 #include "UiRenderer.h"
 #include "UiTree.h"
 #include "Window.h"
@@ -40,6 +41,7 @@ struct Renderer::LaterPhoto {
 };
 
 Renderer::Renderer(Mode mode) : childPhotos_(mode == Mode::OffscreenChild) {
+    ShaderCache::KeepIn(Application::persistentDataPath());
     if (mode != Mode::Window) return;
     window_ = Window::Open("Wildtrail", Application::screenWidth(), Application::screenHeight());
     if (!window_) {
