@@ -41,8 +41,8 @@ struct Renderer::LaterPhoto {
 };
 
 Renderer::Renderer(Mode mode) : childPhotos_(mode == Mode::OffscreenChild) {
-    ShaderCache::KeepIn(Application::persistentDataPath());
     if (mode != Mode::Window) return;
+    ShaderCache::KeepIn(Application::persistentDataPath());
     window_ = Window::Open("Wildtrail", Application::screenWidth(), Application::screenHeight());
     if (!window_) {
         Debug::LogWarning("render: carrying on without a window; photos are drawn offscreen");
@@ -72,6 +72,8 @@ bool Renderer::EnsureGl() {
     if (scene_) return true;
     if (glTried_) return false;
     glTried_ = true;
+    // In a photo's child process too: the driver is loaded only now.
+    ShaderCache::KeepIn(Application::persistentDataPath());
     offscreen_ = OffscreenContext::Create();
     if (!offscreen_) {
         Debug::LogError("render: no OpenGL at all; photos and screenshots come out as plain sky");
