@@ -56,7 +56,7 @@ private:
     Form form_;
     std::size_t room_; // for the pixels or the PNG
     std::size_t bytes_;
-    void* shared_ = nullptr; // the child's answer, then its pixels
+    void* shared_ = nullptr; // the child's answer, then its pixels or PNG
     pid_t child_ = -1;
     int doneFd_ = -1; // ends (reads end of file) when the child does
     bool finished_ = false;
