@@ -91,6 +91,22 @@ bool ScreenshotHandler::AddToAlbum(const std::filesystem::path& path) {
         Debug::LogWarning("Screenshot skipped: " + path.string() + ": " + error);
         return false;
     }
+    KeepInAlbum(std::move(sprite));
+    return true;
+}
+
+bool ScreenshotHandler::AddToAlbum(const std::filesystem::path& path, EncodedPhoto photo) {
+    std::string error;
+    std::string sprite = SpriteName(gAlbumPictures + 1);
+    if (!Sprites::AddEncoded(sprite, std::move(photo), &error)) {
+        Debug::LogWarning("Screenshot skipped: " + path.string() + ": " + error);
+        return false;
+    }
+    KeepInAlbum(std::move(sprite));
+    return true;
+}
+
+void ScreenshotHandler::KeepInAlbum(std::string sprite) {
     ++gAlbumPictures;
     // Past the pictures a slideshow can show, only the latest stays, for the display image.
     if (allScreenShots.size() > kShownPhotos) {
@@ -99,14 +115,13 @@ bool ScreenshotHandler::AddToAlbum(const std::filesystem::path& path) {
     } else {
         allScreenShots.push_back(std::move(sprite));
     }
-    return true;
 }
 
-bool ScreenshotHandler::SavePhoto(const RgbImage& photo, std::filesystem::path& path) {
+bool ScreenshotHandler::SavePhoto(const std::vector<std::uint8_t>& png, std::filesystem::path& path) {
     ++num;
     path = PhotoPath(num);
     std::string error;
-    if (!Png::Write(path, photo, &error)) {
+    if (!Png::WriteEncoded(path, png, &error)) {
         Debug::LogError("Screenshot could not be saved to: " + path.string() + ": " + error);
         return false;
     }
@@ -125,17 +140,18 @@ void ScreenshotHandler::CaptureScreenshot_Camera() {
         Debug::LogWarning("Screenshot: no camera is drawing the screen");
         return;
     }
-    Photo::FromCameraLater(*cameraToUse, width, height, [this](const RgbImage& photo) { KeepCameraPhoto(photo); });
+    Photo::FromCameraLater(*cameraToUse, width, height,
+                           [this](EncodedPhoto photo) { KeepCameraPhoto(std::move(photo)); });
 }
 
-void ScreenshotHandler::KeepCameraPhoto(const RgbImage& photo) {
+void ScreenshotHandler::KeepCameraPhoto(EncodedPhoto photo) {
     std::filesystem::path path;
-    if (!SavePhoto(photo, path)) return;
+    if (!SavePhoto(photo.png, path)) return;
     Debug::Log("Screenshot saved to: " + Application::persistentDataPath().string() + "/Screenshot_" +
                std::to_string(num) + ".png");
     PlayCamerClick();
     if (displayImage) displayImage->gameObject().SetActive(true);
-    if (AddToAlbum(path)) ShowLatest();
+    if (AddToAlbum(path, std::move(photo))) ShowLatest();
 }
 
 void ScreenshotHandler::TakeScreenshot() { StartCoroutine(CaptureScreenshot()); }
@@ -145,7 +161,7 @@ Sequence ScreenshotHandler::CaptureScreenshot() {
     co_await WaitForEndOfFrame();
     screenshot = Photo::FromScreen();
     std::filesystem::path path;
-    if (SavePhoto(screenshot, path)) {
+    if (SavePhoto(Png::Encode(screenshot), path)) {
         filePath = path.string();
         Debug::Log("Screenshot saved to: " + filePath);
         PlayCamerClick();

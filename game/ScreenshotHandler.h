@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 #include "render/Camera.h"
+#include "render/EncodedPhoto.h"
 #include "render/RgbImage.h"
 
 namespace wt {
@@ -55,10 +56,13 @@ public:
 private:
     Sequence CaptureScreenshot();
     // Writes the photo as the next number; false (logged) when the file cannot be written.
-    bool SavePhoto(const RgbImage& photo, std::filesystem::path& path);
+    bool SavePhoto(const std::vector<std::uint8_t>& png, std::filesystem::path& path);
     bool AddToAlbum(const std::filesystem::path& path);
+    // A photo just saved to path, whose bytes need not be read back.
+    bool AddToAlbum(const std::filesystem::path& path, EncodedPhoto photo);
+    void KeepInAlbum(std::string sprite);
     // Saves a camera photo into the album, once it is drawn.
-    void KeepCameraPhoto(const RgbImage& photo);
+    void KeepCameraPhoto(EncodedPhoto photo);
     void ShowLatest();
 
     int num = 0;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/Debug.h"
@@ -21,10 +20,15 @@ std::vector<std::uint8_t> ReadFace() {
     candidates.emplace_back(std::filesystem::path(WT_FONT_DIR) / "DejaVuSans.ttf");
     candidates.emplace_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     for (const auto& path : candidates) {
-        std::ifstream in(path, std::ios::binary);
+        // Read whole at its size: each photo's child process reads the face afresh, and byte by
+        // byte took four times as long.
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) continue;
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (!bytes.empty()) return bytes;
+        const std::streamoff size = in.tellg();
+        if (size <= 0) continue;
+        in.seekg(0);
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+        if (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return bytes;
     }
     Debug::LogError("render: no font file (DejaVuSans.ttf from fonts-dejavu-core); labels are not drawn");
     return {};

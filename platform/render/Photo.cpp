@@ -27,10 +27,10 @@ RgbImage Photo::FromCamera(Camera& camera, int width, int height) {
     return Renderer::PlainSky(width, height, &camera);
 }
 
-void Photo::FromCameraLater(Camera& camera, int width, int height, std::function<void(const RgbImage&)> done) {
+void Photo::FromCameraLater(Camera& camera, int width, int height, std::function<void(EncodedPhoto)> done) {
     DrawClock::Scope drawing;
     if (Renderer* r = Current()) return r->RenderCameraLater(camera, width, height, std::move(done));
-    done(Renderer::PlainSky(width, height, &camera));
+    done(EncodedPhoto::Of(Renderer::PlainSky(width, height, &camera)));
 }
 
 void Photo::FinishLater() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "EncodedPhoto.h"
 #include "RgbImage.h"
 
 namespace wt {
@@ -15,9 +16,9 @@ class Photo {
 public:
     // The camera's view, width x height, 24-bit RGB.
     static RgbImage FromCamera(Camera& camera, int width, int height);
-    // The same handed to done, at once or, where photos are drawn in child processes, once
-    // drawn, while the game goes on: before any later photo, and at FinishLater at the latest.
-    static void FromCameraLater(Camera& camera, int width, int height, std::function<void(const RgbImage&)> done);
+    // The same as a PNG handed to done, at once or, where photos are drawn in child processes,
+    // once drawn, while the game goes on: before any later photo, and at FinishLater at the latest.
+    static void FromCameraLater(Camera& camera, int width, int height, std::function<void(EncodedPhoto)> done);
     // Hands over a photo still being drawn.
     static void FinishLater();
     // The screen as the player sees it (world, UI, controls), at the screen's size.

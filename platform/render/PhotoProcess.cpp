@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "Png.h"
 #include "engine/Debug.h"
 
 namespace wt {
@@ -24,12 +26,22 @@ constexpr int kTimeoutMs = 60'000;
 
 constexpr std::size_t kLogBytes = 8192;
 
-// The child's answer at the start of the shared mapping; the pixels follow it.
+// The child's answer at the start of the shared mapping; the pixels or the PNG follow it.
 struct Answer {
-    std::int32_t drawn; // 1 when the pixels are there
+    std::int32_t drawn; // 1 when the pixels or the PNG are there
     std::uint32_t logBytes;
+    std::uint64_t pngBytes;
     char log[kLogBytes]; // each line: its type's digit, its text, '\n'
 };
+
+std::size_t PixelBytes(int width, int height) { return static_cast<std::size_t>(width) * height * 3; }
+
+// A PNG never needs more: its rows filtered (a byte each more) and stored by deflate uncompressed
+// at worst, a few bytes a block, plus its chunks. Pages the child leaves untouched cost nothing.
+std::size_t PngRoom(int width, int height) {
+    const std::size_t filtered = PixelBytes(width, height) + static_cast<std::size_t>(height);
+    return filtered + filtered / 256 + 4096;
+}
 
 // What the child logs is kept for the parent, not written to the sinks it shares with it.
 void KeepLogIn(Answer& answer) {
@@ -43,12 +55,29 @@ void KeepLogIn(Answer& answer) {
     });
 }
 
-[[noreturn]] void RunChild(Answer& answer, std::uint8_t* pixels, std::size_t pixelBytes, int width, int height,
-                           const PhotoProcess::Drawing& drawing) {
+// Puts the picture into the room after the answer, as pixels or as PNG; false when it does not fit.
+bool Hand(const RgbImage& picture, PhotoProcess::Form form, Answer& answer, std::uint8_t* room, std::size_t roomBytes) {
+    if (form == PhotoProcess::Form::Pixels) {
+        std::memcpy(room, picture.pixels.data(), picture.pixels.size());
+        return true;
+    }
+    const std::vector<std::uint8_t> png = Png::Encode(picture);
+    if (png.empty() || png.size() > roomBytes) return false;
+    std::memcpy(room, png.data(), png.size());
+    answer.pngBytes = png.size();
+    return true;
+}
+
+[[noreturn]] void RunChild(Answer& answer, std::uint8_t* room, std::size_t roomBytes, int width, int height,
+                           PhotoProcess::Form form, const PhotoProcess::Drawing& drawing) {
     KeepLogIn(answer);
     const std::optional<RgbImage> picture = drawing();
-    if (picture && picture->width == width && picture->height == height && picture->pixels.size() == pixelBytes) {
-        std::memcpy(pixels, picture->pixels.data(), pixelBytes);
+    if (picture && picture->width == width && picture->height == height &&
+        picture->pixels.size() == PixelBytes(width, height)) {
+        if (!Hand(*picture, form, answer, room, roomBytes)) {
+            Debug::LogError("render: the photo process could not encode its picture");
+            ::_exit(1);
+        }
         answer.drawn = 1;
     } else if (picture) {
         Debug::LogError("render: the photo process drew a picture of the wrong size");
@@ -72,9 +101,11 @@ void RelogChildLines(const Answer& answer) {
     }
 }
 
-// Waits for the child to close its end of the pipe (by ending), then reaps it; false when it
-// hung, crashed or ended with a failure.
-bool AwaitChild(pid_t child, int doneFd) {
+enum class Ending { Hung, Failed, Exited };
+
+// Waits for the child to close its end of the pipe (by ending), then reaps it; a child that
+// hangs is killed.
+Ending AwaitChild(pid_t child, int doneFd) {
     pollfd done{doneFd, POLLIN, 0};
     int ready;
     while ((ready = ::poll(&done, 1, kTimeoutMs)) < 0 && errno == EINTR) {}
@@ -84,13 +115,11 @@ bool AwaitChild(pid_t child, int doneFd) {
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-    if (ready != 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-        Debug::LogError(WIFSIGNALED(status)
-                            ? "render: the photo process died of signal " + std::to_string(WTERMSIG(status))
-                            : "render: the photo process failed");
-        return false;
-    }
-    return ready != 0;
+    if (ready == 0) return Ending::Hung;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Ending::Exited;
+    Debug::LogError(WIFSIGNALED(status) ? "render: the photo process died of signal " + std::to_string(WTERMSIG(status))
+                                        : "render: the photo process failed");
+    return Ending::Failed;
 }
 
 } // namespace
@@ -100,8 +129,9 @@ PhotoProcess::Result PhotoProcess::Draw(int width, int height, const Drawing& dr
     return process.Finish(picture);
 }
 
-PhotoProcess::PhotoProcess(int width, int height, const Drawing& drawing)
-    : width_(width), height_(height), bytes_(sizeof(Answer) + static_cast<std::size_t>(width) * height * 3) {
+PhotoProcess::PhotoProcess(int width, int height, const Drawing& drawing, Form form)
+    : width_(width), height_(height), form_(form),
+      room_(form == Form::Pixels ? PixelBytes(width, height) : PngRoom(width, height)), bytes_(sizeof(Answer) + room_) {
     void* shared = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         Debug::LogError(std::string("render: no memory for a photo: ") + std::strerror(errno));
@@ -117,8 +147,7 @@ PhotoProcess::PhotoProcess(int width, int height, const Drawing& drawing)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(done[0]);
-        RunChild(*answer, static_cast<std::uint8_t*>(shared) + sizeof(Answer), bytes_ - sizeof(Answer), width, height,
-                 drawing);
+        RunChild(*answer, static_cast<std::uint8_t*>(shared) + sizeof(Answer), room_, width, height, form, drawing);
     }
     ::close(done[1]);
     if (child < 0) {
@@ -131,29 +160,47 @@ PhotoProcess::PhotoProcess(int width, int height, const Drawing& drawing)
 }
 
 PhotoProcess::~PhotoProcess() {
-    RgbImage unused;
-    Finish(unused);
+    Await();
     if (shared_) ::munmap(shared_, bytes_);
 }
 
-PhotoProcess::Result PhotoProcess::Finish(RgbImage& picture) {
-    if (finished_) return result_;
+bool PhotoProcess::Await() {
+    if (finished_) return false;
     finished_ = true;
-    if (child_ < 0) return result_;
-    const bool ended = AwaitChild(child_, doneFd_);
+    if (child_ < 0) return false;
+    const Ending ending = AwaitChild(child_, doneFd_);
     ::close(doneFd_);
     child_ = -1;
-    if (!ended) return result_;
+    if (ending == Ending::Hung) return false;
+    // A child that failed may still have said why.
     const auto& answer = *static_cast<const Answer*>(shared_);
     RelogChildLines(answer);
+    if (ending == Ending::Failed) return false;
     result_ = answer.drawn ? Result::Drawn : Result::NoPicture;
-    if (answer.drawn) {
-        const auto* pixels = static_cast<const std::uint8_t*>(shared_) + sizeof(Answer);
-        picture = RgbImage();
-        picture.width = width_;
-        picture.height = height_;
-        picture.pixels.assign(pixels, pixels + (bytes_ - sizeof(Answer)));
+    return answer.drawn;
+}
+
+PhotoProcess::Result PhotoProcess::Finish(RgbImage& picture) {
+    assert(form_ == Form::Pixels);
+    if (!Await()) return result_;
+    const auto* pixels = static_cast<const std::uint8_t*>(shared_) + sizeof(Answer);
+    picture = RgbImage();
+    picture.width = width_;
+    picture.height = height_;
+    picture.pixels.assign(pixels, pixels + room_);
+    return result_;
+}
+
+PhotoProcess::Result PhotoProcess::Finish(std::vector<std::uint8_t>& png) {
+    assert(form_ == Form::Png);
+    if (!Await()) return result_;
+    const std::uint64_t size = static_cast<const Answer*>(shared_)->pngBytes;
+    if (size == 0 || size > room_) {
+        Debug::LogError("render: the photo process answered with a PNG of " + std::to_string(size) + " bytes");
+        return result_ = Result::Failed;
     }
+    const auto* bytes = static_cast<const std::uint8_t*>(shared_) + sizeof(Answer);
+    png.assign(bytes, bytes + size);
     return result_;
 }
 

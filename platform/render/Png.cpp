@@ -51,7 +51,14 @@ bool Png::Write(const std::filesystem::path& path, const RgbImage& image, std::s
         SetError(error, "no file name");
         return false;
     }
-    const std::vector<std::uint8_t> bytes = Encode(image);
+    return WriteEncoded(path, Encode(image), error);
+}
+
+bool Png::WriteEncoded(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    if (path.empty()) {
+        SetError(error, "no file name");
+        return false;
+    }
     if (bytes.empty()) {
         SetError(error, "the picture could not be encoded");
         return false;

@@ -17,6 +17,9 @@ class Png {
 public:
     // Writes exactly the given path (no directories are made); false with the reason.
     static bool Write(const std::filesystem::path& path, const RgbImage& image, std::string* error = nullptr);
+    // The same for a picture already encoded.
+    static bool WriteEncoded(const std::filesystem::path& path, const std::vector<std::uint8_t>& png,
+                             std::string* error = nullptr);
     static std::optional<RgbImage> Read(const std::filesystem::path& path, std::string* error = nullptr);
     // The file's bytes as they stand, not decoded; empty result with the reason when unreadable
     // or, before anything is read, when the file holds more than maxBytes.

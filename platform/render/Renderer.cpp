@@ -14,6 +14,7 @@
 #include "PhotoProcess.h"
 #include "RenderTexture.h"
 #include "SceneRenderer.h"
+#include "ShaderCache.h"
 #include "UiRenderer.h"
 #include "UiTree.h"
 #include "Window.h"
@@ -34,11 +35,14 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 struct Renderer::LaterPhoto {
     PhotoProcess process;
     PhotoDone done;
-    RgbImage sky; // given without a picture
+    int width;
+    int height;
+    Rgb sky; // the picture's colour when there is none
 };
 
 Renderer::Renderer(Mode mode) : childPhotos_(mode == Mode::OffscreenChild) {
     if (mode != Mode::Window) return;
+    ShaderCache::KeepIn(Application::persistentDataPath());
     window_ = Window::Open("Wildtrail", Application::screenWidth(), Application::screenHeight());
     if (!window_) {
         Debug::LogWarning("render: carrying on without a window; photos are drawn offscreen");
@@ -68,6 +72,8 @@ bool Renderer::EnsureGl() {
     if (scene_) return true;
     if (glTried_) return false;
     glTried_ = true;
+    // In a photo's child process too: the driver is loaded only now.
+    ShaderCache::KeepIn(Application::persistentDataPath());
     offscreen_ = OffscreenContext::Create();
     if (!offscreen_) {
         Debug::LogError("render: no OpenGL at all; photos and screenshots come out as plain sky");
@@ -208,28 +214,32 @@ RgbImage Renderer::RenderCamera(Camera& camera, int width, int height) {
 
 void Renderer::RenderCameraLater(Camera& camera, int width, int height, PhotoDone done) {
     if (!childPhotos_ || childGlMissing_) {
-        done(RenderCamera(camera, width, height));
+        done(EncodedPhoto::Of(RenderCamera(camera, width, height)));
         return;
     }
     FinishPhotos();
     const RenderTexture target(width, height);
-    later_.reset(new LaterPhoto{PhotoProcess(target.width(), target.height(),
-                                             [this, &camera, width, height]() -> std::optional<RgbImage> {
-                                                 childPhotos_ = false; // the child draws in itself
-                                                 if (!EnsureGl()) return std::nullopt;
-                                                 return RenderCamera(camera, width, height);
-                                             }),
-                                std::move(done), PlainSky(target.width(), target.height(), &camera)});
+    later_.reset(new LaterPhoto{PhotoProcess(
+                                    target.width(), target.height(),
+                                    [this, &camera, width, height]() -> std::optional<RgbImage> {
+                                        childPhotos_ = false; // the child draws in itself
+                                        if (!EnsureGl()) return std::nullopt;
+                                        return RenderCamera(camera, width, height);
+                                    },
+                                    PhotoProcess::Form::Png),
+                                std::move(done), target.width(), target.height(), SkyColour(&camera)});
 }
 
 void Renderer::FinishPhotos() {
     if (!later_) return;
     // Taken out first: what done does may take the next photo.
     const std::unique_ptr<LaterPhoto> later = std::move(later_);
-    RgbImage picture;
-    const PhotoProcess::Result result = later->process.Finish(picture);
+    EncodedPhoto photo{later->width, later->height, {}};
+    const PhotoProcess::Result result = later->process.Finish(photo.png);
     if (result == PhotoProcess::Result::NoPicture) childGlMissing_ = true;
-    later->done(result == PhotoProcess::Result::Drawn ? picture : later->sky);
+    if (result != PhotoProcess::Result::Drawn)
+        photo = EncodedPhoto::Of(PlainSky(later->width, later->height, later->sky));
+    later->done(std::move(photo));
 }
 
 void Renderer::Render(Camera& camera, RenderTexture& target) {
@@ -309,9 +319,17 @@ RgbImage Renderer::InChild(int width, int height, const Camera* sky, const std::
 }
 
 RgbImage Renderer::PlainSky(int width, int height, const Camera* camera) {
+    return PlainSky(width, height, SkyColour(camera));
+}
+
+Renderer::Rgb Renderer::SkyColour(const Camera* camera) {
+    if (!camera) return {0, 0, 0};
+    return {Byte(camera->backgroundColor.r), Byte(camera->backgroundColor.g), Byte(camera->backgroundColor.b)};
+}
+
+RgbImage Renderer::PlainSky(int width, int height, Rgb sky) {
     RgbImage image(std::clamp(width, 1, 16384), std::clamp(height, 1, 16384));
-    if (camera)
-        image.Fill(Byte(camera->backgroundColor.r), Byte(camera->backgroundColor.g), Byte(camera->backgroundColor.b));
+    if (sky != Rgb{0, 0, 0}) image.Fill(sky[0], sky[1], sky[2]);
     return image;
 }
 

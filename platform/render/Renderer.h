@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DriveAxes.h"
+#include "EncodedPhoto.h"
 #include "GamepadDrive.h"
 #include "KeyboardDrive.h"
 #include "OffscreenContext.h"
@@ -61,10 +64,10 @@ public:
     void ScreenPhoto(RgbImage& into);
     // The camera's view in a picture of the given size.
     RgbImage RenderCamera(Camera& camera, int width, int height);
-    using PhotoDone = std::function<void(const RgbImage&)>;
-    // The same handed to done: at once, or where photos are drawn in child processes, once the
-    // child is done, while this process goes on meanwhile: before any later photo is drawn,
-    // and at FinishPhotos at the latest.
+    using PhotoDone = std::function<void(EncodedPhoto)>;
+    // The same as a PNG handed to done: at once, or where photos are drawn in child processes,
+    // once the child is done, while this process goes on meanwhile: before any later photo is
+    // drawn, and at FinishPhotos at the latest.
     void RenderCameraLater(Camera& camera, int width, int height, PhotoDone done);
     // Hands over the photo still being drawn, if any.
     void FinishPhotos();
@@ -81,6 +84,10 @@ public:
     std::size_t lastShapeCount() const;
 
 private:
+    using Rgb = std::array<std::uint8_t, 3>;
+    static Rgb SkyColour(const Camera* camera);
+    static RgbImage PlainSky(int width, int height, Rgb sky);
+
     void DrawView(unsigned framebuffer, int width, int height);
     // The world and the boards standing in it, into the bound framebuffer.
     void DrawWorld(const CameraView& view, int width, int height);

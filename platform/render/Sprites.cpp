@@ -41,6 +41,17 @@ bool Sprites::AddPng(std::string name, std::vector<std::uint8_t> png, std::strin
     return true;
 }
 
+bool Sprites::AddEncoded(std::string name, EncodedPhoto photo, std::string* error) {
+    const std::optional<Png::Size> size = Png::HeaderSize(photo.png.data(), photo.png.size(), error);
+    if (!size) return false;
+    if (size->width != photo.width || size->height != photo.height) {
+        if (error) *error = "the PNG's header does not give the photo's size";
+        return false;
+    }
+    Put(std::move(name), photo.width, photo.height, std::move(photo.png));
+    return true;
+}
+
 void Sprites::Remove(std::string_view name) {
     auto it = Store().find(name);
     if (it != Store().end()) Store().erase(it);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "EncodedPhoto.h"
 #include "RgbImage.h"
 
 namespace wt {
@@ -30,6 +31,9 @@ public:
     // The same for a picture already encoded; a PNG that does not decode is refused
     // with the reason and the name keeps what it had.
     static bool AddPng(std::string name, std::vector<std::uint8_t> png, std::string* error = nullptr);
+    // The same for a photo this program encoded itself, kept without decoding it again; refused
+    // with the reason when its header does not give its size.
+    static bool AddEncoded(std::string name, EncodedPhoto photo, std::string* error = nullptr);
     static void Remove(std::string_view name);
     static const Entry* Find(std::string_view name);
     static void Clear();

@@ -6,6 +6,7 @@
 #include "RenderScene.h"
 #include "engine/Button.h"
 #include "render/Photo.h"
+#include "render/Png.h"
 #include "render/RenderTexture.h"
 #include "render/Renderer.h"
 #include "render/Sprites.h"
@@ -63,14 +64,16 @@ TEST_F(OffscreenRenderTest, PhotosDrawnInAChildProcessMatchTheOnesDrawnHere) {
     {
         // First, while this process has no GL driver of its own for the children to inherit.
         Renderer child(Renderer::Mode::OffscreenChild);
-        child.RenderCameraLater(camera, 320, 200, [&](const RgbImage& photo) {
-            childLater = photo;
+        child.RenderCameraLater(camera, 320, 200, [&](EncodedPhoto photo) {
+            EXPECT_EQ(photo.width, 320);
+            EXPECT_EQ(photo.height, 200);
+            childLater = Png::Decode(photo.png.data(), photo.png.size()).value_or(RgbImage());
             ++handed;
         });
         EXPECT_EQ(handed, 0) << "drawn while this process goes on";
         child.FinishPhotos();
         EXPECT_EQ(handed, 1);
-        child.RenderCameraLater(camera, 16, 16, [&](const RgbImage&) { ++handed; });
+        child.RenderCameraLater(camera, 16, 16, [&](EncodedPhoto) { ++handed; });
         childScreen = child.ScreenPhoto();
         EXPECT_EQ(handed, 2) << "handed over before the next photo is drawn";
         childCamera = child.RenderCamera(camera, 320, 200);

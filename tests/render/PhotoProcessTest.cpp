@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Debug.h"
 #include "render/PhotoProcess.h"
+#include "render/Png.h"
 
 namespace wt {
 namespace {
@@ -48,6 +51,29 @@ TEST(PhotoProcessTest, AnswersWithTheChildsPictureAndItsLogLines) {
     EXPECT_EQ(LinesSince(mark), (std::vector<std::string>{"drawn in the child", "[warning] a warning from the child"}));
 }
 
+TEST(PhotoProcessTest, APhotoKeptAsAFileArrivesWholeAsItsPngWhileThisProcessGoesOn) {
+    Debug::SetStderr(false);
+    const auto started = std::chrono::steady_clock::now();
+    PhotoProcess process(
+        640, 360,
+        []() -> std::optional<RgbImage> {
+            // Slower than this process takes to come back for it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return Striped(640, 360);
+        },
+        PhotoProcess::Form::Png);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << "not waited for";
+    std::vector<std::uint8_t> png;
+    ASSERT_EQ(process.Finish(png), PhotoProcess::Result::Drawn);
+    const std::optional<RgbImage> picture = Png::Decode(png.data(), png.size());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixels, Striped(640, 360).pixels);
+    EXPECT_EQ(png, Png::Encode(Striped(640, 360))) << "the file's bytes are those this process would write";
+    png = {1, 2};
+    EXPECT_EQ(process.Finish(png), PhotoProcess::Result::Drawn) << "the same result again";
+    EXPECT_EQ(png, (std::vector<std::uint8_t>{1, 2})) << "and nothing handed twice";
+}
+
 TEST(PhotoProcessTest, ChildWithoutAPictureOrThatDiesGivesNone) {
     Debug::SetStderr(false);
     struct Case {
@@ -74,6 +100,12 @@ TEST(PhotoProcessTest, ChildWithoutAPictureOrThatDiesGivesNone) {
          PhotoProcess::Result::Failed, "died of signal 11"},
         {"failed exit", []() -> std::optional<RgbImage> { ::_exit(3); }, PhotoProcess::Result::Failed,
          "the photo process failed"},
+        {"failed exit that said why",
+         []() -> std::optional<RgbImage> {
+             Debug::LogError("out of texture memory");
+             ::_exit(3);
+         },
+         PhotoProcess::Result::Failed, "[error] out of texture memory"},
     };
     for (const Case& c : cases) {
         const std::uint64_t mark = Debug::Mark();

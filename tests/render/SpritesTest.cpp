@@ -41,6 +41,11 @@ TEST_F(SpritesTest, ADamagedPngIsRefusedAndTheNameKeepsItsPicture) {
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(Sprites::AddPng("Other", {'n', 'o'}, &error));
     EXPECT_EQ(Sprites::Find("Other"), nullptr);
+    // A photo encoded here is taken on its header's word, which must give its size.
+    EXPECT_FALSE(Sprites::AddEncoded("Photo", {5, 4, Png::Encode(Shade(4, 4, 10))}, &error));
+    EXPECT_FALSE(Sprites::AddEncoded("Photo", {4, 4, {'n', 'o'}}, &error));
+    ASSERT_TRUE(Sprites::AddEncoded("Fresh", EncodedPhoto::Of(Shade(4, 4, 10)), &error));
+    EXPECT_EQ(Sprites::Find("Fresh")->Picture().pixels, Shade(4, 4, 10).pixels);
     EXPECT_EQ(Sprites::Find("Photo")->revision, revision);
     EXPECT_EQ(Sprites::Find("Photo")->Picture().pixels, Shade(4, 4, 90).pixels);
 }
