@@ -12,6 +12,7 @@
 namespace wt {
 
 SoundSystem::SoundSystem(bool useDevice) {
+    clips_.PrefetchEffects();
     if (useDevice && !output_.Open(mixer_))
         Debug::LogWarning("Sound: no audio device, playing silently (" + output_.error() + ")");
 }
@@ -33,7 +34,12 @@ void SoundSystem::AdvanceSilently() {
 }
 
 // Synthesising a clip takes milliseconds; it must not happen while the audio thread waits.
+// A source's clip is made ahead as soon as the source has it, so that playing it seldom waits.
 void SoundSystem::Prefetch(AudioMixer& model) {
+    for (AudioSource* source : model.sources())
+        if (!source->clip.empty()) held_.push_back(source->clip.name);
+    clips_.Hold(held_);
+    held_.clear();
     for (AudioSource* source : model.sources()) {
         if (!source->isPlaying()) continue;
         if (!source->clip.empty()) clips_.Get(source->clip.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "AudioOutput.h"
@@ -41,6 +42,7 @@ private:
     SourceFollower& FollowerAt(std::size_t place, AudioSource& source);
 
     ClipLibrary clips_;
+    std::vector<std::string_view> held_; // the sources' clips, only within Prefetch
     VoiceMixer mixer_;
     std::vector<SourceFollower> followers_;
     double pendingFrames_ = 0; // the fraction of a frame not yet moved on
