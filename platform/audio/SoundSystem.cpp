@@ -34,10 +34,11 @@ void SoundSystem::AdvanceSilently() {
 }
 
 // Synthesising a clip takes milliseconds; it must not happen while the audio thread waits.
-// A source's clip is made ahead as soon as the source has it, so that playing it seldom waits.
+// A source's clip, and what the game loaded ahead, is made on a worker as soon as it is known.
 void SoundSystem::Prefetch(AudioMixer& model) {
     for (AudioSource* source : model.sources())
         if (!source->clip.empty()) held_.push_back(source->clip.name);
+    for (const std::string& name : model.loadedAudioData()) held_.push_back(name);
     clips_.Hold(held_);
     held_.clear();
     for (AudioSource* source : model.sources()) {
