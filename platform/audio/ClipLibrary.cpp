@@ -87,12 +87,14 @@ void ClipLibrary::StartAhead(Entry& entry) {
     if (!entry.made.expired() || entry.ahead.valid()) return;
     // The worker sees only the entry's name and synthesiser, which never change.
     entry.ahead = std::async(std::launch::async, [&entry] { return Synthesise(entry); });
+    ++ahead_;
 }
 
 void ClipLibrary::PickUp(Entry& entry, bool wait) {
     if (!entry.ahead.valid()) return;
     if (!wait && entry.ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     std::shared_ptr<const PcmClip> clip = entry.ahead.get();
+    --ahead_;
     entry.made = clip;
     if (entry.effect() || entry.wanted) entry.held = clip;
 }
@@ -117,6 +119,10 @@ std::shared_ptr<const PcmClip> ClipLibrary::Get(std::string_view name) {
 }
 
 void ClipLibrary::Hold(const std::vector<std::string_view>& names) {
+    // Asked every frame, nearly always for the same clips: nothing to do unless they changed
+    // or a worker has something to hand over.
+    if (ahead_ == 0 && std::equal(names.begin(), names.end(), heldNames_.begin(), heldNames_.end())) return;
+    heldNames_.assign(names.begin(), names.end());
     for (Entry& e : entries_) e.wanted = false;
     for (std::string_view name : names)
         if (Entry* e = Find(name)) e->wanted = true;

@@ -83,9 +83,9 @@ private:
     const Entry* Find(std::string_view name) const;
     Entry* Find(std::string_view name);
     static std::shared_ptr<const PcmClip> Synthesise(const Entry& entry);
-    static void StartAhead(Entry& entry);
+    void StartAhead(Entry& entry);
     // Takes what the worker made into the entry; waits for it when wait is set.
-    static void PickUp(Entry& entry, bool wait);
+    void PickUp(Entry& entry, bool wait);
 
     // Never grown after construction: workers synthesise into entries by address.
     std::vector<Entry> entries_;
@@ -93,6 +93,8 @@ private:
     // playing clip each frame, and building the key each time showed in profiles.
     mutable std::map<std::string, std::size_t, std::less<>> indexByName_;
     std::set<std::string> reportedUnknown_;
+    std::vector<std::string> heldNames_; // as the last Hold named them
+    std::size_t ahead_ = 0;              // entries a worker is synthesising or has made, not yet picked up
 };
 
 } // namespace wt
