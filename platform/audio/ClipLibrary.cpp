@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "EffectSynth.h"
@@ -85,9 +86,13 @@ std::shared_ptr<const PcmClip> ClipLibrary::Synthesise(const Entry& entry) {
 
 void ClipLibrary::StartAhead(Entry& entry) {
     if (!entry.made.expired() || entry.ahead.valid()) return;
-    // The worker sees only the entry's name and synthesiser, which never change.
-    entry.ahead = std::async(std::launch::async, [&entry] { return Synthesise(entry); });
-    ++ahead_;
+    try {
+        // The worker sees only the entry's name and synthesiser, which never change.
+        entry.ahead = std::async(std::launch::async, [&entry] { return Synthesise(entry); });
+        ++ahead_;
+    } catch (const std::system_error&) {
+        // No thread to spare: the clip is made when it first plays, as it would be unasked.
+    }
 }
 
 void ClipLibrary::PickUp(Entry& entry, bool wait) {
