@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AudioMixer.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -35,6 +36,15 @@ void AudioManager::Awake() {
     if (instance) return;
     instance = this;
     SceneManager::DontDestroyOnLoad(&gameObject());
+    AudioMixer::Current().LoadAudioData(menuMusic);
+    LoadNextMusicClip();
+}
+
+// The music the next level plays is made while this one runs, so the level's first frame waits for none.
+void AudioManager::LoadNextMusicClip() {
+    if (musicClips.empty()) return;
+    const int next = musicClipID + 1 < static_cast<int>(musicClips.size()) ? musicClipID + 1 : 0;
+    AudioMixer::Current().LoadAudioData(musicClips[next]);
 }
 
 void AudioManager::PlayMusic(const AudioClip& clip, float volume) {
@@ -55,6 +65,8 @@ void AudioManager::PlayMusicClip() {
     const int last = static_cast<int>(musicClips.size()) - 1;
     musicClipID = musicClipID < last ? musicClipID + 1 : 0;
     PlayMusic(musicClips[musicClipID], kGameplayMusicVolume);
+    AudioMixer::Current().UnloadAudioData(musicClips[musicClipID]); // the source has it now
+    LoadNextMusicClip();
 }
 
 void AudioManager::StopMusic() {

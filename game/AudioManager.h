@@ -47,6 +47,7 @@ public:
 
 private:
     void PlayMusic(const AudioClip& clip, float volume);
+    void LoadNextMusicClip();
     void PlayShortUnlessBusy(const AudioClip& clip);
     void PlayShort(const AudioClip& clip);
     Sequence FadeMusic(float duration);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "EffectSynth.h"
@@ -20,24 +22,31 @@ std::function<std::vector<float>()> Music(MusicTheme (*theme)()) {
 
 ClipLibrary::ClipLibrary() {
     // The AudioManager's own field names are accepted too, as content tends to use them.
-    entries_ = {
-        {kEngineStart, {}, EffectSynth::kEngineStartSeconds, &EffectSynth::EngineStart, nullptr},
-        {kHorn, {"hornClip"}, EffectSynth::kHornSeconds, &EffectSynth::Horn, nullptr},
-        {kCheckpoint, {}, EffectSynth::kCheckpointSeconds, &EffectSynth::Checkpoint, nullptr},
-        {kCoin, {"coinCollect"}, EffectSynth::kCoinSeconds, &EffectSynth::Coin, nullptr},
-        {kButtonClick, {}, EffectSynth::kButtonClickSeconds, &EffectSynth::ButtonClick, nullptr},
-        {kCameraClick, {}, EffectSynth::kCameraClickSeconds, &EffectSynth::CameraClick, nullptr},
-        {kHelicopter, {}, EffectSynth::kHelicopterSeconds, &EffectSynth::Helicopter, nullptr},
-        {kCutsceneMusic, {}, MusicTheme::Cutscene().seconds(), Music(&MusicTheme::Cutscene), nullptr},
-        {kMenuMusic, {}, MusicTheme::Menu().seconds(), Music(&MusicTheme::Menu), nullptr},
-        {kGameplayMusic[0], {}, MusicTheme::Gameplay1().seconds(), Music(&MusicTheme::Gameplay1), nullptr},
-        {kGameplayMusic[1], {}, MusicTheme::Gameplay2().seconds(), Music(&MusicTheme::Gameplay2), nullptr},
-        {kGameplayMusic[2], {}, MusicTheme::Gameplay3().seconds(), Music(&MusicTheme::Gameplay3), nullptr},
-    };
+    Add(kEngineStart, {}, EffectSynth::kEngineStartSeconds, &EffectSynth::EngineStart);
+    Add(kHorn, {"hornClip"}, EffectSynth::kHornSeconds, &EffectSynth::Horn);
+    Add(kCheckpoint, {}, EffectSynth::kCheckpointSeconds, &EffectSynth::Checkpoint);
+    Add(kCoin, {"coinCollect"}, EffectSynth::kCoinSeconds, &EffectSynth::Coin);
+    Add(kButtonClick, {}, EffectSynth::kButtonClickSeconds, &EffectSynth::ButtonClick);
+    Add(kCameraClick, {}, EffectSynth::kCameraClickSeconds, &EffectSynth::CameraClick);
+    Add(kHelicopter, {}, EffectSynth::kHelicopterSeconds, &EffectSynth::Helicopter);
+    Add(kCutsceneMusic, {}, MusicTheme::Cutscene().seconds(), Music(&MusicTheme::Cutscene));
+    Add(kMenuMusic, {}, MusicTheme::Menu().seconds(), Music(&MusicTheme::Menu));
+    Add(kGameplayMusic[0], {}, MusicTheme::Gameplay1().seconds(), Music(&MusicTheme::Gameplay1));
+    Add(kGameplayMusic[1], {}, MusicTheme::Gameplay2().seconds(), Music(&MusicTheme::Gameplay2));
+    Add(kGameplayMusic[2], {}, MusicTheme::Gameplay3().seconds(), Music(&MusicTheme::Gameplay3));
     for (Entry& e : entries_) {
         for (std::string& alias : e.keys) alias = Key(alias);
         e.keys.push_back(Key(e.name));
     }
+}
+
+void ClipLibrary::Add(std::string name, std::vector<std::string> aliases, double seconds,
+                      std::function<std::vector<float>()> synthesise) {
+    Entry& e = entries_.emplace_back();
+    e.name = std::move(name);
+    e.keys = std::move(aliases);
+    e.seconds = seconds;
+    e.synthesise = std::move(synthesise);
 }
 
 std::string ClipLibrary::Key(std::string_view name) {
@@ -66,6 +75,35 @@ ClipLibrary::Entry* ClipLibrary::Find(std::string_view name) {
     return const_cast<Entry*>(std::as_const(*this).Find(name));
 }
 
+ClipLibrary::~ClipLibrary() = default; // waits for the workers still synthesising
+
+std::shared_ptr<const PcmClip> ClipLibrary::Synthesise(const Entry& entry) {
+    auto clip = std::make_shared<PcmClip>();
+    clip->name = entry.name;
+    clip->samples = entry.synthesise();
+    return clip;
+}
+
+void ClipLibrary::StartAhead(Entry& entry) {
+    if (!entry.made.expired() || entry.ahead.valid()) return;
+    try {
+        // The worker sees only the entry's name and synthesiser, which never change.
+        entry.ahead = std::async(std::launch::async, [&entry] { return Synthesise(entry); });
+        ++ahead_;
+    } catch (const std::system_error&) {
+        // No thread to spare: the clip is made when it first plays, as it would be unasked.
+    }
+}
+
+void ClipLibrary::PickUp(Entry& entry, bool wait) {
+    if (!entry.ahead.valid()) return;
+    if (!wait && entry.ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::shared_ptr<const PcmClip> clip = entry.ahead.get();
+    --ahead_;
+    entry.made = clip;
+    if (entry.effect() || entry.wanted) entry.held = clip;
+}
+
 std::shared_ptr<const PcmClip> ClipLibrary::Get(std::string_view name) {
     Entry* entry = Find(name);
     if (!entry) {
@@ -73,13 +111,45 @@ std::shared_ptr<const PcmClip> ClipLibrary::Get(std::string_view name) {
             Debug::LogWarning("Sound: no clip named '" + std::string(name) + "', playing nothing");
         return nullptr;
     }
-    if (!entry->clip) {
-        auto clip = std::make_shared<PcmClip>();
-        clip->name = entry->name;
-        clip->samples = entry->synthesise();
-        entry->clip = std::move(clip);
+    if (std::shared_ptr<const PcmClip> made = entry->made.lock()) return made;
+    // Asked for at the frame it plays: the samples are the same whether the worker got there first or not.
+    PickUp(*entry, true);
+    std::shared_ptr<const PcmClip> clip = entry->made.lock();
+    if (!clip) {
+        clip = Synthesise(*entry);
+        entry->made = clip;
+        if (entry->effect() || entry->wanted) entry->held = clip;
     }
-    return entry->clip;
+    return clip;
+}
+
+void ClipLibrary::Hold(const std::vector<std::string_view>& names) {
+    // Asked every frame, nearly always for the same clips: nothing to do unless they changed
+    // or a worker has something to hand over.
+    if (ahead_ == 0 && std::equal(names.begin(), names.end(), heldNames_.begin(), heldNames_.end())) return;
+    heldNames_.assign(names.begin(), names.end());
+    for (Entry& e : entries_) e.wanted = false;
+    for (std::string_view name : names)
+        if (Entry* e = Find(name)) e->wanted = true;
+    for (Entry& e : entries_) {
+        PickUp(e, false);
+        if (e.wanted) {
+            if (!e.held) e.held = e.made.lock();
+            if (!e.held) StartAhead(e);
+        } else if (!e.effect()) {
+            e.held.reset();
+        }
+    }
+}
+
+void ClipLibrary::PrefetchEffects() {
+    for (Entry& e : entries_)
+        if (e.effect()) StartAhead(e);
+}
+
+bool ClipLibrary::IsMade(std::string_view name) const {
+    const Entry* entry = Find(name);
+    return entry && !entry->made.expired();
 }
 
 double ClipLibrary::Length(std::string_view name) const {

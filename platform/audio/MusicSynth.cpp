@@ -73,9 +73,13 @@ MusicSynth::MusicSynth(const MusicTheme& theme) : theme_(theme), out_(FramesFor(
 
 std::vector<float> MusicSynth::Render() {
     if (out_.empty()) return {};
+    // A note recurs only within its part: each part's notes go once the part is laid down.
     AddChords();
+    notes_.clear();
     AddBass();
+    notes_.clear();
     AddMelody();
+    notes_.clear();
     AddDrums();
     NormalizePeak(out_, kMusicPeak);
     return std::move(out_);

@@ -12,6 +12,7 @@
 namespace wt {
 
 SoundSystem::SoundSystem(bool useDevice) {
+    clips_.PrefetchEffects();
     if (useDevice && !output_.Open(mixer_))
         Debug::LogWarning("Sound: no audio device, playing silently (" + output_.error() + ")");
 }
@@ -20,6 +21,7 @@ void SoundSystem::Render() {
     // Current() would add a system while the engine walks its list; no model yet means nothing plays.
     AudioMixer* model = Engine::current().GetSystem<AudioMixer>();
     if (!output_.isOpen()) AdvanceSilently();
+    if (model) HoldClips(*model);
     if (model) Prefetch(*model);
     AudioOutput::Lock lock(output_);
     Follow(model);
@@ -30,6 +32,15 @@ void SoundSystem::AdvanceSilently() {
     const double whole = std::floor(pendingFrames_);
     pendingFrames_ -= whole;
     mixer_.Advance(static_cast<std::size_t>(whole));
+}
+
+// A source's clip, and what the game loaded ahead, is made on a worker as soon as it is known.
+void SoundSystem::HoldClips(const AudioMixer& model) {
+    for (AudioSource* source : model.sources())
+        if (!source->clip.empty()) held_.push_back(source->clip.name);
+    for (const std::string& name : model.loadedAudioData()) held_.push_back(name);
+    clips_.Hold(held_);
+    held_.clear();
 }
 
 // Synthesising a clip takes milliseconds; it must not happen while the audio thread waits.

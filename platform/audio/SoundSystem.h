@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "AudioOutput.h"
@@ -35,12 +36,14 @@ public:
 
 private:
     void AdvanceSilently();
+    void HoldClips(const AudioMixer& model);
     void Prefetch(AudioMixer& model);
     void Follow(AudioMixer* model);
     // The follower of source, moved to place; a new one when it had none.
     SourceFollower& FollowerAt(std::size_t place, AudioSource& source);
 
     ClipLibrary clips_;
+    std::vector<std::string_view> held_; // only within HoldClips
     VoiceMixer mixer_;
     std::vector<SourceFollower> followers_;
     double pendingFrames_ = 0; // the fraction of a frame not yet moved on

@@ -33,4 +33,11 @@ void AudioMixer::Add(AudioSource& source) {
 
 void AudioMixer::Remove(AudioSource& source) { std::erase(sources_, &source); }
 
+void AudioMixer::LoadAudioData(const AudioClip& clip) {
+    if (!clip.empty() && std::find(loaded_.begin(), loaded_.end(), clip.name) == loaded_.end())
+        loaded_.push_back(clip.name);
+}
+
+void AudioMixer::UnloadAudioData(const AudioClip& clip) { std::erase(loaded_, clip.name); }
+
 } // namespace wt

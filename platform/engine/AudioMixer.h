@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "AudioClip.h"
 
 #include "EngineSystem.h"
 #include "UnitFloat.h"
@@ -27,12 +30,19 @@ public:
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
 
+    // Clips the game will play soon: the backend makes their samples ahead and keeps them
+    // until they are unloaded, so that playing one never waits for it. Loading twice keeps one.
+    void LoadAudioData(const AudioClip& clip);
+    void UnloadAudioData(const AudioClip& clip);
+    const std::vector<std::string>& loadedAudioData() const { return loaded_; }
+
 private:
     UnitFloat volume_ = 1;
     bool paused_ = false;
     double pausedAt_ = 0;    // game time the pause began
     double pausedTotal_ = 0; // game time spent paused before that
     std::vector<AudioSource*> sources_;
+    std::vector<std::string> loaded_;
 };
 
 } // namespace wt

@@ -14,16 +14,26 @@
 namespace wt {
 namespace {
 
-std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const Template>, std::less<>> cache;
-    return cache;
+using Key = std::string;
+
+// Templates someone still holds: a template is read again once its last holder lets go,
+// so a level's parsed content goes as soon as the level is built.
+std::map<Key, std::weak_ptr<const Template>, std::less<>>& Held() {
+    static std::map<Key, std::weak_ptr<const Template>, std::less<>> held;
+    return held;
 }
 
-using Key = std::string;
+std::shared_ptr<const Template> HeldTemplate(const Key& key) {
+    auto it = Held().find(key);
+    if (it == Held().end()) return nullptr;
+    if (auto t = it->second.lock()) return t;
+    Held().erase(it);
+    return nullptr;
+}
 
 Key KeyOf(std::string_view path) { return Engine::current().options().assetsDir.string() + "|" + std::string(path); }
 
-// Templates being read on worker threads. Only the main thread touches this map and the cache.
+// Templates being read on worker threads. Only the main thread touches this map and Held().
 std::map<Key, std::future<nlohmann::json>, std::less<>>& Reading() {
     static std::map<Key, std::future<nlohmann::json>, std::less<>> reading;
     return reading;
@@ -51,9 +61,8 @@ GameObject* Place(std::shared_ptr<GameObject> object, GameObject* parent) {
 } // namespace
 
 std::shared_ptr<const Template> Resources::Load(std::string_view path) {
-    auto& cache = Cache();
     const Key key = KeyOf(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto held = HeldTemplate(key)) return held;
     std::future<nlohmann::json> ahead;
     if (auto it = Reading().find(key); it != Reading().end()) {
         ahead = std::move(it->second);
@@ -64,7 +73,7 @@ std::shared_ptr<const Template> Resources::Load(std::string_view path) {
                                   ? ahead.get()
                                   : ContentLoader(Engine::current().options().assetsDir).ReadFile(std::string(path));
         auto t = std::make_shared<Template>(Template{std::string(path), std::move(root)});
-        cache[key] = t;
+        Held()[key] = t;
         return t;
     } catch (const ContentError& e) {
         Debug::LogError(std::string("Resources.Load: ") + e.what());
@@ -74,7 +83,7 @@ std::shared_ptr<const Template> Resources::Load(std::string_view path) {
 
 void Resources::Prefetch(std::string_view path) {
     const Key key = KeyOf(path);
-    if (Cache().count(key) != 0 || Reading().count(key) != 0) return;
+    if (HeldTemplate(key) || Reading().count(key) != 0) return;
     // The worker reads files and parses text only: no engine state, no logging.
     Reading().emplace(
         key, std::async(std::launch::async, [assets = Engine::current().options().assetsDir, file = std::string(path)] {
@@ -83,12 +92,16 @@ void Resources::Prefetch(std::string_view path) {
 }
 
 void Resources::UnloadUnusedAssets() {
-    auto& cache = Cache();
-    for (auto& [key, t] : cache) {
-        std::size_t bytes = t->root.dump().size();
-        Engine::current().heap().Keep(std::move(t), bytes);
+    for (auto& [key, ahead] : Reading()) {
+        try {
+            auto root = std::make_shared<const nlohmann::json>(ahead.get());
+            const std::size_t bytes = root->dump().size();
+            Engine::current().heap().Keep(std::move(root), bytes);
+        } catch (const ContentError&) {
+            // Nobody asked for it: its error is nobody's either.
+        }
     }
-    cache.clear();
+    Reading().clear();
 }
 
 GameObject* Instantiate(const Template& original, GameObject* parent) {

@@ -21,12 +21,14 @@ struct Template {
 
 class Resources {
 public:
-    // The template at path, read once and cached; null (error logged) when missing or bad.
+    // The template at path; null (error logged) when missing or bad. While anyone holds the
+    // answer, Load gives the same one; once nobody does, it is freed and read again when asked.
     // A template being read ahead is waited for: the same answer, however far the read got.
     static std::shared_ptr<const Template> Load(std::string_view path);
     // Starts reading and parsing the template on a worker thread, for a Load a few frames on;
-    // nothing when it is cached or on its way already. Errors wait for that Load.
+    // nothing when it is held or on its way already. Errors wait for that Load.
     static void Prefetch(std::string_view path);
+    // Read-aheads nobody loaded join the heap's pool, to be freed by its next collection.
     static void UnloadUnusedAssets();
 };
 

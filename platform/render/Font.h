@@ -26,7 +26,9 @@ public:
     float descent() const { return descent_; } // negative: below the baseline
     float lineHeight() const { return lineHeight_; }
     int atlasSize() const { return atlasSize_; }
+    // Empty once taken: the atlas is wanted only until it is on the GPU.
     const std::vector<std::uint8_t>& atlas() const { return atlas_; }
+    std::vector<std::uint8_t> TakeAtlas() { return std::move(atlas_); }
 
 private:
     int pixelSize_ = 0;

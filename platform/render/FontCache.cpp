@@ -53,9 +53,12 @@ const Font* FontCache::Get(int pixelSize) {
 
 const Texture* FontCache::AtlasOf(const Font& font) {
     auto& texture = atlases_[&font];
-    if (!texture)
-        texture = std::make_unique<Texture>(font.atlasSize(), font.atlasSize(), Texture::Format::Coverage,
-                                            font.atlas().data());
+    if (texture) return texture.get();
+    // The driver keeps its own copy; a large size's atlas is megabytes that would stay twice.
+    auto own = fonts_.find(font.pixelSize());
+    const bool ours = own != fonts_.end() && own->second.get() == &font;
+    const std::vector<std::uint8_t> pixels = ours ? own->second->TakeAtlas() : font.atlas();
+    texture = std::make_unique<Texture>(font.atlasSize(), font.atlasSize(), Texture::Format::Coverage, pixels.data());
     return texture.get();
 }
 

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace wt {
@@ -119,7 +123,8 @@ TEST(ClipLibrary, MusicThemesAreInTheirKeysLoopCleanlyAndDiffer) {
     std::vector<std::array<double, 12>> chromas;
     for (const Theme& t : themes) {
         SCOPED_TRACE(t.name);
-        const std::vector<float>& s = library.Get(t.name)->samples;
+        const auto clip = library.Get(t.name);
+        const std::vector<float>& s = clip->samples;
         const std::array<double, 12> chroma = Chroma(s);
 
         const int third = t.minor ? 3 : 4;
@@ -146,6 +151,44 @@ TEST(ClipLibrary, MusicThemesAreInTheirKeysLoopCleanlyAndDiffer) {
         }
         chromas.push_back(chroma);
     }
+}
+
+TEST(ClipLibrary, MusicNobodyHoldsGoesAndIsMadeAgainTheSameWhileEffectsStay) {
+    ClipLibrary library;
+    auto music = library.Get("menuMusic");
+    const std::vector<float> first = music->samples;
+    std::weak_ptr<const PcmClip> made = music;
+    library.Get("coin");
+    music.reset();
+    EXPECT_TRUE(made.expired());
+    EXPECT_FALSE(library.IsMade("menuMusic"));
+    EXPECT_TRUE(library.IsMade("coin")) << "effects are kept";
+    EXPECT_EQ(library.Get("menuMusic")->samples, first);
+}
+
+TEST(ClipLibrary, AHeldClipIsMadeAheadTheSameAsOnTheSpotAndGoesWhenLetGo) {
+    ClipLibrary ahead;
+    ClipLibrary onTheSpot;
+    const std::vector<std::string_view> held = {"gameplay_music_2"};
+    ahead.Hold(held);
+    EXPECT_FALSE(ahead.IsMade("gameplayMusic3"));
+    for (int i = 0; i < 5000 && !ahead.IsMade("gameplayMusic2"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ahead.Hold(held);
+    }
+    ASSERT_TRUE(ahead.IsMade("gameplayMusic2")) << "picked up from the worker without being asked for";
+    std::weak_ptr<const PcmClip> made = ahead.Get("gameplayMusic2");
+    EXPECT_FALSE(made.expired()) << "kept while held";
+    EXPECT_EQ(ahead.Get("gameplayMusic2")->samples, onTheSpot.Get("gameplayMusic2")->samples);
+    ahead.Hold({});
+    EXPECT_TRUE(made.expired());
+
+    // Asked for while the worker may still run: waited for, the same samples.
+    ahead.Hold({"cutsceneMusic"});
+    EXPECT_EQ(ahead.Get("cutsceneMusic")->samples, onTheSpot.Get("cutsceneMusic")->samples);
+    // Effects made ahead are what a plain Get makes.
+    ahead.PrefetchEffects();
+    EXPECT_EQ(ahead.Get("horn")->samples, onTheSpot.Get("horn")->samples);
 }
 
 } // namespace

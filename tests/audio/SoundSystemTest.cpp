@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 #include "AudioWorld.h"
 #include "audio/EffectSynth.h"
@@ -17,7 +19,8 @@ class SoundSystemTest : public AudioWorld {
 protected:
     // RMS of the clip's own samples over the frames a mix window covers.
     double ClipRms(const char* name, std::size_t from, std::size_t frames) {
-        const auto& samples = sound().clips().Get(name)->samples;
+        const auto clip = sound().clips().Get(name);
+        const auto& samples = clip->samples;
         double sum = 0;
         for (std::size_t i = from; i < from + frames; ++i) sum += double(samples[i]) * samples[i];
         return std::sqrt(sum / frames);
@@ -59,6 +62,25 @@ TEST_F(SoundSystemTest, LoopingSourceIsHeardAtItsVolumeUnderTheMasterVolume) {
     music->Play();
     StepSeconds(2.5 * music->clip.length);
     EXPECT_GT(SettledRms(), 0.05) << "a looping clip plays on past its length";
+}
+
+TEST_F(SoundSystemTest, ASourcesMusicIsMadeAheadAndGoesOnceNoSourceHasItAndItsVoiceEnded) {
+    AudioSource* music = MakeSource("cutsceneMusic", true);
+    for (int i = 0; i < 5000 && !sound().clips().IsMade("cutsceneMusic"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    ASSERT_TRUE(sound().clips().IsMade("cutsceneMusic")) << "made while the source waits to play";
+    EXPECT_EQ(sound().voiceCount(), 0u);
+    music->Play();
+    Step();
+    EXPECT_EQ(sound().voiceCount(), 1u);
+    Destroy(&music->gameObject());
+    Step();
+    EXPECT_TRUE(sound().clips().IsMade("cutsceneMusic")) << "its voice is still fading out";
+    Step(2);
+    EXPECT_EQ(sound().voiceCount(), 0u);
+    EXPECT_FALSE(sound().clips().IsMade("cutsceneMusic"));
 }
 
 TEST_F(SoundSystemTest, OneShotsOverlapAndEndAfterTheirLength) {

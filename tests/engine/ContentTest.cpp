@@ -333,6 +333,35 @@ TEST_F(ContentTest, TemplatesLoadOnceAndInstantiateWherePlaced) {
     EXPECT_EQ(Rig::awakened, 4);
 }
 
+TEST_F(ContentTest, ATemplateNobodyHoldsIsFreedAndReadAgainWhenAsked) {
+    std::shared_ptr<const Template> crate = Resources::Load("Props/Crate");
+    ASSERT_TRUE(crate);
+    std::weak_ptr<const Template> first = crate;
+    ASSERT_TRUE(Instantiate(*crate));
+    crate.reset();
+    EXPECT_TRUE(first.expired()) << "the copy in the scene does not keep its template";
+
+    // Changed on disk since: the new read shows it, and copies as the first did.
+    WriteAsset("Props/Crate", R"({"name": "Crate", "position": [0, 2, 0]})");
+    crate = Resources::Load("Props/Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->root, ContentLoader(assetsDir()).ReadFile("Props/Crate"));
+    GameObject* again = Instantiate(*crate);
+    ASSERT_TRUE(again);
+    ExpectNear(again->transform().position(), {0, 2, 0});
+
+    // Read ahead once nobody holds it: a fresh read, which the next Loads answer.
+    std::weak_ptr<const Template> second = crate;
+    crate.reset();
+    EXPECT_TRUE(second.expired());
+    WriteAsset("Props/Crate", kCrate);
+    Resources::Prefetch("Props/Crate");
+    crate = Resources::Load("Props/Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->root, ContentLoader(assetsDir()).ReadFile("Props/Crate"));
+    EXPECT_EQ(Resources::Load("Props/Crate"), crate);
+}
+
 TEST_F(ContentTest, ABadTemplateIsRefusedWithoutLeavingAnything) {
     EXPECT_EQ(Resources::Load("Props/Missing"), nullptr);
     EXPECT_TRUE(LogContains("Props/Missing: no such content file", LogType::Error));

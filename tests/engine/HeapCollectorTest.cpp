@@ -24,9 +24,9 @@ TEST_F(HeapCollectorTest, DestroyedObjectsWaitInThePoolUntilCollected) {
     EXPECT_GE(heap.pendingCount(), 1u);
     EXPECT_FALSE(memory.expired()) << "destroyed, but its memory is the collector's to free";
 
-    // Released content joins the pool too.
+    // Released content joins the pool too: a read-ahead nobody loaded.
     WriteAsset("Props/Rock", R"({"name": "Rock"})");
-    ASSERT_TRUE(Resources::Load("Props/Rock"));
+    Resources::Prefetch("Props/Rock");
     const std::size_t withObjects = heap.usedBytes();
     Resources::UnloadUnusedAssets();
     EXPECT_GT(heap.usedBytes(), withObjects);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "GameWorld.h"
+#include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "game/AudioFader.h"
@@ -41,6 +42,17 @@ TEST_F(AudioTest, GameplayClipsPlayInTurnAndWrap) {
     }
     EXPECT_EQ(played,
               (std::vector<std::string>{"gameplayMusic1", "gameplayMusic2", "gameplayMusic3", "gameplayMusic1"}));
+}
+
+TEST_F(AudioTest, TheMenuMusicAndTheNextGameplayClipAreLoadedAhead) {
+    AudioManager& audio = Manager();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(AudioMixer::Current().loadedAudioData(), (Names{"menuMusic", "gameplayMusic1"}));
+    audio.PlayMusicClip();
+    EXPECT_EQ(AudioMixer::Current().loadedAudioData(), (Names{"menuMusic", "gameplayMusic2"}));
+    audio.PlayMusicClip();
+    audio.PlayMusicClip();
+    EXPECT_EQ(AudioMixer::Current().loadedAudioData(), (Names{"menuMusic", "gameplayMusic1"})) << "wraps";
 }
 
 TEST_F(AudioTest, TheManagerSurvivesSceneLoadsAndASecondOneStaysUnused) {
