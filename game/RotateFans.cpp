@@ -12,11 +12,19 @@ void RotateFans::Describe(TypeBuilder<RotateFans>& t) {
 
 void RotateFans::Update() {
     const float degrees = rotationSpeed * Time::deltaTime();
-    switch (rotationAxis) {
-    case RotationAxis::X: transform().Rotate(Vector3::right(), degrees); break;
-    case RotationAxis::y: transform().Rotate(Vector3::up(), degrees); break;
-    case RotationAxis::Z: transform().Rotate(Vector3::forward(), degrees); break;
+    if (degrees != turnDegrees_ || rotationAxis != turnAxis_) {
+        Vector3 axis;
+        switch (rotationAxis) {
+        case RotationAxis::X: axis = Vector3::right(); break;
+        case RotationAxis::y: axis = Vector3::up(); break;
+        case RotationAxis::Z: axis = Vector3::forward(); break;
+        default: return; // not an axis: no turn
+        }
+        turn_ = Quaternion::AngleAxis(degrees, axis);
+        turnDegrees_ = degrees;
+        turnAxis_ = rotationAxis;
     }
+    transform().SetLocalRotation(transform().localRotation() * turn_);
 }
 
 } // namespace wt
