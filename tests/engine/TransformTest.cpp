@@ -39,18 +39,45 @@ TEST_F(TransformTest, AKeptWorldPoseFollowsEveryChangeAlongItsParents) {
     crate->transform().SetLocalPosition({0.5f, 0.5f, -2});
     trailer->transform().SetPosition({-10, 0, 0});
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-        {"the root moved", [&] { ground->transform().SetPosition({4, 0, -1}); }},
-        {"the root turned", [&] { ground->transform().SetLocalEulerAngles({0, 90, 0}); }},
-        {"the parent grew", [&] { truck->transform().SetLocalScale({2, 2, 2}); }},
-        {"the parent rotated", [&] { truck->transform().Rotate({0, 0, 1}, 30); }},
-        {"it moved itself", [&] { crate->transform().SetLocalPosition({1, 0, 0}); }},
+        {"the root moved",
+         [&] {
+             ground->transform().SetPosition({4, 0, -1});
+         }},
+        {"the root turned",
+         [&] {
+             ground->transform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"the parent grew",
+         [&] {
+             truck->transform().SetLocalScale({2, 2, 2});
+         }},
+        {"the parent rotated",
+         [&] {
+             truck->transform().Rotate({0, 0, 1}, 30);
+         }},
+        {"it moved itself",
+         [&] {
+             crate->transform().SetLocalPosition({1, 0, 0});
+         }},
         {"it changed parent", [&] { crate->SetParent(trailer, false); }},
-        {"its new parent moved", [&] { trailer->transform().SetPosition({-10, 3, 7}); }},
-        {"its old parent moved", [&] { truck->transform().SetPosition({50, 0, 0}); }},
+        {"its new parent moved",
+         [&] {
+             trailer->transform().SetPosition({-10, 3, 7});
+         }},
+        {"its old parent moved",
+         [&] {
+             truck->transform().SetPosition({50, 0, 0});
+         }},
         {"its parent's root was put under another", [&] { trailer->SetParent(ground, true); }},
-        {"the new grandparent moved", [&] { ground->transform().SetPosition({0, -5, 0}); }},
+        {"the new grandparent moved",
+         [&] {
+             ground->transform().SetPosition({0, -5, 0});
+         }},
         {"it became a root", [&] { crate->SetParent(nullptr, true); }},
-        {"its old root moved", [&] { ground->transform().SetPosition({9, 9, 9}); }},
+        {"its old root moved",
+         [&] {
+             ground->transform().SetPosition({9, 9, 9});
+         }},
     };
     for (const auto& [what, change] : changes) {
         (void)crate->transform().position(); // the kept pose is now the one before the change
