@@ -12,4 +12,15 @@ void AutopilotRoute::Describe(TypeBuilder<AutopilotRoute>& t) {
 
 Vector3 AutopilotRoute::WorldPoint(std::size_t index) const { return transform().TransformPoint(points.at(index)); }
 
+const std::vector<Vector3>& AutopilotRoute::WorldPoints() const {
+    const std::uint64_t revision = transform().chainRevision();
+    if (revision != worldAt_ || points != worldFrom_) {
+        world_.clear();
+        for (Vector3 p : points) world_.push_back(transform().TransformPoint(p));
+        worldFrom_ = points;
+        worldAt_ = revision;
+    }
+    return world_;
+}
+
 } // namespace wt
