@@ -65,7 +65,12 @@ void VehicleController::Describe(TypeBuilder<VehicleController>& t) {
 
 Rigidbody* VehicleController::rigidbody() const {
     if (Rigidbody* rb = body.get()) return rb;
-    return GetComponent<Rigidbody>();
+    // Asked many times a frame; the object's components change only with the live revision.
+    if (foundAt_ != GameObject::liveRevision() || !found_) {
+        found_ = GetComponent<Rigidbody>();
+        foundAt_ = GameObject::liveRevision();
+    }
+    return found_.get();
 }
 
 float VehicleController::SteerShare(float kmh, float lockDegrees, float wheelBase) {

@@ -137,6 +137,8 @@ private:
     bool warnedDriveType_ = false;
     std::function<ResetPoints()> resetPoints_;
     std::vector<WheelCommand> commands_;
+    mutable Ref<Rigidbody> found_; // the object's own body, looked up at foundAt_
+    mutable std::uint64_t foundAt_ = 0;
 };
 
 } // namespace wt
