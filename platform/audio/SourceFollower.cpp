@@ -42,8 +42,12 @@ bool SourceFollower::ClipFresh(const AudioSource& source) const {
 }
 
 void SourceFollower::FollowClip(AudioSource& source, bool masterPaused, ClipLibrary& clips, VoiceMixer& mixer) {
-    const double position = source.time();
     const bool sounding = ClipSounding(source);
+    if (!sounding && !clipSounding_) { // silent before and now: most sources, most frames
+        playCount_ = source.playCount();
+        return;
+    }
+    const double position = source.time();
     const VoiceMixer::Settings settings{source.effectiveVolume(), source.pitch, source.loop,
                                         source.isPaused() || masterPaused};
     if (sounding) {
@@ -62,10 +66,12 @@ void SourceFollower::FollowClip(AudioSource& source, bool masterPaused, ClipLibr
 }
 
 void SourceFollower::FollowShots(AudioSource& source, bool masterPaused, ClipLibrary& clips, VoiceMixer& mixer) {
+    const std::vector<AudioSource::OneShot>& active = source.activeOneShots();
+    if (active.empty() && shots_.empty()) return;
     const float volume = source.effectiveVolume();
     const bool held = source.isPaused() || masterPaused;
     std::vector<Shot> kept;
-    for (const AudioSource::OneShot& shot : source.activeOneShots()) {
+    for (const AudioSource::OneShot& shot : active) {
         const VoiceMixer::Settings settings{volume * shot.volumeScale, source.pitch, false, held};
         auto known = std::find_if(shots_.begin(), shots_.end(),
                                   [&](const Shot& s) { return s.voice != 0 && s.serial == shot.serial; });
