@@ -1,5 +1,8 @@
 #include "RotateFans.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -12,7 +15,9 @@ void RotateFans::Describe(TypeBuilder<RotateFans>& t) {
 
 void RotateFans::Update() {
     const float degrees = rotationSpeed * Time::deltaTime();
-    if (degrees != turnDegrees_ || rotationAxis != turnAxis_) {
+    // Bit for bit, so that -0 and 0 keep their own turns.
+    if (std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(turnDegrees_) ||
+        rotationAxis != turnAxis_) {
         Vector3 axis;
         switch (rotationAxis) {
         case RotationAxis::X: axis = Vector3::right(); break;
