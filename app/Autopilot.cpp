@@ -281,14 +281,14 @@ AutopilotRoute* Autopilot::Route() {
     return route_.get();
 }
 
-std::size_t Autopilot::Locate(const AutopilotRoute& route, float x, float z, bool anywhere) const {
+std::size_t Autopilot::Locate(const std::vector<Vector3>& route, float x, float z, bool anywhere) const {
     // Near where it was, unless the jeep jumped (a reset): then the nearest point anywhere.
     const std::size_t lo = anywhere ? 0 : (progress_ > 3 ? progress_ - 3 : 0);
     const std::size_t hi = anywhere ? route.size() : std::min(route.size(), progress_ + 12);
     std::size_t best = lo;
     float bestDistance = 1e30f;
     for (std::size_t i = lo; i < hi; ++i) {
-        const Vector3 p = route.WorldPoint(i);
+        const Vector3 p = route[i];
         const float d = (p.x - x) * (p.x - x) + (p.z - z) * (p.z - z);
         if (d < bestDistance) {
             bestDistance = d;
@@ -309,19 +309,20 @@ void Autopilot::Drive(JeepController& jeep, VehicleController& vehicle) {
     const bool jumped = std::hypot(p.x - lastX_, p.z - lastZ_) > 15;
     lastX_ = p.x;
     lastZ_ = p.z;
-    progress_ = Locate(*route, p.x, p.z, jumped);
+    const std::vector<Vector3>& points = route->WorldPoints();
+    progress_ = Locate(points, p.x, p.z, jumped);
 
     const float kmh = vehicle.speed();
     const float mps = std::max(0.0f, kmh) / 3.6f;
     const float lookAhead = kLookAheadBase + kLookAheadPerMps * mps;
 
     // The aim point: lookAhead metres along the route from the point nearest the jeep.
-    Vector3 aim = route->WorldPoint(progress_);
+    Vector3 aim = points.at(progress_);
     float walked = 0;
     std::size_t i = progress_;
-    while (i + 1 < route->size() && walked < lookAhead) {
-        walked += Vector3::Distance(route->WorldPoint(i), route->WorldPoint(i + 1));
-        aim = route->WorldPoint(++i);
+    while (i + 1 < points.size() && walked < lookAhead) {
+        walked += Vector3::Distance(points[i], points[i + 1]);
+        aim = points[++i];
     }
     const float dx = aim.x - p.x, dz = aim.z - p.z;
     const float alpha = BearingTo(t, dx, dz);
@@ -333,12 +334,12 @@ void Autopilot::Drive(JeepController& jeep, VehicleController& vehicle) {
 
     // Slower through the bends ahead, and when the jeep points away from the road.
     float bend = 0;
-    Vector3 prev = route->WorldPoint(progress_);
+    Vector3 prev = points[progress_];
     float prevHeading = 0;
     bool first = true;
     walked = 0;
-    for (std::size_t k = progress_ + 1; k < route->size() && walked < 30; ++k) {
-        const Vector3 q = route->WorldPoint(k);
+    for (std::size_t k = progress_ + 1; k < points.size() && walked < 30; ++k) {
+        const Vector3 q = points[k];
         const float heading = std::atan2(q.x - prev.x, q.z - prev.z);
         if (!first) {
             float turn = std::fabs(heading - prevHeading);

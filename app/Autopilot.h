@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/EngineSystem.h"
 #include "engine/Ref.h"
+#include "engine/Vector3.h"
 #include "AutopilotLook.h"
 #include "AutopilotOverlays.h"
 #include "LiveScan.h"
@@ -80,7 +82,7 @@ private:
     // Back in the menu with a story played and more to go: the levels once more.
     void NextStory();
     AutopilotRoute* Route();
-    std::size_t Locate(const AutopilotRoute& route, float x, float z, bool anywhere) const;
+    std::size_t Locate(const std::vector<Vector3>& route, float x, float z, bool anywhere) const;
 
     MenuAutopilot menu_; // splash, menu, mode selection, cutscene and level selection
     AutopilotOverlays overlays_;

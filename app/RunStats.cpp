@@ -22,7 +22,13 @@ void RunStats::EndFrame() {
 void RunStats::WatchLevelComplete() {
     bool shown = false;
     if (UIManager* ui = UIManager::instance.get(); ui && ui->levelCompleteUI) {
-        auto* screen = ui->levelCompleteUI->GetComponent<LevelComplete>();
+        GameObject* object = ui->levelCompleteUI.get();
+        if (object != screenObject_ || screenAt_ != GameObject::liveRevision() || !screen_) {
+            screen_ = object->GetComponent<LevelComplete>();
+            screenObject_ = object;
+            screenAt_ = GameObject::liveRevision();
+        }
+        LevelComplete* screen = screen_.get();
         shown = screen && screen->completeButtons && screen->completeButtons->activeInHierarchy();
     }
     if (shown && !buttonsShown_) ++levelsCompleted_;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
 #include "engine/EngineSystem.h"
+#include "engine/Ref.h"
 
 namespace wt {
 
+class GameObject;
 class LevelComplete;
 
 // Watches the run as a spectator would: a level counts as completed when its
@@ -31,6 +34,11 @@ private:
     int resets_ = 0;
     bool buttonsShown_ = false;
     bool resetPending_ = false;
+    // The level-complete screen's component, looked up again when the screen object or the live
+    // objects change.
+    const GameObject* screenObject_ = nullptr;
+    std::uint64_t screenAt_ = 0;
+    Ref<LevelComplete> screen_;
 };
 
 } // namespace wt

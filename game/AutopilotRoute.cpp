@@ -1,5 +1,7 @@
 #include "AutopilotRoute.h"
 
+#include <cstring>
+
 #include "engine/GameObject.h"
 
 namespace wt {
@@ -11,5 +13,20 @@ void AutopilotRoute::Describe(TypeBuilder<AutopilotRoute>& t) {
 }
 
 Vector3 AutopilotRoute::WorldPoint(std::size_t index) const { return transform().TransformPoint(points.at(index)); }
+
+const std::vector<Vector3>& AutopilotRoute::WorldPoints() const {
+    const std::uint64_t revision = transform().chainRevision();
+    // Bit for bit: the same bits transform to the same point, and it is a plain compare of memory.
+    const bool same =
+        points.size() == worldFrom_.size() &&
+        (points.empty() || std::memcmp(points.data(), worldFrom_.data(), points.size() * sizeof(Vector3)) == 0);
+    if (revision != worldAt_ || !same) {
+        world_.clear();
+        for (Vector3 p : points) world_.push_back(transform().TransformPoint(p));
+        worldFrom_ = points;
+        worldAt_ = revision;
+    }
+    return world_;
+}
 
 } // namespace wt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -19,7 +20,15 @@ public:
     static void Describe(TypeBuilder<AutopilotRoute>& t);
 
     Vector3 WorldPoint(std::size_t index) const;
+    // Every point in world space, kept while the route's transform chain and its points stand
+    // still: the autopilot reads dozens of them every frame.
+    const std::vector<Vector3>& WorldPoints() const;
     std::size_t size() const { return points.size(); }
+
+private:
+    mutable std::vector<Vector3> world_;
+    mutable std::vector<Vector3> worldFrom_; // the points world_ was made from
+    mutable std::uint64_t worldAt_ = 0;      // the chain revision it was made at
 };
 
 } // namespace wt

@@ -45,8 +45,10 @@ float CheckpointGuide::Bearing(Vector3 from, Vector3 heading, Vector3 to) {
 GuideTarget* CheckpointGuide::Pick(const std::vector<Ref<GuideTarget>>& targets) {
     GuideTarget* best = nullptr;
     for (const Ref<GuideTarget>& t : targets) {
-        if (!t || !t->available() || (t->isWaymark() && !Leads(*t, targets))) continue;
-        if (!best || t->order < best->order) best = t.get();
+        // Order first: a waymark's lead is a walk of every target, asked only of one that would win.
+        if (!t || (best && t->order >= best->order)) continue;
+        if (!t->available() || (t->isWaymark() && !Leads(*t, targets))) continue;
+        best = t.get();
     }
     return best;
 }

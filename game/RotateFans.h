@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Quaternion.h"
 #include "engine/TypeBuilder.h"
 
 namespace wt {
@@ -16,6 +17,12 @@ public:
     static void Describe(TypeBuilder<RotateFans>& t);
 
     void Update() override;
+
+private:
+    // The last frame's turn: the same speed and frame time give the same one, every frame.
+    Quaternion turn_;
+    float turnDegrees_ = 0;
+    RotationAxis turnAxis_ = RotationAxis::X;
 };
 
 } // namespace wt

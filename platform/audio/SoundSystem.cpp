@@ -22,9 +22,9 @@ void SoundSystem::Render() {
     AudioMixer* model = Engine::current().GetSystem<AudioMixer>();
     if (!output_.isOpen()) AdvanceSilently();
     if (model) HoldClips(*model);
-    if (model) Prefetch(*model);
+    const std::size_t sources = model ? Match(*model) : 0;
     AudioOutput::Lock lock(output_);
-    Follow(model);
+    Follow(model, sources);
 }
 
 void SoundSystem::AdvanceSilently() {
@@ -44,21 +44,17 @@ void SoundSystem::HoldClips(const AudioMixer& model) {
 }
 
 // Synthesising a clip takes milliseconds; it must not happen while the audio thread waits.
-void SoundSystem::Prefetch(AudioMixer& model) {
-    for (AudioSource* source : model.sources()) {
-        if (!source->isPlaying()) continue;
-        if (!source->clip.empty()) clips_.Get(source->clip.name);
-        for (const AudioSource::OneShot& shot : source->activeOneShots()) clips_.Get(shot.clip.name);
-    }
+std::size_t SoundSystem::Match(AudioMixer& model) {
+    std::size_t placed = 0;
+    for (AudioSource* source : model.sources()) FollowerAt(placed++, *source).Prepare(*source, clips_);
+    return placed;
 }
 
-void SoundSystem::Follow(AudioMixer* model) {
-    std::size_t placed = 0;
-    if (model)
-        for (AudioSource* source : model->sources())
-            FollowerAt(placed++, *source).Follow(*source, model->paused(), clips_, mixer_);
-    for (std::size_t i = placed; i < followers_.size(); ++i) followers_[i].Release(mixer_);
-    followers_.erase(followers_.begin() + static_cast<std::ptrdiff_t>(placed), followers_.end());
+void SoundSystem::Follow(AudioMixer* model, std::size_t sources) {
+    for (std::size_t i = 0; i < sources; ++i)
+        followers_[i].Follow(*model->sources()[i], model->paused(), clips_, mixer_);
+    for (std::size_t i = sources; i < followers_.size(); ++i) followers_[i].Release(mixer_);
+    followers_.erase(followers_.begin() + static_cast<std::ptrdiff_t>(sources), followers_.end());
 }
 
 // Followers are kept in the order of the sources, so the search for a source's follower

@@ -37,8 +37,9 @@ public:
 private:
     void AdvanceSilently();
     void HoldClips(const AudioMixer& model);
-    void Prefetch(AudioMixer& model);
-    void Follow(AudioMixer* model);
+    // Puts a follower at each source's place; returns how many sources there are.
+    std::size_t Match(AudioMixer& model);
+    void Follow(AudioMixer* model, std::size_t sources);
     // The follower of source, moved to place; a new one when it had none.
     SourceFollower& FollowerAt(std::size_t place, AudioSource& source);
 

@@ -22,6 +22,9 @@ public:
 
     // The same live source (a new one at a freed address is not).
     bool Follows(const AudioSource& source) const;
+    // Synthesises what the next Follow will start, so that it is ready before the audio thread
+    // is held: a clip played afresh, a one-shot not yet heard. What already sounds needs nothing.
+    void Prepare(AudioSource& source, ClipLibrary& clips) const;
     // masterPaused: the listener's pause.
     void Follow(AudioSource& source, bool masterPaused, ClipLibrary& clips, VoiceMixer& mixer);
     void Release(VoiceMixer& mixer);
@@ -33,6 +36,8 @@ private:
         VoiceMixer::VoiceId voice;
     };
 
+    bool ClipSounding(const AudioSource& source) const;
+    bool ClipFresh(const AudioSource& source) const;
     void FollowClip(AudioSource& source, bool masterPaused, ClipLibrary& clips, VoiceMixer& mixer);
     void FollowShots(AudioSource& source, bool masterPaused, ClipLibrary& clips, VoiceMixer& mixer);
 

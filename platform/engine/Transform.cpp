@@ -41,34 +41,37 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_.SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-Transform::Pose Transform::WorldPose() const {
-    Transform* p = parent();
-    if (!p) return {localPosition_, localRotation_, localScale_};
-    const Pose up = p->WorldPose();
-    return {up.position + up.rotation * Vector3::Scale(up.scale, localPosition_), up.rotation * localRotation_,
-            Vector3::Scale(up.scale, localScale_)};
+const Transform::Pose& Transform::WorldPose() const {
+    RefreshPose();
+    return pose_;
 }
 
-Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+std::uint64_t Transform::RefreshPose() const {
+    const Transform* p = parent();
+    const std::uint64_t chain = p ? std::max(p->RefreshPose(), revision_) : revision_;
+    if (chain == poseRevision_) return chain;
+    if (p) {
+        const Pose& up = p->pose_;
+        pose_ = {up.position + up.rotation * Vector3::Scale(up.scale, localPosition_), up.rotation * localRotation_,
+                 Vector3::Scale(up.scale, localScale_)};
+    } else {
+        pose_ = {localPosition_, localRotation_, localScale_};
+    }
+    poseRevision_ = chain;
+    return chain;
 }
+
+Vector3 Transform::position() const { return WorldPose().position; }
 
 void Transform::GetPositionAndRotation(Vector3& position, Quaternion& rotation) const {
-    const Pose pose = WorldPose();
+    const Pose& pose = WorldPose();
     position = pose.position;
     rotation = pose.rotation;
 }
 
-Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return WorldPose().rotation; }
 
-Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::lossyScale() const { return WorldPose().scale; }
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
@@ -94,12 +97,12 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Pose pose = WorldPose();
+    const Pose& pose = WorldPose();
     return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Pose pose = WorldPose();
+    const Pose& pose = WorldPose();
     return Vector3::Scale(Inverse(pose.scale), pose.rotation.inverse() * (world - pose.position));
 }
 

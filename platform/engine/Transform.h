@@ -83,16 +83,20 @@ private:
         Quaternion rotation;
         Vector3 scale;
     };
-    // Position, rotation and lossy scale together: each on its own walks the parents
-    // again for every level, which made deep objects cost the square of their depth.
-    Pose WorldPose() const;
+    // Position, rotation and lossy scale together, kept from the last call until something
+    // along the parents changes: most objects are read many times a frame and move at most once.
+    const Pose& WorldPose() const;
+    // Brings the kept pose of this transform and its parents up to date; returns the chain's revision.
+    std::uint64_t RefreshPose() const;
 
     static inline std::uint64_t clock_ = 0;
     static inline std::uint64_t watchedClock_ = 0;
 
     GameObject& owner_;
     std::uint64_t revision_ = ++clock_;
-    int watchers_ = 0; // placed static colliders here and below
+    int watchers_ = 0;                       // placed static colliders here and below
+    mutable std::uint64_t poseRevision_ = 0; // the chain revision pose_ was computed at
+    mutable Pose pose_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -21,6 +21,7 @@ public:
     Renderer& renderer() { return renderer_; }
 
     void Render() override {
+        if (!renderer_.hasWindow()) return; // headless: nothing to draw, not even the clock to read
         DrawClock::Scope drawing;
         renderer_.DrawFrame();
     }

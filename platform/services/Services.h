@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -16,17 +17,25 @@ public:
     template <class T>
     static void Install(std::shared_ptr<T> service) {
         table()[std::type_index(typeid(T))] = std::move(service);
+        ++generation_;
     }
 
-    // The installed service, or the default one installed now.
+    // The installed service, or the default one installed now. Scripts ask for a service every
+    // frame: the answer is kept per type until the table changes.
     template <class T>
     static T& Get() {
-        std::shared_ptr<T> found = Find<T>();
-        if (!found) {
-            found = T::CreateDefault();
-            Install<T>(found);
+        static std::uint64_t keptAt = 0;
+        static T* kept = nullptr;
+        if (keptAt != generation_ || !kept) {
+            std::shared_ptr<T> found = Find<T>();
+            if (!found) {
+                found = T::CreateDefault();
+                Install<T>(found);
+            }
+            kept = found.get();
+            keptAt = generation_;
         }
-        return *found;
+        return *kept;
     }
 
     template <class T>
@@ -36,9 +45,13 @@ public:
     }
 
     // Forgets every installed service (a fresh start in tests).
-    static void Reset() { table().clear(); }
+    static void Reset() {
+        table().clear();
+        ++generation_;
+    }
 
 private:
+    static inline std::uint64_t generation_ = 1; // moves with every change of the table
     static std::map<std::type_index, std::shared_ptr<void>>& table();
 };
 

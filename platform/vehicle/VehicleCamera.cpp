@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <cmath>
 #include <numbers>
 
@@ -145,9 +144,10 @@ bool VehicleCamera::BodyBounds(const Rigidbody* body, Box& box) {
     return true;
 }
 
-bool VehicleCamera::TrailerBounds(Box& box) const {
-    GameObject* towed = trailer.get();
-    return towed && towed->activeInHierarchy() && BodyBounds(towed->GetComponent<Rigidbody>(), box);
+const Rigidbody* VehicleCamera::TowedBody() const { return trailer ? trailer->GetComponent<Rigidbody>() : nullptr; }
+
+bool VehicleCamera::TrailerBounds(const Rigidbody* towed, Box& box) const {
+    return towed && trailer->activeInHierarchy() && BodyBounds(towed, box);
 }
 
 void VehicleCamera::FrameTrailer(const Box& box, Vector3 base, Vector3 look, float& wantDistance,
@@ -155,10 +155,11 @@ void VehicleCamera::FrameTrailer(const Box& box, Vector3 base, Vector3 look, flo
     const Vector3 margin{pullInMargin, pullInMargin, pullInMargin};
     const Vector3 sight = base + Vector3::up() * lookHeight;
     const float halfCone = std::clamp(viewAngle, 1.0f, 170.0f) * 0.5f / kDegrees;
-    std::vector<Vector3> corners;
+    std::array<Vector3, 16> corners; // the trailer's and the vehicle's: no allocation a frame
+    std::size_t cornerCount = 0;
     auto addCorners = [&](const Box& b) {
         for (int i = 0; i < 8; ++i)
-            corners.push_back({i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z});
+            corners[cornerCount++] = {i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
     };
     addCorners(box);
     // The look point sits between the two, so the vehicle itself must be kept in the cone too.
@@ -167,7 +168,7 @@ void VehicleCamera::FrameTrailer(const Box& box, Vector3 base, Vector3 look, flo
         const Vector3 eye = base + Back() * d + Vector3::up() * h;
         if (SegmentMeetsBox(eye, sight, box.min - margin, box.max + margin)) return false;
         const Vector3 view = (look - eye).normalized();
-        return std::all_of(corners.begin(), corners.end(), [&](Vector3 c) {
+        return std::all_of(corners.begin(), corners.begin() + cornerCount, [&](Vector3 c) {
             return std::acos(std::clamp(Vector3::Dot((c - eye).normalized(), view), -1.0f, 1.0f)) <= halfCone;
         });
     };
@@ -181,13 +182,12 @@ void VehicleCamera::FrameTrailer(const Box& box, Vector3 base, Vector3 look, flo
     }
 }
 
-Vector3 VehicleCamera::PullIn(Vector3 pivot, Vector3 wanted, float dt) {
+Vector3 VehicleCamera::PullIn(Vector3 pivot, Vector3 wanted, float dt, const Rigidbody* towed) {
     const Vector3 ray = wanted - pivot;
     const float length = ray.magnitude();
     PhysicsWorld* world = PhysicsWorld::Find();
     if (!world || length < 1e-3f) return wanted;
     const VehicleController* vehicle = target.get();
-    const Rigidbody* towed = trailer ? trailer->GetComponent<Rigidbody>() : nullptr;
     float clear = 1;
     RaycastHit hit;
     if (world->RaycastPast(pivot, ray, length + pullInMargin, hit, vehicle ? vehicle->rigidbody() : nullptr, towed))
@@ -197,11 +197,10 @@ Vector3 VehicleCamera::PullIn(Vector3 pivot, Vector3 wanted, float dt) {
     return pivot + ray * reach_;
 }
 
-Vector3 VehicleCamera::KeepAboveGround(Vector3 place) const {
+Vector3 VehicleCamera::KeepAboveGround(Vector3 place, const Rigidbody* towed) const {
     PhysicsWorld* world = PhysicsWorld::Find();
     if (!world) return place;
     const VehicleController* vehicle = target.get();
-    const Rigidbody* towed = trailer ? trailer->GetComponent<Rigidbody>() : nullptr;
     // Straight down from the camera: the pull-in keeps it out of solids, and a ray from higher up
     // would set it on top of a canopy it stands under.
     const Vector3 from{place.x, place.y + kGroundProbe, place.z};
@@ -238,7 +237,8 @@ void VehicleCamera::LateUpdate() {
 
     Vector3 look = LookPoint(*vehicle, dt);
     float wantDistance = distance + SpeedDistance(*vehicle), wantHeight = height;
-    if (Box box; TrailerBounds(box)) {
+    const Rigidbody* towed = TowedBody();
+    if (Box box; TrailerBounds(towed, box)) {
         // Aiming between the vehicle and what it tows frames both from nearer. The tow comes and
         // goes behind a cutscene or a fade, so the look point may move at once.
         look = Vector3::Lerp(look, (box.min + box.max) * 0.5f, kTrailerLook);
@@ -253,7 +253,7 @@ void VehicleCamera::LateUpdate() {
     }
     const Vector3 pivot = base + Vector3::up() * lookHeight;
     const Vector3 wanted = base + Back() * distanceNow_ + Vector3::up() * heightNow_;
-    transform().SetPosition(KeepAboveGround(PullIn(pivot, wanted, dt)));
+    transform().SetPosition(KeepAboveGround(PullIn(pivot, wanted, dt, towed), towed));
     transform().LookAt(look);
 }
 

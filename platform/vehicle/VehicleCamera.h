@@ -55,11 +55,13 @@ private:
     void FollowHeading(float heading, float dt);
     static bool BodyBounds(const Rigidbody* body, Box& box); // world axes; false without solids
     // The trailer's solid bounds; false while it is inactive or has none.
-    bool TrailerBounds(Box& box) const;
+    // What it tows, if anything: its body, looked up once a frame.
+    const Rigidbody* TowedBody() const;
+    bool TrailerBounds(const Rigidbody* towed, Box& box) const;
     // Distance and height at which the trailer is in view and clear of the sight line.
     void FrameTrailer(const Box& box, Vector3 pivot, Vector3 look, float& wantDistance, float& wantHeight) const;
-    Vector3 PullIn(Vector3 pivot, Vector3 wanted, float dt);
-    Vector3 KeepAboveGround(Vector3 place) const;
+    Vector3 PullIn(Vector3 pivot, Vector3 wanted, float dt, const Rigidbody* towed);
+    Vector3 KeepAboveGround(Vector3 place, const Rigidbody* towed) const;
     void Snap(const VehicleController& vehicle);
     static float Heading(const Transform& t, float fallback);
 

@@ -1,6 +1,7 @@
 #include "VehicleController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -65,7 +66,12 @@ void VehicleController::Describe(TypeBuilder<VehicleController>& t) {
 
 Rigidbody* VehicleController::rigidbody() const {
     if (Rigidbody* rb = body.get()) return rb;
-    return GetComponent<Rigidbody>();
+    // Asked many times a frame; the object's components change only with the live revision.
+    if (foundAt_ != GameObject::liveRevision() || !found_) {
+        found_ = GetComponent<Rigidbody>();
+        foundAt_ = GameObject::liveRevision();
+    }
+    return found_.get();
 }
 
 float VehicleController::SteerShare(float kmh, float lockDegrees, float wheelBase) {
@@ -334,14 +340,21 @@ void VehicleController::PlaceWheelModels() {
     if (!vehicle_) return;
     const int n = std::min(static_cast<int>(wheels.size()), vehicle_->getNumWheels());
     const Transform& t = transform();
+    if (steerTurns_.size() < static_cast<std::size_t>(n)) steerTurns_.resize(n);
     for (int i = 0; i < n; ++i) {
         GameObject* model = wheels[i].model.get();
         if (!model) continue;
         const btWheelInfo& info = vehicle_->getWheelInfo(i);
         // From the suspension and spin alone, so the wheels follow the interpolated body.
         Vector3 local = wheels[i].position - Vector3::up() * static_cast<float>(info.m_raycastInfo.m_suspensionLength);
-        Quaternion turn = Quaternion::AngleAxis(static_cast<float>(info.m_steering) * kDegrees, Vector3::up()) *
-                          Quaternion::AngleAxis(static_cast<float>(info.m_rotation) * kDegrees, Vector3::right());
+        SteerTurn& steer = steerTurns_[i];
+        const float steerDegrees = static_cast<float>(info.m_steering) * kDegrees;
+        // Bit for bit, so that -0 and 0 keep their own turns.
+        if (!steer.known || std::bit_cast<std::uint32_t>(steer.degrees) != std::bit_cast<std::uint32_t>(steerDegrees)) {
+            steer = {true, steerDegrees, Quaternion::AngleAxis(steerDegrees, Vector3::up())};
+        }
+        Quaternion turn =
+            steer.turn * Quaternion::AngleAxis(static_cast<float>(info.m_rotation) * kDegrees, Vector3::right());
         model->transform().SetPositionAndRotation(t.TransformPoint(local), t.rotation() * turn);
     }
 }

@@ -9,6 +9,7 @@
 #include "ResetPoints.h"
 #include "WheelSetup.h"
 #include "engine/Component.h"
+#include "engine/Quaternion.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
 #include "physics/Rigidbody.h"
@@ -108,6 +109,12 @@ private:
         float engine = 0; // N
         float brake = 0;  // N
     };
+    // A wheel model's steering turn, kept while its angle stays: most frames it does.
+    struct SteerTurn {
+        bool known = false;
+        float degrees = 0;
+        Quaternion turn;
+    };
 
     bool Ready();
     void Build(Rigidbody& rb);
@@ -137,6 +144,9 @@ private:
     bool warnedDriveType_ = false;
     std::function<ResetPoints()> resetPoints_;
     std::vector<WheelCommand> commands_;
+    std::vector<SteerTurn> steerTurns_;
+    mutable Ref<Rigidbody> found_; // the object's own body, looked up at foundAt_
+    mutable std::uint64_t foundAt_ = 0;
 };
 
 } // namespace wt

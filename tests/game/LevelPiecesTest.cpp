@@ -1,4 +1,5 @@
 #include "GameWorld.h"
+#include "game/AutopilotRoute.h"
 #include "game/ParticleEffect.h"
 
 namespace wt {
@@ -23,6 +24,24 @@ TEST_F(LevelPiecesTest, AParticleBurstShowsItsSparksForItsDurationAndPutsThemBac
     EXPECT_FALSE(spark->activeSelf());
     EXPECT_EQ(spark->transform().localPosition().x, 1.0f);
     EXPECT_EQ(spark->transform().localScale().x, 1.0f);
+}
+
+// The route's world points are kept between frames: a move of its level, or new points,
+// must show in the next read.
+TEST_F(LevelPiecesTest, ARoutesKeptWorldPointsFollowItsLevelAndItsPoints) {
+    GameObject* level = MakeObject("Level");
+    auto* route = MakeObject("Route", level)->AddComponent<AutopilotRoute>();
+    route->points = {{0, 0, 0}, {0, 0, 10}};
+    level->transform().SetPosition({5, 0, 0});
+    EXPECT_EQ(route->WorldPoints().back(), (Vector3{5, 0, 10}));
+    level->transform().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_EQ(route->WorldPoints().back(), route->WorldPoint(1)) << "the level turned";
+    EXPECT_NEAR(route->WorldPoints().back().x, 15, 1e-4f);
+    route->points[1] = {0, 0, 20};
+    EXPECT_EQ(route->WorldPoints().back(), route->WorldPoint(1)) << "a point moved in place";
+    route->points.push_back({0, 0, 30});
+    ASSERT_EQ(route->WorldPoints().size(), 3u) << "a point was added";
+    EXPECT_EQ(route->WorldPoints()[2], route->WorldPoint(2));
 }
 
 } // namespace

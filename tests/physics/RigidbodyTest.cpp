@@ -227,6 +227,10 @@ TEST_F(RigidbodyTest, AStaticColliderFollowsEveryMoveAlongItsParents) {
     EXPECT_TRUE(postAt(-3, 30)) << "its new parent moved";
     gate->transform().SetPosition({-5, 0, 0});
     EXPECT_TRUE(postAt(-3, 30)) << "its old parent moved: it stays";
+    GameObject* yard = MakeObject("Yard");
+    elsewhere->SetParent(yard, false);
+    yard->transform().SetPosition({0, 0, 10});
+    EXPECT_TRUE(postAt(-3, 40)) << "its parent went under another object, which moved";
 }
 
 TEST_F(RigidbodyTest, BadShapeDataIsLoggedAndKeepsWhatIsUsable) {
