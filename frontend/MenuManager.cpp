@@ -111,6 +111,8 @@ Sequence MenuManager::ScreenChange(int index) {
         co_return;
     }
     for (std::size_t i = 0; i < allScreen.size(); ++i) SetActive(allScreen[i], static_cast<int>(i) == index);
+    // On the way to a level: it is read while the player chooses.
+    if (index == kModeSelectionScreen || index == kLevelSelectionScreen) GameManager::PrefetchFurthestUnlocked();
 }
 
 void MenuManager::UpdatCash() {

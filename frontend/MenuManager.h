@@ -49,6 +49,7 @@ public:
     Ref<GameObject> noCash;
     std::vector<CarSelection> carSelection;
 
+    static constexpr int kModeSelectionScreen = 1;
     static constexpr int kLevelSelectionScreen = 3;
     static constexpr int kAdScreen = 6;
     static constexpr int kOverViewScreen = 8;

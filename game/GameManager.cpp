@@ -79,6 +79,12 @@ void GameManager::PrefetchLevel(int level, int car) {
     Resources::Prefetch(JeepTemplate(car));
 }
 
+void GameManager::PrefetchAfterCompleting(int level) {
+    if (level < kLastLevel) PrefetchLevel(level + 1, GameData::CurrentCarNo());
+}
+
+void GameManager::PrefetchFurthestUnlocked() { PrefetchLevel(GameData::UnlockLevel(), GameData::CurrentCarNo()); }
+
 bool GameManager::SpawnLevel(int level) {
     auto levelTemplate = Resources::Load(LevelTemplate(level));
     return levelTemplate && Instantiate(*levelTemplate);
