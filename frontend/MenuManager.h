@@ -53,6 +53,7 @@ public:
     static constexpr int kLevelSelectionScreen = 3;
     static constexpr int kAdScreen = 6;
     static constexpr int kOverViewScreen = 8;
+    static constexpr int kLoadingGameplayScreen = 9;
     static constexpr double kAdScreenSeconds = 3;
 
     static void Describe(TypeBuilder<MenuManager>& t);
@@ -105,6 +106,7 @@ public:
 
 private:
     Sequence ScreenChange(int index);
+    void ReadAheadSceneOf(int loadingScreen) const;
 
     Garage garage_{*this};
 };

@@ -17,6 +17,11 @@ void Splash::Describe(TypeBuilder<Splash>& t) {
     t.Method("ShowMrec", &Splash::ShowMrec);
 }
 
+void Splash::ReadAheadSceneOf(const GameObject* loadingScreen) {
+    if (const Splash* loading = loadingScreen ? loadingScreen->GetComponent<Splash>() : nullptr)
+        SceneManager::ReadAhead(loading->sceneName);
+}
+
 void Splash::OnEnable() {
     Time::SetTimeScale(1);
     FillBar();

@@ -26,6 +26,9 @@ public:
     static constexpr float kReadyProgress = 0.9f; // the engine's held progress, as a float
 
     static void Describe(TypeBuilder<Splash>& t);
+    // Starts parsing the scene a loading screen (an object with a Splash) leads to, while the
+    // screens before it still show; nothing when the object is not a loading screen.
+    static void ReadAheadSceneOf(const GameObject* loadingScreen);
 
     bool loadingFillerCompleted() const { return loadingFillerCompleted_; }
     const std::shared_ptr<AsyncOperation>& pendingLoad() const { return load_; }
