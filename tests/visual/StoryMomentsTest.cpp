@@ -44,11 +44,7 @@ std::vector<Chroma> TerrainChromas() {
         for (const json& child : level["children"])
             for (const json& c : child.value("components", json::array()))
                 if (c["type"] == "Terrain") {
-                    std::vector<float> rgb;
-                    if (c["colors"].is_string())
-                        rgb = codec::NumbersInText(c["colors"], 3, "terrain colours");
-                    else
-                        for (const json& col : c["colors"]) rgb.insert(rgb.end(), col.begin(), col.end());
+                    const std::vector<float> rgb = codec::NumbersInText(c["colors"], 3, "terrain colours");
                     for (std::size_t i = 0; i < rgb.size(); i += 3 * 7)
                         out.push_back(ChromaOf(rgb[i], rgb[i + 1], rgb[i + 2]));
                 }
