@@ -8,6 +8,7 @@
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
+#include "engine/FieldCodec.h"
 #include "physics/CollisionGroups.h"
 
 namespace wt {
@@ -125,7 +126,9 @@ void RawLevelWorld::AddObjects(const nlohmann::json& object, const Pose& parent)
 void RawLevelWorld::AddTerrain(const nlohmann::json& component, const Pose& pose) {
     const int columns = component.at("columns").get<int>(), rows = component.at("rows").get<int>();
     const float cell = component.at("cellSize").get<float>();
-    heights_.push_back(component.at("heights").get<std::vector<float>>());
+    const nlohmann::json& samples = component.at("heights");
+    heights_.push_back(samples.is_string() ? codec::NumbersInText(samples.get<std::string>(), 1, "terrain heights")
+                                           : samples.get<std::vector<float>>());
     const auto& h = heights_.back();
     if (h.size() != static_cast<std::size_t>(columns) * rows)
         throw std::runtime_error("terrain heights do not fill the grid");

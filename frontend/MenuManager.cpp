@@ -1,5 +1,6 @@
 #include "MenuManager.h"
 
+#include "Splash.h"
 #include "StoreLinks.h"
 #include "game/AdHooks.h"
 #include "config/RemoteConfig.h"
@@ -111,6 +112,14 @@ Sequence MenuManager::ScreenChange(int index) {
         co_return;
     }
     for (std::size_t i = 0; i < allScreen.size(); ++i) SetActive(allScreen[i], static_cast<int>(i) == index);
+    // On the way to the cutscene or a level: what comes next is read while the player chooses.
+    if (index == kModeSelectionScreen) ReadAheadSceneOf(kOverViewScreen);
+    if (index == kLevelSelectionScreen) ReadAheadSceneOf(kLoadingGameplayScreen);
+    if (index == kModeSelectionScreen || index == kLevelSelectionScreen) GameManager::PrefetchFurthestUnlocked();
+}
+
+void MenuManager::ReadAheadSceneOf(int loadingScreen) const {
+    if (loadingScreen < static_cast<int>(allScreen.size())) Splash::ReadAheadSceneOf(allScreen[loadingScreen].get());
 }
 
 void MenuManager::UpdatCash() {

@@ -49,9 +49,11 @@ public:
     Ref<GameObject> noCash;
     std::vector<CarSelection> carSelection;
 
+    static constexpr int kModeSelectionScreen = 1;
     static constexpr int kLevelSelectionScreen = 3;
     static constexpr int kAdScreen = 6;
     static constexpr int kOverViewScreen = 8;
+    static constexpr int kLoadingGameplayScreen = 9;
     static constexpr double kAdScreenSeconds = 3;
 
     static void Describe(TypeBuilder<MenuManager>& t);
@@ -104,6 +106,7 @@ public:
 
 private:
     Sequence ScreenChange(int index);
+    void ReadAheadSceneOf(int loadingScreen) const;
 
     Garage garage_{*this};
 };

@@ -1,5 +1,6 @@
 #include "ModeSelectCutScene.h"
 
+#include "Splash.h"
 #include "game/AdHooks.h"
 #include "game/ActiveState.h"
 #include "game/AudioManager.h"
@@ -26,6 +27,7 @@ void ModeSelectCutScene::Describe(TypeBuilder<ModeSelectCutScene>& t) {
 void ModeSelectCutScene::Start() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->StopMusic();
     cameraEnd_ = EventManager::onCameraEnd.Add(this, &ModeSelectCutScene::OnCameraEnd);
+    Splash::ReadAheadSceneOf(loadingMenu.get()); // the cutscene always ends in the menu
     StartCoroutine(Play());
 }
 

@@ -15,6 +15,13 @@ void Splash::Describe(TypeBuilder<Splash>& t) {
     t.Field("isModeSelect", &Splash::isModeSelect);
     t.Field("isSplash", &Splash::isSplash);
     t.Method("ShowMrec", &Splash::ShowMrec);
+    t.Method("ReadAhead", &Splash::ReadAhead);
+}
+
+void Splash::ReadAhead() { SceneManager::ReadAhead(sceneName); }
+
+void Splash::ReadAheadSceneOf(const GameObject* loadingScreen) {
+    if (Splash* loading = loadingScreen ? loadingScreen->GetComponent<Splash>() : nullptr) loading->ReadAhead();
 }
 
 void Splash::OnEnable() {

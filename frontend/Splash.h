@@ -26,6 +26,10 @@ public:
     static constexpr float kReadyProgress = 0.9f; // the engine's held progress, as a float
 
     static void Describe(TypeBuilder<Splash>& t);
+    // Starts parsing the scene this screen leads to while the screens before it still show; game
+    // code reaches it by name, as "ReadAhead". Nothing for an object that is no loading screen.
+    void ReadAhead();
+    static void ReadAheadSceneOf(const GameObject* loadingScreen);
 
     bool loadingFillerCompleted() const { return loadingFillerCompleted_; }
     const std::shared_ptr<AsyncOperation>& pendingLoad() const { return load_; }

@@ -9,6 +9,7 @@
 #include "AdHooks.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "vehicle/ActiveVehicleRegistry.h"
 #include "vehicle/ControlModeSelector.h"
@@ -78,6 +79,20 @@ void GameManager::PrefetchLevel(int level, int car) {
     Resources::Prefetch(LevelTemplate(level));
     Resources::Prefetch(JeepTemplate(car));
 }
+
+void GameManager::PrefetchAfterCompleting(int level) {
+    if (level < kLastLevel) PrefetchLevel(level + 1, GameData::CurrentCarNo());
+    if (const UIManager* ui = UIManager::instance.get())
+        for (GameObject* screen : {ui->loadingMenu.get(), ui->loadingGamePlay.get()}) ReadAheadSceneOf(screen);
+}
+
+void GameManager::ReadAheadSceneOf(GameObject* loadingScreen) {
+    // The loading screens are the front end's: reached through the registry by name.
+    Component* loading = loadingScreen ? loadingScreen->GetComponent("Splash") : nullptr;
+    if (loading && Registry::FindMethod(*loading, "ReadAhead")) Registry::Call(*loading, "ReadAhead", {}, nullptr);
+}
+
+void GameManager::PrefetchFurthestUnlocked() { PrefetchLevel(GameData::UnlockLevel(), GameData::CurrentCarNo()); }
 
 bool GameManager::SpawnLevel(int level) {
     auto levelTemplate = Resources::Load(LevelTemplate(level));

@@ -35,6 +35,11 @@ public:
     // Starts reading the level's and the jeep's templates on worker threads, from the moment a
     // level is chosen until the gameplay scene spawns them.
     static void PrefetchLevel(int level, int car);
+    // The level the player most likely plays next, read while the screens before it show: the one
+    // after the level just completed, or the furthest unlocked one when the menu opens. At the
+    // completion, the scenes of the loading screens (the menu, the next level's gameplay) too.
+    static void PrefetchAfterCompleting(int level);
+    static void PrefetchFurthestUnlocked();
 
     void EngineStart();
     void OnEngineStart();
@@ -71,6 +76,7 @@ private:
     bool SpawnLevel(int level);
     bool SpawnJeep(int level, int car);
     static void StartJeepReset();
+    static void ReadAheadSceneOf(GameObject* loadingScreen);
     // A loading screen is already on its way to a scene. A second one would queue a load
     // that no screen ever lets go, and every later load would wait behind it.
     static bool LoadingShown();

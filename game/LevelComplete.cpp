@@ -4,6 +4,7 @@
 
 #include "ActiveState.h"
 #include "GameData.h"
+#include "GameManager.h"
 #include "config/AdConstants.h"
 #include "AdHooks.h"
 #include "engine/Debug.h"
@@ -42,6 +43,7 @@ void LevelComplete::CompleteLevel() {
     const int unlocked = GameData::UnlockLevel();
     // Replaying an older level unlocks nothing; the last level unlocks nothing further.
     if (unlocked <= kLastLevel - 1 && GameData::CurrentLevelNo() >= unlocked) GameData::UnlockLevel(unlocked + 1);
+    GameManager::PrefetchAfterCompleting(GameData::CurrentLevelNo());
     StartCoroutine(CountCoins());
     LevelComplete_Event();
 }

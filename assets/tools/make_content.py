@@ -300,6 +300,12 @@ def base_height(c, x, z):
     return 6.0 + c["hills"] * (h + 1.4) / 2.8 + 14.0 * smoothstep(0.8, 1.0, edge)
 
 
+def number_text(values):
+    # A terrain's samples as one text of numbers: a JSON list of 30,000 numbers is slow to parse and
+    # large in memory; each number is written as the list would write it.
+    return " ".join(json.dumps(v) for v in values)
+
+
 def terrain(c, road):
     heights, fractions, colors = [], [], []
     for j in range(RES):
@@ -317,10 +323,12 @@ def terrain(c, road):
                 g = mix(c["low"], c["high"], smoothstep(4, 24, h))
                 # The drawn track lies on top; the ground beside it is a shoulder, half dirt, so the track's edge shows.
                 col = mix(mix(c["road"], g, 0.45), g, smoothstep(ROAD_HALF - 0.5, ROAD_HALF + 2.5, d))
-            colors.append([round(v, 3) for v in col])
+            colors.extend(round(v, 3) for v in col)
     return obj("Terrain", (ORIGIN, 0, ORIGIN), components=[
-        {"type": "Terrain", "resolution": RES, "size": [MAP, TERRAIN_TOP, MAP], "heights": fractions, "colors": colors},
-        {"type": "TerrainCollider", "heights": heights, "columns": RES, "rows": RES, "cellSize": CELL, "friction": 0.9}])
+        {"type": "Terrain", "resolution": RES, "size": [MAP, TERRAIN_TOP, MAP], "heights": number_text(fractions),
+         "colors": number_text(colors)},
+        {"type": "TerrainCollider", "heights": number_text(heights), "columns": RES, "rows": RES, "cellSize": CELL,
+         "friction": 0.9}])
 
 
 def lake_depth(x, z):

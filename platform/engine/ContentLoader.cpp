@@ -38,11 +38,18 @@ std::string Where(const std::string& file, const std::string& objectPath) {
     return file + ": object '" + objectPath + "': ";
 }
 
+// The value under key, or null: one lookup where contains and [] take two.
+const nlohmann::json* Member(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
 template <class T>
 void ReadOptional(const nlohmann::json& j, const char* key, T& out) {
-    if (!j.contains(key)) return;
+    const nlohmann::json* value = Member(j, key);
+    if (!value) return;
     try {
-        FieldCodec<T>::Read(out, j[key], FileRefResolver({}));
+        FieldCodec<T>::Read(out, *value, FileRefResolver({}));
     } catch (const ContentError& e) {
         throw ContentError(std::string(key) + ": " + e.what());
     }
@@ -73,6 +80,7 @@ void ApplyObjectFields(GameObject& o, const nlohmann::json& j) {
 
 struct ContentLoader::Pending {
     Component* component;
+    const TypeInfo* type; // looked up once for all the component's fields
     const nlohmann::json* fields;
     std::string objectPath;
 };
@@ -100,18 +108,21 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
                                                       const std::string& parentPath, std::vector<Pending>& pending,
                                                       int depth) const {
     if (!j.is_object()) throw ContentError(file + ": an object must be a JSON object");
-    const std::string unnamed = parentPath.empty() ? "?" : parentPath + "/?";
-    if (!j.contains("name") && !j.contains("template")) throw ContentError(Where(file, unnamed) + "has no name");
-    if (j.contains("name") && !j["name"].is_string())
-        throw ContentError(Where(file, unnamed) + "a name must be a text");
-    std::string name = j.value("name", std::string());
+    const nlohmann::json* nameJson = Member(j, "name");
+    const nlohmann::json* templateName = Member(j, "template");
+    if (!nameJson || !nameJson->is_string()) {
+        const std::string unnamed = parentPath.empty() ? "?" : parentPath + "/?";
+        if (nameJson) throw ContentError(Where(file, unnamed) + "a name must be a text");
+        if (!templateName) throw ContentError(Where(file, unnamed) + "has no name");
+    }
+    std::string name = nameJson ? nameJson->get<std::string>() : std::string();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
 
     std::shared_ptr<GameObject> object;
-    if (j.contains("template")) {
-        if (!j["template"].is_string()) throw ContentError(Where(file, path) + "template must be a path");
+    if (templateName) {
+        if (!templateName->is_string()) throw ContentError(Where(file, path) + "template must be a path");
         if (depth >= kMaxTemplateDepth) throw ContentError(Where(file, path) + "templates nest too deep");
-        std::string templatePath = j["template"].get<std::string>();
+        std::string templatePath = templateName->get<std::string>();
         // Pending fields point into this JSON: it must outlive ApplyFields.
         nlohmann::json templateJson;
         try {
@@ -123,7 +134,7 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
         std::vector<Pending> inner;
         object = CreateTree(templateJson, templatePath, "", inner, depth + 1);
         ApplyFields(inner, {object}, templatePath);
-        if (j.contains("name")) object->SetName(name);
+        if (nameJson) object->SetName(name);
         path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
     } else {
         object = GameObject::CreateDetached(name);
@@ -135,23 +146,24 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
         throw ContentError(Where(file, path) + e.what());
     }
 
-    if (j.contains("components")) {
-        if (!j["components"].is_array()) throw ContentError(Where(file, path) + "components must be a list");
-        for (const auto& cj : j["components"]) {
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+    if (const nlohmann::json* components = Member(j, "components")) {
+        if (!components->is_array()) throw ContentError(Where(file, path) + "components must be a list");
+        for (const auto& cj : *components) {
+            const nlohmann::json* typeName = cj.is_object() ? Member(cj, "type") : nullptr;
+            if (!typeName || !typeName->is_string())
                 throw ContentError(Where(file, path) + "a component needs a \"type\"");
-            std::string type = cj["type"].get<std::string>();
+            const std::string& type = typeName->get_ref<const std::string&>();
             const TypeInfo* info = Registry::Find(type);
             if (!info || !info->create)
                 throw ContentError(Where(file, path) + "unknown component '" + type +
                                    "'; check the spelling, or register the class in its library's Register*Types");
             Component* c = object->AddComponent(info->create());
-            pending.push_back({c, &cj, path});
+            pending.push_back({c, Registry::Of(*c), &cj, path});
         }
     }
-    if (j.contains("children")) {
-        if (!j["children"].is_array()) throw ContentError(Where(file, path) + "children must be a list");
-        for (const auto& child : j["children"]) {
+    if (const nlohmann::json* children = Member(j, "children")) {
+        if (!children->is_array()) throw ContentError(Where(file, path) + "children must be a list");
+        for (const auto& child : *children) {
             auto built = CreateTree(child, file, path, pending, depth);
             built->SetParent(object.get(), false);
         }
@@ -187,14 +199,14 @@ void ContentLoader::ApplyFields(const std::vector<Pending>& pending,
         for (const auto& [key, value] : p.fields->items()) {
             if (key == "type") continue;
             try {
-                Registry::SetField(*p.component, key, value, refs);
+                Registry::SetField(p.type, *p.component, key, value, refs);
             } catch (const ContentError& e) {
                 throw ContentError(Where(file, p.objectPath) + e.what());
             }
         }
     }
     for (const Pending& p : pending) {
-        const TypeInfo* info = Registry::Of(*p.component);
+        const TypeInfo* info = p.type;
         if (!info || !info->check) continue;
         try {
             info->check(*p.component);

@@ -1,5 +1,9 @@
 #include "FieldCodec.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "GameObject.h"
 #include "Registry.h"
 
@@ -17,6 +21,28 @@ std::vector<float> Floats(const nlohmann::json& j, std::size_t min, std::size_t 
         if (!e.is_number()) Fail(what, j);
         out.push_back(e.get<float>());
     }
+    return out;
+}
+
+std::vector<float> NumbersInText(const std::string& text, std::size_t group, const char* what) {
+    std::vector<float> out;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (;;) {
+        while (p != end && *p == ' ') ++p;
+        if (p == end) break;
+        double value = 0;
+        const auto [next, error] = std::from_chars(p, end, value);
+        if (error != std::errc() || !std::isfinite(value) || (next != end && *next != ' '))
+            throw ContentError(std::string("expected ") + what + ", got '" +
+                               std::string(p, std::find(p, end, ' ')).substr(0, 40) + "' at character " +
+                               std::to_string(p - text.data()));
+        out.push_back(static_cast<float>(value)); // as a list's number: a double, then a float
+        p = next;
+    }
+    if (out.size() % group != 0)
+        throw ContentError(std::string("expected ") + what + ", got " + std::to_string(out.size()) +
+                           " numbers, not a whole number of " + std::to_string(group));
     return out;
 }
 

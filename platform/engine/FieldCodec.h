@@ -35,6 +35,10 @@ const TypeInfo& RecordInfo();
 
 namespace codec {
 std::vector<float> Floats(const nlohmann::json& j, std::size_t min, std::size_t max, const char* what);
+// A long run of numbers (a terrain's samples) may be authored as one text, "0.5 1.25 2", which
+// parses many times faster than a JSON list and takes a fraction of its memory. Each number reads
+// as it would in a list; `group` numbers make one element.
+std::vector<float> NumbersInText(const std::string& text, std::size_t group, const char* what);
 GameObject* ResolveObject(const nlohmann::json& j, const RefResolver& refs);
 nlohmann::json WriteRecord(const TypeInfo& info, const void* self);
 void ReadRecord(const TypeInfo& info, void* self, const nlohmann::json& j, const RefResolver& refs);
@@ -158,6 +162,12 @@ struct FieldCodec<std::vector<T>> {
         return out;
     }
     static void Read(std::vector<T>& v, const nlohmann::json& j, const RefResolver& refs) {
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Color>) {
+            if (j.is_string()) {
+                v = NumbersOf(j.get_ref<const std::string&>());
+                return;
+            }
+        }
         if (!j.is_array()) codec::Fail("a list", j);
         std::vector<T> out(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
@@ -168,6 +178,18 @@ struct FieldCodec<std::vector<T>> {
             }
         }
         v = std::move(out);
+    }
+
+private:
+    static std::vector<T> NumbersOf(const std::string& text) {
+        if constexpr (std::is_same_v<T, float>) {
+            return codec::NumbersInText(text, 1, "a list of numbers, or a text of numbers");
+        } else { // colours as r g b, one after the other
+            std::vector<float> f = codec::NumbersInText(text, 3, "a list of colours, or a text of r g b numbers");
+            std::vector<Color> out(f.size() / 3);
+            for (std::size_t i = 0; i < out.size(); ++i) out[i] = {f[3 * i], f[3 * i + 1], f[3 * i + 2], 1.0f};
+            return out;
+        }
     }
 };
 

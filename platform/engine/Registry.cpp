@@ -109,7 +109,11 @@ bool Registry::GetField(Component& c, std::string_view field, nlohmann::json& ou
 }
 
 void Registry::SetField(Component& c, std::string_view field, const nlohmann::json& value, const RefResolver& refs) {
-    const TypeInfo* t = Of(c);
+    SetField(Of(c), c, field, value, refs);
+}
+
+void Registry::SetField(const TypeInfo* t, Component& c, std::string_view field, const nlohmann::json& value,
+                        const RefResolver& refs) {
     const TypeInfo* owner = nullptr;
     const FieldInfo* f = t ? t->FindField(field, &owner) : nullptr;
     if (!f && field == "enabled") {

@@ -67,6 +67,9 @@ public:
     static bool GetField(Component& c, std::string_view field, nlohmann::json& out);
     // Writes a field from authored JSON; throws ContentError on a bad value or name.
     static void SetField(Component& c, std::string_view field, const nlohmann::json& value, const RefResolver& refs);
+    // The same for a component whose type the caller looked up once (Of(c), or null) for many fields.
+    static void SetField(const TypeInfo* type, Component& c, std::string_view field, const nlohmann::json& value,
+                         const RefResolver& refs);
     // Calls an operation; throws ContentError on an unknown name or a wrong argument.
     static void Call(Component& c, std::string_view method, const nlohmann::json& arg, const RefResolver* refs);
 

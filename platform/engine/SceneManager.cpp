@@ -28,7 +28,7 @@ void DestroyRoots(Engine& engine, Scene& scene) {
 
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), active_(std::make_unique<Scene>("Untitled", -1)),
-      survivors_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+      survivors_(std::make_unique<Scene>("DontDestroyOnLoad", -1)), readAhead_(engine.options().assetsDir) {
     const auto& assets = engine.options().assetsDir;
     if (assets.empty() || !std::filesystem::exists(assets / "Scenes.json")) return;
     try {
@@ -65,6 +65,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     SceneManager& s = Engine::current().scenes();
     return s.RequestAsync(s.NameOf(buildIndex));
 }
+
+void SceneManager::ReadAhead(std::string_view name) { Engine::current().scenes().readAhead_.Start(name); }
 
 Scene& SceneManager::GetActiveScene() { return Engine::current().scenes().active(); }
 
@@ -106,10 +108,11 @@ bool SceneManager::Build(AsyncOperation& op) {
     try {
         ContentLoader loader(engine_.options().assetsDir);
         std::string file = "Scenes/" + op.sceneName;
-        nlohmann::json scene = loader.ReadFile(file);
+        nlohmann::json scene = readAhead_.Take(op.sceneName);
         if (!scene.is_object() || !scene.contains("objects"))
             throw ContentError(file + ": a scene needs an \"objects\" list");
         op.built = loader.Build(scene["objects"], file);
+        readAhead_.Free(std::move(scene));
         return true;
     } catch (const ContentError& e) {
         lastError_ = "Scene '" + op.sceneName + "' failed to load: " + e.what();
@@ -130,6 +133,14 @@ void SceneManager::Activate(AsyncOperation& op) {
     active_ = std::make_unique<Scene>(op.sceneName, BuildIndexOf(op.sceneName));
     ++activations_;
     for (auto& root : built) active_->AddRoot(root);
+    readAhead_.DropAllBut(QueuedScenes());
+}
+
+std::vector<std::string> SceneManager::QueuedScenes() const {
+    std::vector<std::string> queued;
+    if (!pendingLoad_.empty()) queued.push_back(pendingLoad_);
+    for (const auto& load : loads_) queued.push_back(load->sceneName);
+    return queued;
 }
 
 bool SceneManager::LoadNow(std::string_view name) {
@@ -141,7 +152,9 @@ bool SceneManager::LoadNow(std::string_view name) {
 }
 
 void SceneManager::Request(std::string_view name) {
-    if (!name.empty()) pendingLoad_ = std::string(name);
+    if (name.empty()) return;
+    pendingLoad_ = std::string(name);
+    readAhead_.Start(name); // parsed while the rest of the frame runs
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(std::string_view name) {
@@ -149,6 +162,7 @@ std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(std::string_view name
     op->sceneName = std::string(name);
     op->buildIndex = BuildIndexOf(name);
     loads_.push_back(op);
+    readAhead_.Start(name); // parsed while the progress frames run
     return op;
 }
 
@@ -172,6 +186,7 @@ void SceneManager::EndFrame() {
 
 void SceneManager::UnloadAll() {
     loads_.clear();
+    readAhead_.DropAllBut({});
     for (Scene* scene : {active_.get(), survivors_.get()}) {
         DestroyRoots(engine_, *scene);
     }

@@ -7,6 +7,7 @@
 
 #include "AsyncOperation.h"
 #include "Scene.h"
+#include "SceneReadAhead.h"
 
 namespace wt {
 
@@ -29,6 +30,9 @@ public:
     // Drops a load that has not activated yet (its built objects go unwoken), so that a
     // held load no longer stands in front of later ones. It then reads done, never activated.
     static void AbandonAsync(const std::shared_ptr<AsyncOperation>& load);
+    // A hint for a load soon: the scene's file is parsed on a worker from now on. A load waits for
+    // it as it would have read it itself; a read-ahead the next activation does not use is dropped.
+    static void ReadAhead(std::string_view name);
     static Scene& GetActiveScene();
     static void DontDestroyOnLoad(GameObject* object);
 
@@ -55,6 +59,7 @@ private:
     bool Build(AsyncOperation& op);
     void Activate(AsyncOperation& op);
     std::string NameOf(int buildIndex) const;
+    std::vector<std::string> QueuedScenes() const;
 
     Engine& engine_;
     std::vector<std::string> buildList_;
@@ -63,6 +68,7 @@ private:
     std::string pendingLoad_;
     std::string lastError_;
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
+    SceneReadAhead readAhead_;
     int activations_ = 0;
 };
 

@@ -51,6 +51,8 @@ public:
     std::vector<Ref<GameObject>> stops;
     Gear gear;
     std::vector<Gear> gears;
+    std::vector<float> samples;
+    std::vector<Color> shades;
     Binding onDone;
     std::vector<Binding> onClick;
 
@@ -76,6 +78,7 @@ public:
         t.Field("tint", &Rig::tint).Field("table", &Rig::table).Field("target", &Rig::target);
         t.Field("partner", &Rig::partner).Field("counts", &Rig::counts).Field("stops", &Rig::stops);
         t.Field("gear", &Rig::gear).Field("gears", &Rig::gears);
+        t.Field("samples", &Rig::samples).Field("shades", &Rig::shades);
         t.Field("onDone", &Rig::onDone).Field("onClick", &Rig::onClick);
         t.Method("Hit", &Rig::Hit).Method("Ping", &Rig::Ping).Method("Say", &Rig::Say);
         t.Method("Point", &Rig::Point);
@@ -204,6 +207,33 @@ TEST_F(ContentTest, ASceneFileBuildsObjectsWithEveryKindOfField) {
     ExpectNear(crate->transform().position(), {9, 0, 0});
 }
 
+// Terrain samples are authored as one text of numbers: each must read exactly as in a list, or
+// photos of the same terrain would differ.
+TEST_F(ContentTest, NumbersAuthoredAsTextReadAsTheSameList) {
+    const std::string numbers = "0.1 2.5 1e-3 7 -0.3333 0.7071067811865476 123456.789";
+    WriteAsset("Scenes/Samples", R"({"objects": [
+        {"name": "List", "components": [{"type": "ContentTestRig",
+          "samples": [)" + std::string("0.1, 2.5, 1e-3, 7, -0.3333, 0.7071067811865476, 123456.789") +
+                                     R"(], "shades": [[1, 0.5, 0.25], [0.1, 0.2, 0.3]]}]},
+        {"name": "Text", "components": [{"type": "ContentTestRig",
+          "samples": ")" + numbers + R"(", "shades": " 1 0.5  0.25 0.1 0.2 0.3 "}]},
+        {"name": "Empty", "components": [{"type": "ContentTestRig", "samples": "", "shades": ""}]}]})");
+    ASSERT_TRUE(engine().scenes().LoadNow("Samples"));
+    const Rig* list = RigAt("List");
+    const Rig* text = RigAt("Text");
+    ASSERT_TRUE(list && text);
+    EXPECT_EQ(text->samples, list->samples);
+    ASSERT_EQ(text->shades.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(text->shades[i].r, list->shades[i].r);
+        EXPECT_EQ(text->shades[i].g, list->shades[i].g);
+        EXPECT_EQ(text->shades[i].b, list->shades[i].b);
+        EXPECT_EQ(text->shades[i].a, 1.0f);
+    }
+    EXPECT_TRUE(RigAt("Empty")->samples.empty());
+    EXPECT_TRUE(RigAt("Empty")->shades.empty());
+}
+
 TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
     WriteAsset("Scenes/Good", R"({"objects": [{"name": "Keeper", "components": [{"type": "ContentTestRig"}]}]})");
     ASSERT_TRUE(engine().scenes().LoadNow("Good"));
@@ -240,6 +270,18 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
         {"wrong field type",
          nested(R"({"type": "ContentTestRig", "whole": "seven"})"),
          {"Scenes/Broken: object 'A/B'", "field 'whole'", "expected a whole number"}},
+        {"a word among numbers",
+         nested(R"({"type": "ContentTestRig", "samples": "1 2 x3 4"})"),
+         {"Scenes/Broken: object 'A/B'", "field 'samples'", "got 'x3' at character 4"}},
+        {"numbers run together",
+         nested(R"({"type": "ContentTestRig", "samples": "1,2"})"),
+         {"field 'samples'", "got '1,2' at character 0"}},
+        {"a number too big",
+         nested(R"({"type": "ContentTestRig", "samples": "1 1e999"})"),
+         {"field 'samples'", "got '1e999'"}},
+        {"colours not in threes",
+         nested(R"({"type": "ContentTestRig", "shades": "1 0 0 1"})"),
+         {"field 'shades'", "got 4 numbers, not a whole number of 3"}},
         {"wrong type inside a list",
          nested(R"({"type": "ContentTestRig", "counts": [1, "x"]})"),
          {"Scenes/Broken: object 'A/B'", "field 'counts'", "[1]"}},

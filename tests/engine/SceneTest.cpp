@@ -182,5 +182,50 @@ TEST_F(SceneTest, AContentErrorLeavesTheCurrentSceneInPlace) {
     EXPECT_EQ(Probe::Transitions(), Lines{});
 }
 
+// Scene files parsed ahead on a worker: a load takes the parse at the frame it always built on,
+// waiting for it when it is still under way, so neither the result nor the errors depend on how
+// far the worker got.
+TEST_F(SceneTest, AReadAheadSceneLoadsAsOneReadInPlace) {
+    for (bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead ? "read ahead" : "read in place");
+        if (readAhead)
+            for (const char* name : {"Broken", "NoSuchScene", "Menu"}) SceneManager::ReadAhead(name);
+        ClearLog();
+        SceneManager::LoadScene("Broken");
+        Step();
+        EXPECT_TRUE(LogContains("Scene 'Broken' failed to load: Scenes/Broken: object 'X': unknown component 'Nope'",
+                                LogType::Error));
+        SceneManager::LoadScene("NoSuchScene");
+        Step();
+        EXPECT_TRUE(LogContains("Scene 'NoSuchScene' failed to load: Scenes/NoSuchScene: no such content file",
+                                LogType::Error));
+        EXPECT_EQ(Active().name(), "Splash");
+
+        SceneManager::LoadScene("Menu"); // asked at once: the load waits for the parse under way
+        Step();
+        EXPECT_EQ(Active().name(), "Menu");
+        EXPECT_EQ(Probe::Transitions(), (Lines{"Splash.OnDisable", "Splash.OnDestroy", "Menu.Awake", "Menu.OnEnable"}));
+        ASSERT_TRUE(engine().scenes().LoadNow("Splash"));
+        Step();
+        Probe::ClearTrace();
+    }
+}
+
+TEST_F(SceneTest, AReadAheadTheNextActivationDoesNotUseIsDropped) {
+    SceneManager::ReadAhead("Garage");
+    SceneManager::ReadAhead("Extra");
+    auto menu = SceneManager::LoadSceneAsync("Menu");
+    auto extra = SceneManager::LoadSceneAsync("Extra"); // still queued when the menu comes: kept
+    Step(4);
+    ASSERT_EQ(Active().name(), "Menu");
+    WriteAsset("Scenes/Garage", OneProbeScene("Changed"));
+    SceneManager::LoadScene("Garage");
+    Step();
+    EXPECT_TRUE(Active().Find("ChangedRoot")) << "read anew, not the parse asked for before the menu came";
+    Step(4);
+    EXPECT_TRUE(extra->isDone);
+    EXPECT_EQ(Active().name(), "Extra");
+}
+
 } // namespace
 } // namespace wt

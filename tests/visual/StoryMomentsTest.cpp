@@ -12,6 +12,7 @@
 
 #include "ProgramRun.h"
 #include "ScratchDir.h"
+#include "engine/FieldCodec.h"
 #include "render/Png.h"
 
 namespace wt::testing {
@@ -42,11 +43,11 @@ std::vector<Chroma> TerrainChromas() {
         const json level = json::parse(in);
         for (const json& child : level["children"])
             for (const json& c : child.value("components", json::array()))
-                if (c["type"] == "Terrain")
-                    for (std::size_t i = 0; i < c["colors"].size(); i += 7) {
-                        const json& col = c["colors"][i];
-                        out.push_back(ChromaOf(col[0], col[1], col[2]));
-                    }
+                if (c["type"] == "Terrain") {
+                    const std::vector<float> rgb = codec::NumbersInText(c["colors"], 3, "terrain colours");
+                    for (std::size_t i = 0; i < rgb.size(); i += 3 * 7)
+                        out.push_back(ChromaOf(rgb[i], rgb[i + 1], rgb[i + 2]));
+                }
     }
     return out;
 }
