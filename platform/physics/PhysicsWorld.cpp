@@ -61,10 +61,6 @@ void Notify(GameObject& object, Collider& other, bool enter) {
     }
 }
 
-} // namespace
-
-namespace {
-
 // Bullet fills its pools up front (4096 contact manifolds, 3 MB resident); a level has a few
 // dozen contacts at a time, and past a pool's end Bullet allocates one by one.
 btDefaultCollisionConstructionInfo SmallPools() {
