@@ -98,8 +98,11 @@ void ClipLibrary::StartAhead(Entry& entry) {
 void ClipLibrary::PickUp(Entry& entry, bool wait) {
     if (!entry.ahead.valid()) return;
     if (!wait && entry.ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    std::shared_ptr<const PcmClip> clip = entry.ahead.get();
     --ahead_;
+    Keep(entry, entry.ahead.get());
+}
+
+void ClipLibrary::Keep(Entry& entry, const std::shared_ptr<const PcmClip>& clip) {
     entry.made = clip;
     if (entry.effect() || entry.wanted) entry.held = clip;
 }
@@ -117,8 +120,7 @@ std::shared_ptr<const PcmClip> ClipLibrary::Get(std::string_view name) {
     std::shared_ptr<const PcmClip> clip = entry->made.lock();
     if (!clip) {
         clip = Synthesise(*entry);
-        entry->made = clip;
-        if (entry->effect() || entry->wanted) entry->held = clip;
+        Keep(*entry, clip);
     }
     return clip;
 }

@@ -86,6 +86,8 @@ private:
     void StartAhead(Entry& entry);
     // Takes what the worker made into the entry; waits for it when wait is set.
     void PickUp(Entry& entry, bool wait);
+    // Records a made clip; effects and wanted music are held, other music only while it plays.
+    void Keep(Entry& entry, const std::shared_ptr<const PcmClip>& clip);
 
     // Never grown after construction: workers synthesise into entries by address.
     std::vector<Entry> entries_;
