@@ -96,6 +96,20 @@ double CommandUs(const std::filesystem::path& dir) {
     return answered == kCommands ? us : -1;
 }
 
+// Three runs of a measurement into runs; false, with the failure said, when one fails (below 0).
+template <class Measure>
+bool Repeat(std::vector<double>& runs, Measure measure, const char* failure) {
+    for (int i = 0; i < 3; ++i) {
+        const double value = measure();
+        if (value < 0) {
+            std::printf("driver_timing: %s\n", failure);
+            return false;
+        }
+        runs.push_back(value);
+    }
+    return true;
+}
+
 } // namespace
 
 int main() {
@@ -112,24 +126,12 @@ int main() {
         quitMs.push_back(run.ms);
         quitRss.push_back(run.rssMb);
     }
-    std::vector<double> shotMs;
-    for (int i = 0; i < 3; ++i) {
-        const double ms = ScreenshotMs(dir / "shots");
-        if (ms < 0) {
-            std::printf("driver_timing: a screenshot failed\n");
-            return 1;
-        }
-        shotMs.push_back(ms);
-    }
-    std::vector<double> commandUs;
-    for (int i = 0; i < 3; ++i) {
-        const double us = CommandUs(dir / "commands");
-        if (us < 0) {
-            std::printf("driver_timing: pipelined commands went unanswered\n");
-            return 1;
-        }
-        commandUs.push_back(us);
-    }
+    std::vector<double> shotMs, commandUs;
+    if (!Repeat(
+            shotMs, [&] { return ScreenshotMs(dir / "shots"); }, "a screenshot failed") ||
+        !Repeat(
+            commandUs, [&] { return CommandUs(dir / "commands"); }, "pipelined commands went unanswered"))
+        return 1;
     std::filesystem::remove_all(dir);
     std::printf("driver_quit_ms: %.1f ms (median of %d)\n", wt::Median(quitMs), kRuns);
     std::printf("driver_quit_rss_mb: %.1f MB (median of %d)\n", wt::Median(quitRss), kRuns);
