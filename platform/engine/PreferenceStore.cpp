@@ -1,8 +1,12 @@
 #include "PreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <system_error>
 
 #include "DamagedFile.h"
@@ -68,6 +72,17 @@ bool PassesQuickCheck(sqlite3* db) {
               sqlite3_step(check) == SQLITE_ROW && ColumnText(check, 0) == "ok";
     sqlite3_finalize(check);
     return ok;
+}
+
+// The file's data on the disk, as far as the disk says it is.
+bool SyncFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fdatasync(fd) == 0;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return synced;
 }
 
 void RemoveWithCompanions(const fs::path& path) {
@@ -171,6 +186,7 @@ bool PreferenceStore::Commit() {
     if (!HasPendingChanges()) return true;
     if (!db_) return false;
     if (WriteTransaction()) {
+        backedUp_ = false;
         dirty_.clear();
         cleared_ = false;
         if (!problem_.empty()) Debug::Log("PreferenceStore: saving to " + path_.string() + " again");
@@ -409,12 +425,17 @@ bool PreferenceStore::RestoreBackup(std::string& why) {
 
 bool PreferenceStore::SaveBackup() {
     if (!db_ || !problem_.empty()) return false;
+    if (backedUp_) return true; // a copy of the same commits would be the same file
     const fs::path backup = backupPath();
     const fs::path temp = WithSuffix(backup, ".tmp");
     RemoveWithCompanions(temp);
     sqlite3* copy = nullptr;
     int rc = sqlite3_open_v2(UriPath(temp).c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
                              nullptr);
+    // The copy is scratch until it takes the backup's name: written with no journal and no
+    // syncs of its own, then synced once, whole, before the rename.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* step = sqlite3_backup_init(copy, "main", db_, "main");
         rc = step ? sqlite3_backup_step(step, -1) : sqlite3_errcode(copy);
@@ -425,6 +446,10 @@ bool PreferenceStore::SaveBackup() {
     }
     std::string error = copy ? sqlite3_errmsg(copy) : "out of memory";
     sqlite3_close_v2(copy);
+    if (rc == SQLITE_OK && !SyncFile(temp)) {
+        rc = SQLITE_IOERR;
+        error = std::string("sync: ") + std::strerror(errno);
+    }
     std::error_code ec;
     if (rc == SQLITE_OK) fs::rename(temp, backup, ec);
     if (rc != SQLITE_OK || ec) {
@@ -433,6 +458,7 @@ bool PreferenceStore::SaveBackup() {
                         (ec ? ec.message() : error));
         return false;
     }
+    backedUp_ = true;
     return true;
 }
 

@@ -54,7 +54,8 @@ public:
     const std::string& problem() const { return problem_; }
     // Copies the database, as of its last commit, to "<path>.backup" through SQLite's online
     // backup, whole or not at all. False (logged) when there is nothing sound to copy or the
-    // copy failed; the earlier copy then stays.
+    // copy failed; the earlier copy then stays. Nothing is copied while the last copy made by
+    // this store still holds every commit.
     bool SaveBackup();
     std::filesystem::path backupPath() const;
 
@@ -106,6 +107,7 @@ private:
     std::set<std::string, std::less<>> dirty_; // changed or deleted since the last commit
     bool cleared_ = false;                     // DeleteAll() since the last commit
     std::string problem_;                      // why changes stay in memory; empty while they are saved
+    bool backedUp_ = false;                    // the backup holds every commit so far
 };
 
 } // namespace wt

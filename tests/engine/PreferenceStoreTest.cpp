@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -455,6 +456,26 @@ TEST_F(PreferenceStoreTest, ADamagedStoreIsRestoredFromItsLastGoodCopy) {
     ASSERT_EQ(Logged(LogType::Warning).size(), 1u);
     EXPECT_NE(Logged(LogType::Warning)[0].find("is damaged too, starting with defaults"), std::string::npos)
         << Logged(LogType::Warning)[0];
+}
+
+TEST_F(PreferenceStoreTest, TheBackupFollowsEveryCommitAndIsNotRewrittenWithoutOne) {
+    const fs::path backup = fs::path(db_) += ".backup";
+    {
+        PreferenceStore prefs(db_);
+        prefs.SetInt("TotalCash", 700);
+        ASSERT_TRUE(prefs.Commit());
+        ASSERT_TRUE(prefs.SaveBackup());
+        const auto written = fs::last_write_time(backup);
+        fs::last_write_time(backup, written - std::chrono::hours(1));
+        ASSERT_TRUE(prefs.SaveBackup()) << "nothing committed since: the copy stands";
+        EXPECT_EQ(fs::last_write_time(backup), written - std::chrono::hours(1));
+        prefs.SetInt("TotalCash", 900);
+        ASSERT_TRUE(prefs.Commit());
+        ASSERT_TRUE(prefs.SaveBackup());
+        EXPECT_FALSE(fs::exists(fs::path(backup) += ".tmp"));
+    }
+    WriteGarbage(db_);
+    EXPECT_EQ(PreferenceStore(db_).GetInt("TotalCash"), 900) << "the copy made after the second commit";
 }
 
 } // namespace
