@@ -84,10 +84,10 @@ void Engine::Step(double realDeltaTime) {
     scenes_->EndFrame();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
     if (prefs_->HasPendingChanges()) prefs_->Commit();
-    // Each level's end brings a load: the progress so far is copied while nothing moves.
+    // Each level's end brings a load: the progress so far is copied, on a thread of its own.
     if (scenes_->activations() != backedUpAt_) {
         backedUpAt_ = scenes_->activations();
-        prefs_->SaveBackup();
+        prefs_->SaveBackupLater();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "DamagedFile.h"
 #include "Debug.h"
@@ -127,6 +128,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(p
 
 PreferenceStore::~PreferenceStore() {
     Commit();
+    FinishBackup();
     Close();
 }
 
@@ -424,8 +426,50 @@ bool PreferenceStore::RestoreBackup(std::string& why) {
 }
 
 bool PreferenceStore::SaveBackup() {
+    FinishBackup();
     if (!db_ || !problem_.empty()) return false;
     if (backedUp_) return true; // a copy of the same commits would be the same file
+    std::string error;
+    if (!CopyTo(db_, error)) {
+        LogBackupFailure(error);
+        return false;
+    }
+    backedUp_ = true;
+    return true;
+}
+
+void PreferenceStore::SaveBackupLater() {
+    FinishBackup();
+    if (!db_ || !problem_.empty() || backedUp_) return;
+    backedUp_ = true; // taken back by FinishBackup if the copy fails
+    // A connection of its own: this one goes on committing meanwhile, and WAL lets both in.
+    backupWorker_ = std::thread([this] {
+        sqlite3* source = nullptr;
+        if (sqlite3_open_v2(UriPath(path_).c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(source, kBusyTimeoutMs);
+            CopyTo(source, backupError_);
+        } else {
+            backupError_ = source ? sqlite3_errmsg(source) : "out of memory";
+        }
+        sqlite3_close_v2(source);
+    });
+}
+
+void PreferenceStore::FinishBackup() {
+    if (!backupWorker_.joinable()) return;
+    backupWorker_.join();
+    if (backupError_.empty()) return;
+    backedUp_ = false;
+    LogBackupFailure(std::exchange(backupError_, {}));
+}
+
+void PreferenceStore::LogBackupFailure(const std::string& error) const {
+    Debug::LogError("PreferenceStore: could not copy " + path_.string() + " to " + backupPath().string() + ": " +
+                    error);
+}
+
+bool PreferenceStore::CopyTo(sqlite3* from, std::string& error) const {
     const fs::path backup = backupPath();
     const fs::path temp = WithSuffix(backup, ".tmp");
     RemoveWithCompanions(temp);
@@ -437,14 +481,14 @@ bool PreferenceStore::SaveBackup() {
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_backup* step = sqlite3_backup_init(copy, "main", db_, "main");
+        sqlite3_backup* step = sqlite3_backup_init(copy, "main", from, "main");
         rc = step ? sqlite3_backup_step(step, -1) : sqlite3_errcode(copy);
         sqlite3_backup_finish(step);
         if (rc == SQLITE_DONE) rc = PassesQuickCheck(copy) ? SQLITE_OK : SQLITE_CORRUPT;
         // The copy is a single file that opens read-only anywhere, WAL or not.
         if (rc == SQLITE_OK) rc = sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     }
-    std::string error = copy ? sqlite3_errmsg(copy) : "out of memory";
+    error = copy ? sqlite3_errmsg(copy) : "out of memory";
     sqlite3_close_v2(copy);
     if (rc == SQLITE_OK && !SyncFile(temp)) {
         rc = SQLITE_IOERR;
@@ -452,14 +496,13 @@ bool PreferenceStore::SaveBackup() {
     }
     std::error_code ec;
     if (rc == SQLITE_OK) fs::rename(temp, backup, ec);
-    if (rc != SQLITE_OK || ec) {
-        RemoveWithCompanions(temp);
-        Debug::LogError("PreferenceStore: could not copy " + path_.string() + " to " + backup.string() + ": " +
-                        (ec ? ec.message() : error));
-        return false;
+    if (rc == SQLITE_OK && !ec) {
+        error.clear();
+        return true;
     }
-    backedUp_ = true;
-    return true;
+    RemoveWithCompanions(temp);
+    if (ec) error = ec.message();
+    return false;
 }
 
 void PreferenceStore::FallBackToMemory(const std::string& why) {

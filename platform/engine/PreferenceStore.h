@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 struct sqlite3;
@@ -57,6 +58,12 @@ public:
     // copy failed; the earlier copy then stays. Nothing is copied while the last copy made by
     // this store still holds every commit.
     bool SaveBackup();
+    // The same copy made on a thread of its own, from a connection of its own, so that the frame
+    // that asks goes on at once. A copy still being made is waited for by the next call of either
+    // and when the store closes, which log its failure.
+    void SaveBackupLater();
+    // Waits for a copy being made, if any, and logs its failure.
+    void FinishBackup();
     std::filesystem::path backupPath() const;
 
     using Value = std::variant<int, float, std::string>;
@@ -89,6 +96,10 @@ private:
     void FallBackToMemory(const std::string& why);
     bool ReadOnlyInto(const std::string& uri);
 
+    // The copy behind SaveBackup, from the given connection; false with error when it failed.
+    bool CopyTo(sqlite3* from, std::string& error) const;
+    void LogBackupFailure(const std::string& error) const;
+
     bool WriteTransaction();
     bool WriteKey(const std::string& key);
     bool Run(sqlite3_stmt* statement);
@@ -107,7 +118,9 @@ private:
     std::set<std::string, std::less<>> dirty_; // changed or deleted since the last commit
     bool cleared_ = false;                     // DeleteAll() since the last commit
     std::string problem_;                      // why changes stay in memory; empty while they are saved
-    bool backedUp_ = false;                    // the backup holds every commit so far
+    bool backedUp_ = false;                    // the backup holds (or is being given) every commit so far
+    std::thread backupWorker_;
+    std::string backupError_; // the worker's, read once it has been joined
 };
 
 } // namespace wt

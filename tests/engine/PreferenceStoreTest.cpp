@@ -478,5 +478,30 @@ TEST_F(PreferenceStoreTest, TheBackupFollowsEveryCommitAndIsNotRewrittenWithoutO
     EXPECT_EQ(PreferenceStore(db_).GetInt("TotalCash"), 900) << "the copy made after the second commit";
 }
 
+TEST_F(PreferenceStoreTest, ABackupMadeLaterHoldsTheCommitsAndAFailedOneIsToldOfAndNotTakenForMade) {
+    {
+        PreferenceStore prefs(db_);
+        prefs.SetInt("TotalCash", 700);
+        ASSERT_TRUE(prefs.Commit());
+        prefs.SaveBackupLater();
+        prefs.SetInt("TotalCash", 800); // committed while the first copy may still be made
+        ASSERT_TRUE(prefs.Commit());
+        prefs.SaveBackupLater();
+    }
+    WriteGarbage(db_);
+    PreferenceStore prefs(db_);
+    EXPECT_EQ(prefs.GetInt("TotalCash"), 800);
+    const fs::path blocker = fs::path(db_) += ".backup.tmp";
+    fs::create_directories(blocker / "in the way");
+    prefs.SetInt("TotalCash", 900);
+    ASSERT_TRUE(prefs.Commit());
+    logs_.clear();
+    prefs.SaveBackupLater();
+    EXPECT_FALSE(prefs.SaveBackup()) << "the failed copy is not taken for one made";
+    ASSERT_EQ(Logged(LogType::Error).size(), 2u) << "the failed copy, then the one tried again";
+    EXPECT_NE(Logged(LogType::Error)[0].find("could not copy"), std::string::npos) << Logged(LogType::Error)[0];
+    fs::remove_all(blocker);
+}
+
 } // namespace
 } // namespace wt

@@ -94,9 +94,11 @@ TEST_F(SceneTest, ABlockingLoadTakesEffectAtTheEndOfTheFrame) {
 TEST_F(SceneTest, EachLoadCopiesTheProgressSavedBeforeItAsTheLastGoodCopy) {
     engine().prefs().SetInt("TotalCash", 50);
     Step(); // committed, no load: the copy made at the first load does not hold it yet
+    engine().prefs().FinishBackup();
     EXPECT_EQ(PreferenceStore(engine().prefs().backupPath()).GetInt("TotalCash"), 0);
     SceneManager::LoadScene("Menu");
     Step();
+    engine().prefs().FinishBackup();
     EXPECT_EQ(PreferenceStore(engine().prefs().backupPath()).GetInt("TotalCash"), 50);
 }
 
