@@ -1,5 +1,10 @@
 #include "ScreenshotHandler.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "engine/Application.h"
@@ -21,6 +26,26 @@ constexpr std::string_view kSuffix = ".png";
 unsigned gAlbumPictures = 0;
 
 std::string SpriteName(unsigned serial) { return "Album/" + std::to_string(serial); }
+
+// What would keep a photo's file from being written, found out before its bytes are there: a
+// folder in its place, or one that takes no new file.
+bool CanWrite(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = std::strerror(EISDIR);
+        return false;
+    }
+    std::filesystem::path probe = path;
+    probe += ".part";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    std::filesystem::remove(probe, ec);
+    return true;
+}
 
 } // namespace
 
@@ -140,8 +165,9 @@ void ScreenshotHandler::CaptureScreenshot_Camera() {
         Debug::LogWarning("Screenshot: no camera is drawing the screen");
         return;
     }
-    Photo::FromCameraLater(*cameraToUse, width, height,
-                           [this](EncodedPhoto photo) { KeepCameraPhoto(std::move(photo)); });
+    Photo::FromCameraLater(
+        *cameraToUse, width, height, [this](EncodedPhoto photo) { KeepCameraPhoto(std::move(photo)); },
+        [this](int w, int h, PendingPng& png) { KeepPendingPhoto(w, h, png); });
 }
 
 void ScreenshotHandler::KeepCameraPhoto(EncodedPhoto photo) {
@@ -152,6 +178,31 @@ void ScreenshotHandler::KeepCameraPhoto(EncodedPhoto photo) {
     PlayCamerClick();
     if (displayImage) displayImage->gameObject().SetActive(true);
     if (AddToAlbum(path, std::move(photo))) ShowLatest();
+}
+
+void ScreenshotHandler::KeepPendingPhoto(int width, int height, PendingPng& png) {
+    ++num;
+    const std::filesystem::path path = PhotoPath(num);
+    const std::string shown =
+        Application::persistentDataPath().string() + "/Screenshot_" + std::to_string(num) + ".png";
+    std::string error;
+    if (!CanWrite(path, error)) {
+        Debug::LogError("Screenshot could not be saved to: " + path.string() + ": " + error);
+        return;
+    }
+    png.WhenDrawn([path, shown](const std::vector<std::uint8_t>& png) {
+        std::string error;
+        if (Png::WriteEncoded(path, png, &error))
+            Debug::Log("Screenshot saved to: " + shown);
+        else
+            Debug::LogError("Screenshot could not be saved to: " + path.string() + ": " + error);
+    });
+    PlayCamerClick();
+    if (displayImage) displayImage->gameObject().SetActive(true);
+    std::string sprite = SpriteName(gAlbumPictures + 1);
+    Sprites::AddLater(sprite, width, height, png);
+    KeepInAlbum(std::move(sprite));
+    ShowLatest();
 }
 
 void ScreenshotHandler::TakeScreenshot() { StartCoroutine(CaptureScreenshot()); }

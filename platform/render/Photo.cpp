@@ -27,9 +27,11 @@ RgbImage Photo::FromCamera(Camera& camera, int width, int height) {
     return Renderer::PlainSky(width, height, &camera);
 }
 
-void Photo::FromCameraLater(Camera& camera, int width, int height, std::function<void(EncodedPhoto)> done) {
+void Photo::FromCameraLater(Camera& camera, int width, int height, std::function<void(EncodedPhoto)> done,
+                            PhotoPending pending) {
     DrawClock::Scope drawing;
-    if (Renderer* r = Current()) return r->RenderCameraLater(camera, width, height, std::move(done));
+    if (Renderer* r = Current())
+        return r->RenderCameraLater(camera, width, height, std::move(done), std::move(pending));
     done(EncodedPhoto::Of(Renderer::PlainSky(width, height, &camera)));
 }
 
