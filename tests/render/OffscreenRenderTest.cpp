@@ -144,6 +144,34 @@ TEST_F(OffscreenRenderTest, PhotosHandedOverWhileDrawnGetTheirPngsInOrderAndBefo
     Sprites::Remove("Album/board");
 }
 
+TEST_F(OffscreenRenderTest, APhotoHandedOverWhileDrawnWhoseChildFindsNoOpenGlComesOutAsPlainSky) {
+    if (MesaLoaded()) GTEST_SKIP() << "an earlier test loaded the GL driver into this process";
+    LoadScene();
+    Camera& camera = *Camera::main();
+    std::vector<std::uint8_t> pending, done;
+    {
+        Renderer child(Renderer::Mode::OffscreenChild);
+        child.RenderCameraLater(camera, 32, 20, [](EncodedPhoto) {});
+        // The GL library finds no driver in the children forked from now on.
+        ::setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json", 1);
+        child.RenderCameraLater(
+            camera, 32, 20, [](EncodedPhoto) { ADD_FAILURE() << "a child had drawn: no need to wait"; },
+            [&](int, int, PendingPng& png) {
+                png.WhenDrawn([&](const std::vector<std::uint8_t>& bytes) { pending = bytes; });
+            });
+        child.RenderCameraLater(camera, 32, 20, [&](EncodedPhoto photo) { done = std::move(photo.png); });
+        ::unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
+        child.FinishPhotos();
+    }
+    EXPECT_TRUE(LogContains("render: no OpenGL at all", LogType::Error));
+    const RgbImage sky = Renderer::PlainSky(32, 20, &camera);
+    for (const auto* png : {&pending, &done}) {
+        const std::optional<RgbImage> photo = Png::Decode(png->data(), png->size());
+        ASSERT_TRUE(photo);
+        EXPECT_EQ(photo->pixels, sky.pixels);
+    }
+}
+
 TEST_F(OffscreenRenderTest, LatestActivatedCameraDrawsTheScreen) {
     LoadScene(R"([
       {"name": "Red", "components": [{"type": "Camera", "backgroundColor": [1, 0, 0]}]},
