@@ -27,6 +27,11 @@ unsigned gAlbumPictures = 0;
 
 std::string SpriteName(unsigned serial) { return "Album/" + std::to_string(serial); }
 
+std::string SavedLine(int number) {
+    return "Screenshot saved to: " + Application::persistentDataPath().string() + "/Screenshot_" +
+           std::to_string(number) + ".png";
+}
+
 // What would keep a photo's file from being written, found out before its bytes are there: a
 // folder in its place, or one that takes no new file.
 bool CanWrite(const std::filesystem::path& path, std::string& error) {
@@ -173,8 +178,7 @@ void ScreenshotHandler::CaptureScreenshot_Camera() {
 void ScreenshotHandler::KeepCameraPhoto(EncodedPhoto photo) {
     std::filesystem::path path;
     if (!SavePhoto(photo.png, path)) return;
-    Debug::Log("Screenshot saved to: " + Application::persistentDataPath().string() + "/Screenshot_" +
-               std::to_string(num) + ".png");
+    Debug::Log(SavedLine(num));
     PlayCamerClick();
     if (displayImage) displayImage->gameObject().SetActive(true);
     if (AddToAlbum(path, std::move(photo))) ShowLatest();
@@ -183,17 +187,15 @@ void ScreenshotHandler::KeepCameraPhoto(EncodedPhoto photo) {
 void ScreenshotHandler::KeepPendingPhoto(int width, int height, PendingPng& png) {
     ++num;
     const std::filesystem::path path = PhotoPath(num);
-    const std::string shown =
-        Application::persistentDataPath().string() + "/Screenshot_" + std::to_string(num) + ".png";
     std::string error;
     if (!CanWrite(path, error)) {
         Debug::LogError("Screenshot could not be saved to: " + path.string() + ": " + error);
         return;
     }
-    png.WhenDrawn([path, shown](const std::vector<std::uint8_t>& png) {
+    png.WhenDrawn([path, saved = SavedLine(num)](const std::vector<std::uint8_t>& png) {
         std::string error;
         if (Png::WriteEncoded(path, png, &error))
-            Debug::Log("Screenshot saved to: " + shown);
+            Debug::Log(saved);
         else
             Debug::LogError("Screenshot could not be saved to: " + path.string() + ": " + error);
     });

@@ -9,10 +9,10 @@
 
 #include "DriveAxes.h"
 #include "EncodedPhoto.h"
-#include "PendingPng.h"
 #include "GamepadDrive.h"
 #include "KeyboardDrive.h"
 #include "OffscreenContext.h"
+#include "PendingPng.h"
 #include "PointerInput.h"
 #include "RgbImage.h"
 
