@@ -96,6 +96,8 @@ void ScreenshotHandler::Update() {
 }
 
 void ScreenshotHandler::LoadAllScreenShots() {
+    // Every photo already kept is in its file.
+    Photo::SettlePending();
     std::error_code ec;
     std::filesystem::directory_iterator it(Application::persistentDataPath(), ec);
     if (ec) {

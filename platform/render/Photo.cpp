@@ -40,6 +40,11 @@ void Photo::FinishLater() {
     if (auto* system = Engine::current().GetSystem<RenderSystem>()) system->renderer().FinishPhotos();
 }
 
+void Photo::SettlePending() {
+    DrawClock::Scope drawing;
+    if (auto* system = Engine::current().GetSystem<RenderSystem>()) system->renderer().SettleHanded();
+}
+
 RgbImage Photo::FromScreen() {
     DrawClock::Scope drawing;
     if (Renderer* r = Current()) return r->ScreenPhoto();

@@ -25,6 +25,8 @@ public:
                                 PhotoPending pending = nullptr);
     // Hands over a photo still being drawn.
     static void FinishLater();
+    // Gives the PNGs of photos handed over to pending before they were drawn.
+    static void SettlePending();
     // The screen as the player sees it (world, UI, controls), at the screen's size.
     static RgbImage FromScreen();
     // What a camera last drew into the texture.

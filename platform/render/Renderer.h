@@ -74,6 +74,8 @@ public:
     void RenderCameraLater(Camera& camera, int width, int height, PhotoDone done, PhotoPending pending = nullptr);
     // Hands over the photo still being drawn, if any, and the PNGs of those handed over before.
     void FinishPhotos();
+    // Gives the PNG of a photo handed over while still being drawn, if any.
+    void SettleHanded();
     void Render(Camera& camera, RenderTexture& target);
     RgbImage Read(RenderTexture& target);
     // Waits until everything drawn so far is finished (for timing).
@@ -101,8 +103,6 @@ private:
     void ReadPixels(unsigned framebuffer, int width, int height, RgbImage& into);
     // Waits for the child of a photo drawn later: its PNG, or plain sky.
     EncodedPhoto Settle(LaterPhoto& photo);
-    // Gives the photo handed over before its PNG, if any.
-    void SettleHanded();
     // Whether a board in the world shows an album picture still being drawn.
     static bool BoardsShowPending();
     // The picture draw makes in a child process (plain sky when it cannot be had).

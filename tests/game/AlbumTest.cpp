@@ -106,9 +106,12 @@ TEST_F(AlbumTest, PhotosDrawnInChildProcessesAreKeptAtTheirTurnAndAFolderInTheWa
     EXPECT_EQ(album->displayImage->sprite, album->allScreenShots.back());
     EXPECT_TRUE(Sprites::Pending(album->allScreenShots.back()));
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "Screenshot_2.png"));
+    auto* second = MakeObjectWith<ScreenshotHandler>("Other");
+    Step();
+    EXPECT_EQ(second->allScreenShots.size(), 2u) << "a listing finds every photo kept";
+    EXPECT_TRUE(saved(2));
 
     album->CaptureScreenshot_Camera();
-    EXPECT_TRUE(saved(2));
     EXPECT_EQ(Png::Read(dataDir() / "Screenshot_2.png")->width, 16);
     EXPECT_EQ(WidthOf(album->allScreenShots.back()), 16);
     EXPECT_TRUE(
