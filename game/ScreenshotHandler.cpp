@@ -1,5 +1,10 @@
 #include "ScreenshotHandler.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "engine/Application.h"
@@ -21,6 +26,31 @@ constexpr std::string_view kSuffix = ".png";
 unsigned gAlbumPictures = 0;
 
 std::string SpriteName(unsigned serial) { return "Album/" + std::to_string(serial); }
+
+std::string SavedLine(int number) {
+    return "Screenshot saved to: " + Application::persistentDataPath().string() + "/Screenshot_" +
+           std::to_string(number) + ".png";
+}
+
+// What would keep a photo's file from being written, found out before its bytes are there: a
+// folder in its place, or one that takes no new file.
+bool CanWrite(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = std::strerror(EISDIR);
+        return false;
+    }
+    std::filesystem::path probe = path;
+    probe += ".part";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    std::filesystem::remove(probe, ec);
+    return true;
+}
 
 } // namespace
 
@@ -66,6 +96,8 @@ void ScreenshotHandler::Update() {
 }
 
 void ScreenshotHandler::LoadAllScreenShots() {
+    // Every photo already kept is in its file.
+    Photo::SettlePending();
     std::error_code ec;
     std::filesystem::directory_iterator it(Application::persistentDataPath(), ec);
     if (ec) {
@@ -140,18 +172,41 @@ void ScreenshotHandler::CaptureScreenshot_Camera() {
         Debug::LogWarning("Screenshot: no camera is drawing the screen");
         return;
     }
-    Photo::FromCameraLater(*cameraToUse, width, height,
-                           [this](EncodedPhoto photo) { KeepCameraPhoto(std::move(photo)); });
+    Photo::FromCameraLater(
+        *cameraToUse, width, height, [this](EncodedPhoto photo) { KeepCameraPhoto(std::move(photo)); },
+        [this](int w, int h, PendingPng& png) { KeepPendingPhoto(w, h, png); });
 }
 
 void ScreenshotHandler::KeepCameraPhoto(EncodedPhoto photo) {
     std::filesystem::path path;
     if (!SavePhoto(photo.png, path)) return;
-    Debug::Log("Screenshot saved to: " + Application::persistentDataPath().string() + "/Screenshot_" +
-               std::to_string(num) + ".png");
+    Debug::Log(SavedLine(num));
     PlayCamerClick();
     if (displayImage) displayImage->gameObject().SetActive(true);
     if (AddToAlbum(path, std::move(photo))) ShowLatest();
+}
+
+void ScreenshotHandler::KeepPendingPhoto(int width, int height, PendingPng& png) {
+    ++num;
+    const std::filesystem::path path = PhotoPath(num);
+    std::string error;
+    if (!CanWrite(path, error)) {
+        Debug::LogError("Screenshot could not be saved to: " + path.string() + ": " + error);
+        return;
+    }
+    png.WhenDrawn([path, saved = SavedLine(num)](const std::vector<std::uint8_t>& png) {
+        std::string error;
+        if (Png::WriteEncoded(path, png, &error))
+            Debug::Log(saved);
+        else
+            Debug::LogError("Screenshot could not be saved to: " + path.string() + ": " + error);
+    });
+    PlayCamerClick();
+    if (displayImage) displayImage->gameObject().SetActive(true);
+    std::string sprite = SpriteName(gAlbumPictures + 1);
+    Sprites::AddLater(sprite, width, height, png);
+    KeepInAlbum(std::move(sprite));
+    ShowLatest();
 }
 
 void ScreenshotHandler::TakeScreenshot() { StartCoroutine(CaptureScreenshot()); }

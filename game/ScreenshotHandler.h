@@ -12,6 +12,7 @@
 #include "engine/TypeBuilder.h"
 #include "render/Camera.h"
 #include "render/EncodedPhoto.h"
+#include "render/PendingPng.h"
 #include "render/RgbImage.h"
 
 namespace wt {
@@ -63,6 +64,9 @@ private:
     void KeepInAlbum(std::string sprite);
     // Saves a camera photo into the album, once it is drawn.
     void KeepCameraPhoto(EncodedPhoto photo);
+    // The same for one handed over while it is still being drawn: all the player sees happens now,
+    // its file is written and its album picture filled once its PNG comes.
+    void KeepPendingPhoto(int width, int height, PendingPng& png);
     void ShowLatest();
 
     int num = 0;

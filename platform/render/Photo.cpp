@@ -27,15 +27,22 @@ RgbImage Photo::FromCamera(Camera& camera, int width, int height) {
     return Renderer::PlainSky(width, height, &camera);
 }
 
-void Photo::FromCameraLater(Camera& camera, int width, int height, std::function<void(EncodedPhoto)> done) {
+void Photo::FromCameraLater(Camera& camera, int width, int height, std::function<void(EncodedPhoto)> done,
+                            PhotoPending pending) {
     DrawClock::Scope drawing;
-    if (Renderer* r = Current()) return r->RenderCameraLater(camera, width, height, std::move(done));
+    if (Renderer* r = Current())
+        return r->RenderCameraLater(camera, width, height, std::move(done), std::move(pending));
     done(EncodedPhoto::Of(Renderer::PlainSky(width, height, &camera)));
 }
 
 void Photo::FinishLater() {
     DrawClock::Scope drawing;
     if (auto* system = Engine::current().GetSystem<RenderSystem>()) system->renderer().FinishPhotos();
+}
+
+void Photo::SettlePending() {
+    DrawClock::Scope drawing;
+    if (auto* system = Engine::current().GetSystem<RenderSystem>()) system->renderer().SettleHanded();
 }
 
 RgbImage Photo::FromScreen() {

@@ -15,6 +15,7 @@
 #include "RenderTexture.h"
 #include "SceneRenderer.h"
 #include "ShaderCache.h"
+#include "Sprites.h"
 #include "UiRenderer.h"
 #include "UiTree.h"
 #include "Window.h"
@@ -23,6 +24,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/RunJournal.h"
 
 namespace wt {
@@ -38,6 +40,8 @@ struct Renderer::LaterPhoto {
     int width;
     int height;
     Rgb sky; // the picture's colour when there is none
+    PhotoPending pending;
+    std::unique_ptr<PendingPng> png = nullptr; // once handed over before it is drawn
 };
 
 Renderer::Renderer(Mode mode) : childPhotos_(mode == Mode::OffscreenChild) {
@@ -212,12 +216,29 @@ RgbImage Renderer::RenderCamera(Camera& camera, int width, int height) {
     return Read(target);
 }
 
-void Renderer::RenderCameraLater(Camera& camera, int width, int height, PhotoDone done) {
+void Renderer::RenderCameraLater(Camera& camera, int width, int height, PhotoDone done, PhotoPending pending) {
+    if (childPhotos_ && !childGlMissing_) {
+        // The one handed over at the last photo has had a whole photo's time to be drawn.
+        SettleHanded();
+        if (later_ && later_->pending && childDrew_) {
+            // Handed over now, as always, without waiting for its child: nothing done with it
+            // needs its bytes before they come.
+            handed_ = std::move(later_);
+            handed_->png = std::make_unique<PendingPng>();
+            // Taken out first: what it does may take the next photo.
+            const PhotoPending handedPending = std::move(handed_->pending);
+            PendingPng& png = *handed_->png;
+            handedPending(handed_->width, handed_->height, png);
+            if (BoardsShowPending()) SettleHanded();
+        } else {
+            // Until a child has drawn, whether this photo can be drawn in one at all waits for it.
+            FinishPhotos();
+        }
+    }
     if (!childPhotos_ || childGlMissing_) {
         done(EncodedPhoto::Of(RenderCamera(camera, width, height)));
         return;
     }
-    FinishPhotos();
     const RenderTexture target(width, height);
     later_.reset(new LaterPhoto{PhotoProcess(
                                     target.width(), target.height(),
@@ -227,19 +248,39 @@ void Renderer::RenderCameraLater(Camera& camera, int width, int height, PhotoDon
                                         return RenderCamera(camera, width, height);
                                     },
                                     PhotoProcess::Form::Png),
-                                std::move(done), target.width(), target.height(), SkyColour(&camera)});
+                                std::move(done), target.width(), target.height(), SkyColour(&camera),
+                                std::move(pending)});
 }
 
 void Renderer::FinishPhotos() {
+    SettleHanded();
     if (!later_) return;
     // Taken out first: what done does may take the next photo.
     const std::unique_ptr<LaterPhoto> later = std::move(later_);
-    EncodedPhoto photo{later->width, later->height, {}};
-    const PhotoProcess::Result result = later->process.Finish(photo.png);
+    later->done(Settle(*later));
+}
+
+EncodedPhoto Renderer::Settle(LaterPhoto& later) {
+    EncodedPhoto photo{later.width, later.height, {}};
+    const PhotoProcess::Result result = later.process.Finish(photo.png);
     if (result == PhotoProcess::Result::NoPicture) childGlMissing_ = true;
-    if (result != PhotoProcess::Result::Drawn)
-        photo = EncodedPhoto::Of(PlainSky(later->width, later->height, later->sky));
-    later->done(std::move(photo));
+    if (result != PhotoProcess::Result::Drawn) return EncodedPhoto::Of(PlainSky(later.width, later.height, later.sky));
+    childDrew_ = true;
+    return photo;
+}
+
+void Renderer::SettleHanded() {
+    if (!handed_) return;
+    // Taken out first: what waits for the bytes may take the next photo.
+    const std::unique_ptr<LaterPhoto> handed = std::move(handed_);
+    handed->png->Fill(Settle(*handed).png);
+}
+
+bool Renderer::BoardsShowPending() {
+    for (WorldCanvas* board : ActivationList<WorldCanvas>::All())
+        for (const Image* image : board->gameObject().GetComponentsInChildren<Image>())
+            if (Sprites::Pending(image->sprite)) return true;
+    return false;
 }
 
 void Renderer::Render(Camera& camera, RenderTexture& target) {

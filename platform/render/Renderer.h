@@ -12,6 +12,7 @@
 #include "GamepadDrive.h"
 #include "KeyboardDrive.h"
 #include "OffscreenContext.h"
+#include "PendingPng.h"
 #include "PointerInput.h"
 #include "RgbImage.h"
 
@@ -66,11 +67,15 @@ public:
     RgbImage RenderCamera(Camera& camera, int width, int height);
     using PhotoDone = std::function<void(EncodedPhoto)>;
     // The same as a PNG handed to done: at once, or where photos are drawn in child processes,
-    // once the child is done, while this process goes on meanwhile: before any later photo is
-    // drawn, and at FinishPhotos at the latest.
-    void RenderCameraLater(Camera& camera, int width, int height, PhotoDone done);
-    // Hands over the photo still being drawn, if any.
+    // while this process goes on meanwhile: when the next photo is taken, and at FinishPhotos at
+    // the latest. Given pending, a photo handed over when the next one is taken goes to it
+    // without waiting for its child: its PNG comes when the photo after that is taken, before
+    // any photo that could show it is drawn, or at FinishPhotos.
+    void RenderCameraLater(Camera& camera, int width, int height, PhotoDone done, PhotoPending pending = nullptr);
+    // Hands over the photo still being drawn, if any, and the PNGs of those handed over before.
     void FinishPhotos();
+    // Gives the PNG of a photo handed over while still being drawn, if any.
+    void SettleHanded();
     void Render(Camera& camera, RenderTexture& target);
     RgbImage Read(RenderTexture& target);
     // Waits until everything drawn so far is finished (for timing).
@@ -85,6 +90,7 @@ public:
 
 private:
     using Rgb = std::array<std::uint8_t, 3>;
+    struct LaterPhoto;
     static Rgb SkyColour(const Camera* camera);
     static RgbImage PlainSky(int width, int height, Rgb sky);
 
@@ -95,16 +101,21 @@ private:
     FrameTarget& Target(std::unique_ptr<FrameTarget>& slot, int width, int height);
     RgbImage ReadPixels(unsigned framebuffer, int width, int height);
     void ReadPixels(unsigned framebuffer, int width, int height, RgbImage& into);
+    // Waits for the child of a photo drawn later: its PNG, or plain sky.
+    EncodedPhoto Settle(LaterPhoto& photo);
+    // Whether a board in the world shows an album picture still being drawn.
+    static bool BoardsShowPending();
     // The picture draw makes in a child process (plain sky when it cannot be had).
     RgbImage InChild(int width, int height, const Camera* sky, const std::function<RgbImage()>& draw);
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<OffscreenContext> offscreen_;
     bool glTried_ = false;
-    bool childPhotos_ = false;    // photos are drawn in child processes
-    bool childGlMissing_ = false; // a child found no OpenGL: none will
-    struct LaterPhoto;
-    std::unique_ptr<LaterPhoto> later_; // a photo a child is still drawing
+    bool childPhotos_ = false;           // photos are drawn in child processes
+    bool childGlMissing_ = false;        // a child found no OpenGL: none will
+    bool childDrew_ = false;             // a child has drawn a photo: the next ones can be too
+    std::unique_ptr<LaterPhoto> later_;  // a photo a child is still drawing
+    std::unique_ptr<LaterPhoto> handed_; // one handed over whose PNG is still to come
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<FrameTarget> scaledView_; // the 3D view below full resolution

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Png.h"
+#include "engine/Debug.h"
 
 namespace wt {
 namespace {
@@ -50,6 +51,26 @@ bool Sprites::AddEncoded(std::string name, EncodedPhoto photo, std::string* erro
     }
     Put(std::move(name), photo.width, photo.height, std::move(photo.png));
     return true;
+}
+
+void Sprites::AddLater(std::string name, int width, int height, PendingPng& png) {
+    Put(name, width, height, {});
+    Entry& entry = Store().find(name)->second;
+    entry.pending = true;
+    png.WhenDrawn([name, revision = entry.revision](const std::vector<std::uint8_t>& bytes) {
+        const auto it = Store().find(name);
+        if (it == Store().end() || it->second.revision != revision) return;
+        std::string error;
+        if (!AddEncoded(name, {it->second.width, it->second.height, bytes}, &error)) {
+            Debug::LogWarning("Sprites: the photo drawn for " + name + " is no picture: " + error);
+            Remove(name);
+        }
+    });
+}
+
+bool Sprites::Pending(std::string_view name) {
+    const Entry* entry = Find(name);
+    return entry && entry->pending;
 }
 
 void Sprites::Remove(std::string_view name) {

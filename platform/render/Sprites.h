@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EncodedPhoto.h"
+#include "PendingPng.h"
 #include "RgbImage.h"
 
 namespace wt {
@@ -21,6 +22,7 @@ public:
         int height = 0;
         std::vector<std::uint8_t> png;
         std::uint64_t revision = 0;
+        bool pending = false; // its PNG is still being drawn
 
         // Decoded afresh at each call; empty for an empty picture.
         RgbImage Picture() const;
@@ -34,6 +36,11 @@ public:
     // The same for a photo this program encoded itself, kept without decoding it again; refused
     // with the reason when its header does not give its size.
     static bool AddEncoded(std::string name, EncodedPhoto photo, std::string* error = nullptr);
+    // The same for a photo still being drawn: its size now, its picture once its PNG comes
+    // (unless the name has been given another picture or removed by then).
+    static void AddLater(std::string name, int width, int height, PendingPng& png);
+    // Whether the name's picture is still being drawn.
+    static bool Pending(std::string_view name);
     static void Remove(std::string_view name);
     static const Entry* Find(std::string_view name);
     static void Clear();

@@ -9,7 +9,9 @@
 #include "game/PhotoPreview.h"
 #include "game/ScreenshotHandler.h"
 #include "render/Camera.h"
+#include "render/Photo.h"
 #include "render/Png.h"
+#include "render/RenderSystem.h"
 #include "render/RenderTypes.h"
 #include "render/Sprites.h"
 
@@ -87,6 +89,40 @@ TEST_F(AlbumTest, ADamagedPhotoIsLoggedAndSkippedAndAnUnwritablePhotoIsLogged) {
     EXPECT_TRUE(
         LogContains("Screenshot could not be saved to: " + (dataDir() / "Screenshot_3.png").string(), LogType::Error));
     EXPECT_FALSE(LogContains("Screenshot saved to: " + dataDir().string() + "/Screenshot_3.png"));
+}
+
+TEST_F(AlbumTest, PhotosDrawnInChildProcessesAreKeptAtTheirTurnAndAFolderInTheWayIsLoggedThen) {
+    RenderSystem::Install(engine(), Renderer::Mode::OffscreenChild);
+    std::filesystem::create_directory(dataDir() / "Screenshot_3.png");
+    auto* album = StartAlbum();
+    album->displayImage = MakeObjectWith<Image>("Shown");
+    const auto saved = [&](int n) {
+        return LogContains("Screenshot saved to: " + dataDir().string() + "/Screenshot_" + std::to_string(n) + ".png");
+    };
+    for (int k = 0; k < 3; ++k) album->CaptureScreenshot_Camera();
+    // The first was waited for when the second was taken; the second is kept now, while drawn.
+    ASSERT_EQ(album->allScreenShots.size(), 2u);
+    EXPECT_TRUE(saved(1));
+    EXPECT_EQ(album->displayImage->sprite, album->allScreenShots.back());
+    EXPECT_TRUE(Sprites::Pending(album->allScreenShots.back()));
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "Screenshot_2.png"));
+    auto* second = MakeObjectWith<ScreenshotHandler>("Other");
+    Step();
+    EXPECT_EQ(second->allScreenShots.size(), 2u) << "a listing finds every photo kept";
+    EXPECT_TRUE(saved(2));
+
+    album->CaptureScreenshot_Camera();
+    EXPECT_EQ(Png::Read(dataDir() / "Screenshot_2.png")->width, 16);
+    EXPECT_EQ(WidthOf(album->allScreenShots.back()), 16);
+    EXPECT_TRUE(
+        LogContains("Screenshot could not be saved to: " + (dataDir() / "Screenshot_3.png").string(), LogType::Error));
+    EXPECT_EQ(album->allScreenShots.size(), 2u) << "the third is no photo of the album";
+
+    Photo::FinishLater();
+    ASSERT_EQ(album->allScreenShots.size(), 3u);
+    EXPECT_TRUE(saved(4));
+    EXPECT_FALSE(saved(3));
+    for (const std::string& sprite : album->allScreenShots) EXPECT_EQ(WidthOf(sprite), 16) << sprite;
 }
 
 TEST_F(AlbumTest, TheKeysTakePhotosAndAScreenPhotoShowsThePanelAfterTwoSeconds) {

@@ -5,6 +5,7 @@
 
 #include "RenderScene.h"
 #include "engine/Button.h"
+#include "render/PendingPng.h"
 #include "render/Photo.h"
 #include "render/Png.h"
 #include "render/RenderTexture.h"
@@ -91,6 +92,84 @@ TEST_F(OffscreenRenderTest, PhotosDrawnInAChildProcessMatchTheOnesDrawnHere) {
     RenderTexture target(64, 48);
     renderer.Render(camera, target);
     EXPECT_EQ(childTarget.pixels, renderer.Read(target).pixels);
+}
+
+TEST_F(OffscreenRenderTest, PhotosHandedOverWhileDrawnGetTheirPngsInOrderAndBeforeABoardCanShowThem) {
+    if (MesaLoaded()) GTEST_SKIP() << "an earlier test loaded the GL driver into this process";
+    // A board behind the camera that shows an album picture: no photo sees it, but one could.
+    LoadScene(std::string(kTestScene).substr(0, std::string(kTestScene).rfind(']')) + R"(,
+      {"name": "Board", "position": [0, 1, -30], "components": [{"type": "WorldCanvas", "size": [2, 1]}],
+       "children": [{"name": "Picture", "components": [{"type": "RectTransform"},
+                                                        {"type": "Image", "sprite": "Album/board"}]}]}])");
+    Camera& camera = *Camera::main();
+    const std::array<std::array<int, 2>, 4> sizes{{{320, 200}, {160, 100}, {80, 50}, {64, 40}}};
+    std::vector<std::string> events;
+    std::array<std::vector<std::uint8_t>, 4> pngs;
+    {
+        Renderer child(Renderer::Mode::OffscreenChild);
+        for (std::size_t k = 0; k < sizes.size(); ++k) {
+            const std::string name(1, char('A' + k));
+            child.RenderCameraLater(
+                camera, sizes[k][0], sizes[k][1],
+                [&, k, name](EncodedPhoto photo) {
+                    events.push_back(name + " done");
+                    pngs[k] = std::move(photo.png);
+                },
+                [&, k, name](int width, int height, PendingPng& png) {
+                    EXPECT_EQ(width, sizes[k][0]);
+                    EXPECT_EQ(height, sizes[k][1]);
+                    EXPECT_FALSE(png.drawn());
+                    events.push_back(name + " pending");
+                    png.WhenDrawn([&, k, name](const std::vector<std::uint8_t>& bytes) {
+                        events.push_back(name + " drawn");
+                        pngs[k] = bytes;
+                    });
+                    if (name == "B") Sprites::AddLater("Album/board", width, height, png);
+                });
+            events.push_back("asked " + name);
+        }
+        EXPECT_TRUE(Sprites::Find("Album/board") && !Sprites::Pending("Album/board"));
+        child.FinishPhotos();
+    }
+    // The first waits until a child has shown that it can draw; B's picture is on a board, so
+    // it is drawn before the next photo is; C's comes at the end.
+    EXPECT_EQ(events, (std::vector<std::string>{"asked A", "A done", "asked B", "B pending", "B drawn", "asked C",
+                                                "C pending", "asked D", "C drawn", "D done"}));
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        const std::optional<RgbImage> photo = Png::Decode(pngs[k].data(), pngs[k].size());
+        ASSERT_TRUE(photo) << k;
+        EXPECT_EQ(photo->pixels, renderer.RenderCamera(camera, sizes[k][0], sizes[k][1]).pixels) << k;
+    }
+    EXPECT_EQ(Sprites::Find("Album/board")->png, pngs[1]);
+    Sprites::Remove("Album/board");
+}
+
+TEST_F(OffscreenRenderTest, APhotoHandedOverWhileDrawnWhoseChildFindsNoOpenGlComesOutAsPlainSky) {
+    if (MesaLoaded()) GTEST_SKIP() << "an earlier test loaded the GL driver into this process";
+    LoadScene();
+    Camera& camera = *Camera::main();
+    std::vector<std::uint8_t> pending, done;
+    {
+        Renderer child(Renderer::Mode::OffscreenChild);
+        child.RenderCameraLater(camera, 32, 20, [](EncodedPhoto) {});
+        // The GL library finds no driver in the children forked from now on.
+        ::setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json", 1);
+        child.RenderCameraLater(
+            camera, 32, 20, [](EncodedPhoto) { ADD_FAILURE() << "a child had drawn: no need to wait"; },
+            [&](int, int, PendingPng& png) {
+                png.WhenDrawn([&](const std::vector<std::uint8_t>& bytes) { pending = bytes; });
+            });
+        child.RenderCameraLater(camera, 32, 20, [&](EncodedPhoto photo) { done = std::move(photo.png); });
+        ::unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
+        child.FinishPhotos();
+    }
+    EXPECT_TRUE(LogContains("render: no OpenGL at all", LogType::Error));
+    const RgbImage sky = Renderer::PlainSky(32, 20, &camera);
+    for (const auto* png : {&pending, &done}) {
+        const std::optional<RgbImage> photo = Png::Decode(png->data(), png->size());
+        ASSERT_TRUE(photo);
+        EXPECT_EQ(photo->pixels, sky.pixels);
+    }
 }
 
 TEST_F(OffscreenRenderTest, LatestActivatedCameraDrawsTheScreen) {
