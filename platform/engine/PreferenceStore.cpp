@@ -441,17 +441,23 @@ bool PreferenceStore::SaveBackup() {
 void PreferenceStore::SaveBackupLater() {
     FinishBackup();
     if (!db_ || !problem_.empty() || backedUp_) return;
+    // A connection of its own, its snapshot taken here: this one goes on committing while the
+    // copy is made, and the copy holds what was committed when it was asked for.
+    sqlite3* source = nullptr;
+    int rc = sqlite3_open_v2(UriPath(path_).c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(source, kBusyTimeoutMs);
+        rc = sqlite3_exec(source, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        LogBackupFailure(source ? sqlite3_errmsg(source) : "out of memory");
+        sqlite3_close_v2(source);
+        return;
+    }
     backedUp_ = true; // taken back by FinishBackup if the copy fails
-    // A connection of its own: this one goes on committing meanwhile, and WAL lets both in.
-    backupWorker_ = std::thread([this] {
-        sqlite3* source = nullptr;
-        if (sqlite3_open_v2(UriPath(path_).c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_busy_timeout(source, kBusyTimeoutMs);
-            CopyTo(source, backupError_);
-        } else {
-            backupError_ = source ? sqlite3_errmsg(source) : "out of memory";
-        }
+    backupWorker_ = std::thread([this, source] {
+        CopyTo(source, backupError_);
+        sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close_v2(source);
     });
 }

@@ -58,9 +58,9 @@ public:
     // copy failed; the earlier copy then stays. Nothing is copied while the last copy made by
     // this store still holds every commit.
     bool SaveBackup();
-    // The same copy made on a thread of its own, from a connection of its own, so that the frame
-    // that asks goes on at once. A copy still being made is waited for by the next call of either
-    // and when the store closes, which log its failure.
+    // The same copy, as of now, made on a thread of its own, so that the frame that asks goes on
+    // at once. A copy still being made is waited for by the next call of either and when the
+    // store closes, which log its failure.
     void SaveBackupLater();
     // Waits for a copy being made, if any, and logs its failure.
     void FinishBackup();
