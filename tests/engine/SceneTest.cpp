@@ -227,5 +227,53 @@ TEST_F(SceneTest, AReadAheadTheNextActivationDoesNotUseIsDropped) {
     EXPECT_EQ(Active().name(), "Extra");
 }
 
+// A read-ahead is for one of the next activations the hint names: kept through the ones before,
+// dropped after the last, when a later load reads the file anew.
+TEST_F(SceneTest, AReadAheadLastsTheActivationsItWasAskedFor) {
+    struct Case {
+        int activations;
+        bool keptThroughTheMenu;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.activations);
+        WriteAsset("Scenes/Garage", OneProbeScene("Garage"));
+        SceneManager::ReadAhead("Garage", c.activations);
+        SceneManager::LoadScene("Menu"); // its parse follows the garage's on the worker
+        Step();
+        ASSERT_EQ(Active().name(), "Menu");
+        WriteAsset("Scenes/Garage", OneProbeScene("Changed"));
+        SceneManager::LoadScene("Garage");
+        Step();
+        EXPECT_EQ(Active().Find("GarageRoot") != nullptr, c.keptThroughTheMenu);
+        EXPECT_EQ(Active().Find("ChangedRoot") != nullptr, !c.keptThroughTheMenu);
+        ASSERT_TRUE(engine().scenes().LoadNow("Splash"));
+    }
+}
+
+// What the game hinted in a scene is read ahead with that scene's next load the same way, kept
+// through its activation; a load that comes another way reads ahead only itself.
+TEST_F(SceneTest, ALoadComingTheSameWayReadsAheadWhatWasHintedAfterItBefore) {
+    SceneManager::LoadScene("Menu");
+    Step();
+    SceneManager::ReadAhead("Garage"); // the menu hints the way on, coming from the splash
+    struct Case {
+        const char* from;
+        bool readAhead;
+    };
+    for (const Case c : {Case{"Splash", true}, Case{"Extra", false}}) {
+        SCOPED_TRACE(c.from);
+        WriteAsset("Scenes/Garage", OneProbeScene("Garage"));
+        ASSERT_TRUE(engine().scenes().LoadNow(c.from));
+        SceneManager::LoadScene("Menu");
+        Step();
+        ASSERT_EQ(Active().name(), "Menu");
+        WriteAsset("Scenes/Garage", OneProbeScene("Changed"));
+        SceneManager::LoadScene("Garage");
+        Step();
+        EXPECT_EQ(Active().Find("GarageRoot") != nullptr, c.readAhead);
+        EXPECT_EQ(Active().Find("ChangedRoot") != nullptr, !c.readAhead);
+    }
+}
+
 } // namespace
 } // namespace wt
