@@ -137,6 +137,8 @@ Sequence GameManager::SpawnPlayer() {
     co_await WaitForSeconds(1);
 
     if (!SpawnJeep(level, car)) co_return;
+    // A level ends in the menu: its scene is read while the level plays, not in the moment it ends.
+    if (const UIManager* ui = UIManager::instance.get()) ReadAheadSceneOf(ui->loadingMenu.get());
     co_await WaitUntil([this] { return isLevelStarted; });
 
     if (auto* jeep = currentPlayer ? currentPlayer->GetComponent<JeepController>() : nullptr)
