@@ -134,6 +134,7 @@ void SceneManager::Activate(AsyncOperation& op) {
     op.isDone = true;
     DestroyRoots(engine_, *active_);
     cameFrom_ = active_->name();
+    activatedAt_ = engine_.time().frameCount;
     // The old scene object goes only now: destroyed roots pointed at it until here.
     active_ = std::make_unique<Scene>(op.sceneName, BuildIndexOf(op.sceneName));
     ++activations_;
@@ -149,6 +150,9 @@ std::vector<std::string> SceneManager::QueuedScenes() const {
 }
 
 void SceneManager::LearnWayOn(std::string_view next) {
+    // Only what the scene asks for as it starts: a hint given later is for a moment further on,
+    // and read with the load it would take memory and the heap from that load for nothing.
+    if (engine_.time().frameCount > activatedAt_ + 1) return;
     if (next.empty() || next == active_->name()) return;
     std::vector<std::string>& ways = waysOn_[{cameFrom_, active_->name()}];
     if (std::find(ways.begin(), ways.end(), next) == ways.end()) ways.emplace_back(next);

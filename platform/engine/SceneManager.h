@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,9 +35,9 @@ public:
     static void AbandonAsync(const std::shared_ptr<AsyncOperation>& load);
     // A hint for a load soon: the scene's file is parsed on a worker from now on. A load waits for
     // it as it would have read it itself. It is for one of the next `activations` activations
-    // (the next one unless told): one that none of them uses is dropped after the last. The hint
-    // is remembered with the way the game came into the active scene: when a load comes that
-    // way again, the scenes hinted after it last time are read ahead with it.
+    // (the next one unless told): one that none of them uses is dropped after the last. A hint
+    // given as a scene starts is remembered with the way the game came into that scene: when a
+    // load comes that way again, the scenes hinted then are read ahead with it.
     static void ReadAhead(std::string_view name, int activations = 1);
     static Scene& GetActiveScene();
     static void DontDestroyOnLoad(GameObject* object);
@@ -79,6 +80,7 @@ private:
     // The read-ahead hints given in a scene, by the scene left for it and the scene itself.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> waysOn_;
     std::string cameFrom_;
+    std::uint64_t activatedAt_ = 0; // the frame of the last activation
     int activations_ = 0;
 };
 
