@@ -5,6 +5,7 @@
 
 #include "ContentError.h"
 #include "ContentLoader.h"
+#include "ContentWorker.h"
 #include "Debug.h"
 #include "Engine.h"
 #include "GameObject.h"
@@ -84,11 +85,9 @@ std::shared_ptr<const Template> Resources::Load(std::string_view path) {
 void Resources::Prefetch(std::string_view path) {
     const Key key = KeyOf(path);
     if (HeldTemplate(key) || Reading().count(key) != 0) return;
-    // The worker reads files and parses text only: no engine state, no logging.
+    Engine& engine = Engine::current();
     Reading().emplace(
-        key, std::async(std::launch::async, [assets = Engine::current().options().assetsDir, file = std::string(path)] {
-            return ContentLoader(assets).ReadFile(file);
-        }));
+        key, engine.content().Parse(engine.options().assetsDir, std::string(path), ContentWorker::When::Later));
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -14,6 +14,9 @@ namespace {
 constexpr float kProgressPerFrame = 0.3f;
 constexpr float kHeldProgress = 0.9f;
 constexpr int kMaxUnloadPasses = 8;
+// The frames after an activation in which the scene's own starts run: an advert shown as it
+// comes holds them back for a while.
+constexpr std::uint64_t kStartingFrames = 45;
 
 // OnDestroy may spawn objects into the scene that is going: they go with it, or they
 // would be freed later without their lifecycle while the engine still walks them.
@@ -28,7 +31,8 @@ void DestroyRoots(Engine& engine, Scene& scene) {
 
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), active_(std::make_unique<Scene>("Untitled", -1)),
-      survivors_(std::make_unique<Scene>("DontDestroyOnLoad", -1)), readAhead_(engine.options().assetsDir) {
+      survivors_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      readAhead_(engine.options().assetsDir, engine.content()) {
     const auto& assets = engine.options().assetsDir;
     if (assets.empty() || !std::filesystem::exists(assets / "Scenes.json")) return;
     try {
@@ -152,7 +156,7 @@ std::vector<std::string> SceneManager::QueuedScenes() const {
 void SceneManager::LearnWayOn(std::string_view next) {
     // Only what the scene asks for as it starts: a hint given later is for a moment further on,
     // and read with the load it would take memory and the heap from that load for nothing.
-    if (engine_.time().frameCount > activatedAt_ + 1) return;
+    if (engine_.time().frameCount > activatedAt_ + kStartingFrames) return;
     if (next.empty() || next == active_->name()) return;
     std::vector<std::string>& ways = waysOn_[{cameFrom_, active_->name()}];
     if (std::find(ways.begin(), ways.end(), next) == ways.end()) ways.emplace_back(next);

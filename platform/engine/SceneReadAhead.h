@@ -19,7 +19,10 @@ namespace wt {
 // drops the read-aheads that are no longer wanted.
 class SceneReadAhead {
 public:
-    explicit SceneReadAhead(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+    SceneReadAhead(std::filesystem::path assetsDir, ContentWorker& worker)
+        : assetsDir_(std::move(assetsDir)), worker_(worker) {}
+    SceneReadAhead(const SceneReadAhead&) = delete;
+    SceneReadAhead& operator=(const SceneReadAhead&) = delete;
     ~SceneReadAhead();
 
     // For one of the next `activations` scene activations: it is kept through the ones before.
@@ -44,7 +47,7 @@ private:
     void Drop(std::map<std::string, Ahead, std::less<>>::iterator it);
 
     std::filesystem::path assetsDir_;
-    ContentWorker worker_;
+    ContentWorker& worker_;
     std::map<std::string, Ahead, std::less<>> reading_;
 };
 
