@@ -1,5 +1,6 @@
 #include "ContentWorker.h"
 
+#include <future>
 #include <memory>
 
 #include "ContentLoader.h"
@@ -15,12 +16,11 @@ ContentWorker::~ContentWorker() {
     if (thread_.joinable()) thread_.join();
 }
 
-std::future<nlohmann::json> ContentWorker::Parse(std::filesystem::path assetsDir, std::string file, When when) {
-    auto task = std::make_shared<std::packaged_task<nlohmann::json()>>(
+ContentRead ContentWorker::Parse(std::filesystem::path assetsDir, std::string file, When when) {
+    ContentRead read(
         [assets = std::move(assetsDir), file = std::move(file)] { return ContentLoader(assets).ReadFile(file); });
-    std::future<nlohmann::json> result = task->get_future();
-    Post([task] { (*task)(); }, when);
-    return result;
+    Post([read]() mutable { read.Run(); }, when);
+    return read;
 }
 
 void ContentWorker::Free(nlohmann::json document) {
@@ -28,16 +28,23 @@ void ContentWorker::Free(nlohmann::json document) {
     Post([doc = std::make_shared<nlohmann::json>(std::move(document))] { *doc = nullptr; }, When::Soon);
 }
 
-void ContentWorker::Abandon(std::future<nlohmann::json> parse) {
-    if (!parse.valid()) return;
+void ContentWorker::Abandon(ContentRead read) {
+    if (!read.valid() || read.Cancel()) return;
     Post(
-        [pending = std::make_shared<std::future<nlohmann::json>>(std::move(parse))] {
+        [read]() mutable {
             try {
-                pending->get();
+                read.get();
             } catch (const std::exception&) { // a read nobody asked for in the end: its error goes with it
             }
         },
         When::Later);
+}
+
+void ContentWorker::Drain() {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> drained = done->get_future();
+    Post([done] { done->set_value(); }, When::Later); // the last in line of both queues
+    drained.wait();
 }
 
 void ContentWorker::Post(std::function<void()> job, When when) {

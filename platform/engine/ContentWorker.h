@@ -4,12 +4,13 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
+
+#include "ContentRead.h"
 
 namespace wt {
 
@@ -28,13 +29,17 @@ public:
     ContentWorker& operator=(const ContentWorker&) = delete;
     ~ContentWorker();
 
-    // ContentLoader::ReadFile on the worker; its ContentError comes out of the future's get.
-    std::future<nlohmann::json> Parse(std::filesystem::path assetsDir, std::string file, When when = When::Soon);
+    // ContentLoader::ReadFile on the worker, or where it is asked for first; its ContentError
+    // comes out of the read's get.
+    ContentRead Parse(std::filesystem::path assetsDir, std::string file, When when = When::Soon);
     // A large document takes as long to free as to build: it goes on the worker.
     void Free(nlohmann::json document);
-    // A parse nobody needs any more: waited for and freed on the worker, never blocking the caller.
-    // It runs after every job given before it, so the parse it waits for has run by then.
-    void Abandon(std::future<nlohmann::json> parse);
+    // A read nobody needs any more: never parsed if not begun, else waited for and freed on the
+    // worker, never blocking the caller (after every job given before it, so it has run by then).
+    void Abandon(ContentRead read);
+    // Waits until every job given so far has run, for a caller that must know the files were read
+    // when they were asked for. Not on the worker itself.
+    void Drain();
 
 private:
     void Post(std::function<void()> job, When when);

@@ -23,7 +23,7 @@ void SceneReadAhead::Start(std::string_view scene, int activations) {
 nlohmann::json SceneReadAhead::Take(const std::string& scene) {
     auto it = reading_.find(scene);
     if (it == reading_.end()) return ContentLoader(assetsDir_).ReadFile(FileOf(scene));
-    std::future<nlohmann::json> ahead = std::move(it->second.parse);
+    ContentRead ahead = std::move(it->second.parse);
     reading_.erase(it);
     return ahead.get();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,7 +39,7 @@ public:
 
 private:
     struct Ahead {
-        std::future<nlohmann::json> parse;
+        ContentRead parse;
         int activationsLeft = 1; // counting the next one
     };
 

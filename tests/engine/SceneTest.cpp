@@ -6,6 +6,7 @@
 #include "Probe.h"
 #include "TestWorld.h"
 #include "engine/AsyncOperation.h"
+#include "engine/ContentWorker.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Ref.h"
@@ -238,9 +239,10 @@ TEST_F(SceneTest, AReadAheadLastsTheActivationsItWasAskedFor) {
         SCOPED_TRACE(c.activations);
         WriteAsset("Scenes/Garage", OneProbeScene("Garage"));
         SceneManager::ReadAhead("Garage", c.activations);
-        SceneManager::LoadScene("Menu"); // its parse follows the garage's on the worker
+        SceneManager::LoadScene("Menu");
         Step();
         ASSERT_EQ(Active().name(), "Menu");
+        engine().content().Drain(); // what is still read ahead was read before the file changes
         WriteAsset("Scenes/Garage", OneProbeScene("Changed"));
         SceneManager::LoadScene("Garage");
         Step();
@@ -267,6 +269,7 @@ TEST_F(SceneTest, ALoadComingTheSameWayReadsAheadWhatWasHintedAfterItBefore) {
         SceneManager::LoadScene("Menu");
         Step();
         ASSERT_EQ(Active().name(), "Menu");
+        engine().content().Drain();
         WriteAsset("Scenes/Garage", OneProbeScene("Changed"));
         SceneManager::LoadScene("Garage");
         Step();
