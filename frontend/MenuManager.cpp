@@ -122,10 +122,8 @@ Sequence MenuManager::ScreenChange(int index) {
 
 // On the way to the cutscene or a level: what comes next is read while the player chooses.
 void MenuManager::ReadAheadOnTheWayTo(int screen) const {
-    // From the main screen every way into a level leads through the cutscene, whose short play
-    // leaves the level's long parse time enough.
+    // From the main screen every way into a level leads through the cutscene.
     if (screen == kMainScreen || screen == kModeSelectionScreen) ReadAheadSceneOf(kOverViewScreen);
-    if (screen == kMainScreen) GameManager::PrefetchFurthestUnlocked();
     if (screen == kLevelSelectionScreen) ReadAheadSceneOf(kLoadingGameplayScreen);
     // The cutscene is short and ends in the menu again: kept through its activation.
     if (const Scene* menu = gameObject().scene(); menu && screen == kOverViewScreen)
