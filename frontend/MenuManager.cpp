@@ -7,6 +7,8 @@
 #include "engine/Application.h"
 #include "engine/AudioListener.h"
 #include "engine/Debug.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "game/ActiveState.h"
 #include "game/AudioManager.h"
 #include "game/GameData.h"
@@ -85,6 +87,8 @@ void MenuManager::Start() {
     if (GameData::AfterOverView() == 1) {
         GameData::AfterOverView(0);
         StartCoroutine(ScreenChange(kLevelSelectionScreen));
+    } else {
+        ReadAheadOnTheWayTo(kMainScreen);
     }
     UpdatCash();
     MenuSetup_AD();
@@ -102,6 +106,7 @@ void MenuManager::CurrentScreen(int index) {
 }
 
 Sequence MenuManager::ScreenChange(int index) {
+    ReadAheadOnTheWayTo(index);
     if (showAdScreen) {
         if (kAdScreen < static_cast<int>(allScreen.size())) SetActive(allScreen[kAdScreen], true);
         co_await WaitForSeconds(kAdScreenSeconds);
@@ -112,10 +117,17 @@ Sequence MenuManager::ScreenChange(int index) {
         co_return;
     }
     for (std::size_t i = 0; i < allScreen.size(); ++i) SetActive(allScreen[i], static_cast<int>(i) == index);
-    // On the way to the cutscene or a level: what comes next is read while the player chooses.
-    if (index == kModeSelectionScreen) ReadAheadSceneOf(kOverViewScreen);
-    if (index == kLevelSelectionScreen) ReadAheadSceneOf(kLoadingGameplayScreen);
     if (index == kModeSelectionScreen || index == kLevelSelectionScreen) GameManager::PrefetchFurthestUnlocked();
+}
+
+// On the way to the cutscene or a level: what comes next is read while the player chooses.
+void MenuManager::ReadAheadOnTheWayTo(int screen) const {
+    // From the main screen every way into a level leads through the cutscene.
+    if (screen == kMainScreen || screen == kModeSelectionScreen) ReadAheadSceneOf(kOverViewScreen);
+    if (screen == kLevelSelectionScreen) ReadAheadSceneOf(kLoadingGameplayScreen);
+    // The cutscene is short and ends in the menu again: kept through its activation.
+    if (const Scene* menu = gameObject().scene(); menu && screen == kOverViewScreen)
+        SceneManager::ReadAhead(menu->name(), 2);
 }
 
 void MenuManager::ReadAheadSceneOf(int loadingScreen) const {

@@ -49,6 +49,7 @@ public:
     Ref<GameObject> noCash;
     std::vector<CarSelection> carSelection;
 
+    static constexpr int kMainScreen = 0;
     static constexpr int kModeSelectionScreen = 1;
     static constexpr int kLevelSelectionScreen = 3;
     static constexpr int kAdScreen = 6;
@@ -107,6 +108,7 @@ public:
 private:
     Sequence ScreenChange(int index);
     void ReadAheadSceneOf(int loadingScreen) const;
+    void ReadAheadOnTheWayTo(int screen) const;
 
     Garage garage_{*this};
 };

@@ -1,11 +1,16 @@
 #include "Splash.h"
 
 #include "game/AdHooks.h"
+#include "engine/AudioMixer.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "motion/TweenRunner.h"
 
 namespace wt {
+namespace {
+// The menu's music starts the moment the menu shows: it is made while the splash runs.
+const AudioClip kMenuMusic{"menuMusic", 0};
+} // namespace
 
 void Splash::Describe(TypeBuilder<Splash>& t) {
     t.Field("sceneName", &Splash::sceneName);
@@ -29,9 +34,12 @@ void Splash::OnEnable() {
     FillBar();
     StartCoroutine(LoadSequence());
     Mrec_AD();
+    if (isSplash) AudioMixer::Current().LoadAudioData(kMenuMusic);
 }
 
 void Splash::OnDisable() {
+    // The menu's audio manager asks for it again as it wakes, in the same frame.
+    if (isSplash) AudioMixer::Current().UnloadAudioData(kMenuMusic);
     // The engine finishes queued loads in order: a held load left behind would block every later one.
     SceneManager::AbandonAsync(load_);
     load_.reset();

@@ -80,8 +80,9 @@ void GameManager::PrefetchLevel(int level, int car) {
     Resources::Prefetch(JeepTemplate(car));
 }
 
-void GameManager::PrefetchAfterCompleting(int level) {
-    if (level < kLastLevel) PrefetchLevel(level + 1, GameData::CurrentCarNo());
+void GameManager::PrefetchAfterCompleting() {
+    // The next level's template is asked for by the Next button and the menu's mode selection:
+    // read now, its long parse would stand in front of the scenes the next frames load.
     if (const UIManager* ui = UIManager::instance.get())
         for (GameObject* screen : {ui->loadingMenu.get(), ui->loadingGamePlay.get()}) ReadAheadSceneOf(screen);
 }
@@ -137,6 +138,10 @@ Sequence GameManager::SpawnPlayer() {
     co_await WaitForSeconds(1);
 
     if (!SpawnJeep(level, car)) co_return;
+    // A level ends in the menu, and the next level follows: both are read while this one plays,
+    // not in the busy moments between the scenes that lead there.
+    if (const UIManager* ui = UIManager::instance.get()) ReadAheadSceneOf(ui->loadingMenu.get());
+    if (level < kLastLevel) PrefetchLevel(level + 1, car);
     co_await WaitUntil([this] { return isLevelStarted; });
 
     if (auto* jeep = currentPlayer ? currentPlayer->GetComponent<JeepController>() : nullptr)

@@ -35,10 +35,10 @@ public:
     // Starts reading the level's and the jeep's templates on worker threads, from the moment a
     // level is chosen until the gameplay scene spawns them.
     static void PrefetchLevel(int level, int car);
-    // The level the player most likely plays next, read while the screens before it show: the one
-    // after the level just completed, or the furthest unlocked one when the menu opens. At the
-    // completion, the scenes of the loading screens (the menu, the next level's gameplay) too.
-    static void PrefetchAfterCompleting(int level);
+    // The level the player most likely plays next, read while the screens before it show: the
+    // furthest unlocked one when the menu opens. At a level's completion, the scenes of the
+    // loading screens (the menu, the next level's gameplay).
+    static void PrefetchAfterCompleting();
     static void PrefetchFurthestUnlocked();
 
     void EngineStart();

@@ -2,6 +2,8 @@
 
 #include "EventManager.h"
 #include "StorySteps.h"
+#include "engine/AudioMixer.h"
+#include "engine/AudioSource.h"
 #include "engine/Debug.h"
 
 namespace wt {
@@ -21,10 +23,21 @@ void Level1StartCutScene::Start() {
     isCameraEnd = false;
     enableObjects_ = EventManager::onEnableCameraObjects.Add(this, &Level1StartCutScene::ActivateMovingCharacters);
     story::ShowPlayerModel(PlayrCars);
+    // The music of the second shot is made while the first one runs.
+    if (const AudioSource* music = MusicSource()) AudioMixer::Current().LoadAudioData(music->clip);
     OpeningCutScene::Start();
 }
 
+const AudioSource* Level1StartCutScene::MusicSource() const {
+    return cutSceneMusic ? cutSceneMusic->GetComponent<AudioSource>() : nullptr;
+}
+
+void Level1StartCutScene::UnloadMusicAhead() {
+    if (const AudioSource* music = MusicSource()) AudioMixer::Current().UnloadAudioData(music->clip);
+}
+
 void Level1StartCutScene::OnDisable() {
+    UnloadMusicAhead(); // skipped, or the level left before the music played
     // The whole events go, other scripts' subscriptions with them: later levels rely on a clean slate.
     EventManager::Clear(EventManager::onCameraEnd);
     EventManager::Clear(EventManager::onEnableCameraObjects);
@@ -38,6 +51,7 @@ void Level1StartCutScene::ActivateMovingCharacters() {
 Sequence Level1StartCutScene::FurtherShots() {
     isCameraEnd = false;
     SetActive(cutSceneMusic, true);
+    UnloadMusicAhead(); // the source has it now
     SetActive(camera2, true);
     SetActive(camera1, false);
     co_await WaitForCameraEnd();

@@ -6,6 +6,8 @@
 
 namespace wt {
 
+class AudioSource;
+
 // Level 1's opening: two shots of the rangers planning and walking to the jeep, then
 // the fade at whose darkest point the level starts.
 class Level1StartCutScene : public OpeningCutScene {
@@ -27,6 +29,9 @@ public:
     void OnDisable() override;
 
 private:
+    const AudioSource* MusicSource() const;
+    void UnloadMusicAhead();
+
     Subscription enableObjects_;
     Sequence FurtherShots() override;
 };

@@ -43,7 +43,7 @@ void LevelComplete::CompleteLevel() {
     const int unlocked = GameData::UnlockLevel();
     // Replaying an older level unlocks nothing; the last level unlocks nothing further.
     if (unlocked <= kLastLevel - 1 && GameData::CurrentLevelNo() >= unlocked) GameData::UnlockLevel(unlocked + 1);
-    GameManager::PrefetchAfterCompleting(GameData::CurrentLevelNo());
+    GameManager::PrefetchAfterCompleting();
     StartCoroutine(CountCoins());
     LevelComplete_Event();
 }

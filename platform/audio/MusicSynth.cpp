@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <system_error>
+#include <thread>
 
 #include "Noise.h"
 #include "OnePole.h"
@@ -75,11 +77,11 @@ std::vector<float> MusicSynth::Render() {
     if (out_.empty()) return {};
     // A note recurs only within its part: each part's notes go once the part is laid down.
     AddChords();
-    notes_.clear();
+    MixPart();
     AddBass();
-    notes_.clear();
+    MixPart();
     AddMelody();
-    notes_.clear();
+    MixPart();
     AddDrums();
     NormalizePeak(out_, kMusicPeak);
     return std::move(out_);
@@ -119,10 +121,32 @@ std::vector<float> MusicSynth::Synthesise(const Instrument& instrument, const st
 void MusicSynth::AddNotes(const Instrument& instrument, std::vector<int> midiNotes, std::size_t startFrame,
                           int eighths) {
     NoteKey key{instrument.part, std::move(midiNotes), eighths};
-    auto it = notes_.find(key);
-    if (it == notes_.end())
-        it = notes_.emplace(key, Synthesise(instrument, std::get<1>(key), HeldSeconds(eighths))).first;
-    AddAt(it->second, startFrame);
+    auto [it, fresh] = notes_.try_emplace(std::move(key), sounds_.size());
+    if (fresh) sounds_.push_back({instrument, &it->first, HeldSeconds(eighths), {}});
+    strikes_.push_back({it->second, startFrame});
+}
+
+// Each sound is its own work and the same on any thread; the mix adds them in the order struck,
+// so the music is the same to the bit however the sounds were shared out.
+void MusicSynth::MixPart() {
+    const auto synthesiseFrom = [this](std::size_t first) {
+        for (std::size_t i = first; i < sounds_.size(); i += kSynthThreads)
+            sounds_[i].samples = Synthesise(sounds_[i].instrument, std::get<1>(*sounds_[i].key), sounds_[i].held);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t first = 1; first < kSynthThreads; ++first) {
+        try {
+            helpers.emplace_back(synthesiseFrom, first);
+        } catch (const std::system_error&) {
+            synthesiseFrom(first); // no thread to spare: made here
+        }
+    }
+    synthesiseFrom(0);
+    for (std::thread& helper : helpers) helper.join();
+    for (const Strike& strike : strikes_) AddAt(sounds_[strike.sound].samples, strike.startFrame);
+    strikes_.clear();
+    sounds_.clear();
+    notes_.clear();
 }
 
 void MusicSynth::AddMelody() {

@@ -31,6 +31,18 @@ private:
         float gain;
     };
     using NoteKey = std::tuple<Part, std::vector<int>, std::size_t>;
+    // A part's distinct sounds are made side by side on this many threads.
+    static constexpr std::size_t kSynthThreads = 4;
+    struct Sound {
+        Instrument instrument;
+        const NoteKey* key; // its notes, in notes_
+        float held;
+        std::vector<float> samples;
+    };
+    struct Strike {
+        std::size_t sound;
+        std::size_t startFrame;
+    };
 
     void AddMelody();
     void AddChords();
@@ -38,6 +50,8 @@ private:
     void AddDrums();
     // The notes sound together through one envelope and one filter, as one voice of a chord.
     void AddNotes(const Instrument& instrument, std::vector<int> midiNotes, std::size_t startFrame, int eighths);
+    // Makes the part's sounds and mixes every strike of them in.
+    void MixPart();
     void AddAt(const std::vector<float>& sound, std::size_t startFrame);
     std::size_t EighthFrame(int eighth) const;
     float HeldSeconds(int eighths) const;
@@ -50,7 +64,9 @@ private:
 
     const MusicTheme& theme_;
     std::vector<float> out_;
-    std::map<NoteKey, std::vector<float>> notes_;
+    std::map<NoteKey, std::size_t> notes_; // to their place in sounds_
+    std::vector<Sound> sounds_;
+    std::vector<Strike> strikes_;
 };
 
 } // namespace wt

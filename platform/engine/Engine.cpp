@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Component.h"
+#include "ContentWorker.h"
 #include "Debug.h"
 #include "GameObject.h"
 #include "Input.h"
@@ -35,6 +36,7 @@ Engine::Engine(Options options) : options_(std::move(options)) {
     prefs_ = std::make_unique<PreferenceStore>(options_.dataDir / "prefs.db");
     input_ = std::make_unique<Input>();
     application_ = std::make_unique<Application>(options_.dataDir, options_.headless);
+    content_ = std::make_unique<ContentWorker>();
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 

@@ -13,6 +13,7 @@
 namespace wt {
 
 class Component;
+class ContentWorker;
 class GameObject;
 class Object;
 class SceneManager;
@@ -49,6 +50,8 @@ public:
     SequenceScheduler& scheduler() { return scheduler_; }
     HeapCollector& heap() { return heap_; }
     SceneManager& scenes() { return *scenes_; }
+    // Reads and frees content off the frame, for the scenes and the templates alike.
+    ContentWorker& content() { return *content_; }
     PreferenceStore& prefs() { return *prefs_; }
     Input& input() { return *input_; }
     Application& application() { return *application_; }
@@ -121,6 +124,7 @@ private:
     int backedUpAt_ = 0; // scene activations when the preferences were last copied
     std::unique_ptr<Input> input_;
     std::unique_ptr<Application> application_;
+    std::unique_ptr<ContentWorker> content_; // outlives the scenes, which hand it their read-aheads
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::shared_ptr<EngineSystem>> systems_;
     mutable std::vector<FoundSystem> found_;

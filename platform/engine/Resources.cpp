@@ -1,10 +1,10 @@
 #include "Resources.h"
 
-#include <future>
 #include <map>
 
 #include "ContentError.h"
 #include "ContentLoader.h"
+#include "ContentWorker.h"
 #include "Debug.h"
 #include "Engine.h"
 #include "GameObject.h"
@@ -34,8 +34,8 @@ std::shared_ptr<const Template> HeldTemplate(const Key& key) {
 Key KeyOf(std::string_view path) { return Engine::current().options().assetsDir.string() + "|" + std::string(path); }
 
 // Templates being read on worker threads. Only the main thread touches this map and Held().
-std::map<Key, std::future<nlohmann::json>, std::less<>>& Reading() {
-    static std::map<Key, std::future<nlohmann::json>, std::less<>> reading;
+std::map<Key, ContentRead, std::less<>>& Reading() {
+    static std::map<Key, ContentRead, std::less<>> reading;
     return reading;
 }
 
@@ -63,7 +63,7 @@ GameObject* Place(std::shared_ptr<GameObject> object, GameObject* parent) {
 std::shared_ptr<const Template> Resources::Load(std::string_view path) {
     const Key key = KeyOf(path);
     if (auto held = HeldTemplate(key)) return held;
-    std::future<nlohmann::json> ahead;
+    ContentRead ahead;
     if (auto it = Reading().find(key); it != Reading().end()) {
         ahead = std::move(it->second);
         Reading().erase(it);
@@ -84,11 +84,9 @@ std::shared_ptr<const Template> Resources::Load(std::string_view path) {
 void Resources::Prefetch(std::string_view path) {
     const Key key = KeyOf(path);
     if (HeldTemplate(key) || Reading().count(key) != 0) return;
-    // The worker reads files and parses text only: no engine state, no logging.
+    Engine& engine = Engine::current();
     Reading().emplace(
-        key, std::async(std::launch::async, [assets = Engine::current().options().assetsDir, file = std::string(path)] {
-            return ContentLoader(assets).ReadFile(file);
-        }));
+        key, engine.content().Parse(engine.options().assetsDir, std::string(path), ContentWorker::When::Later));
 }
 
 void Resources::UnloadUnusedAssets() {

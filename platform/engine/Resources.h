@@ -25,7 +25,7 @@ public:
     // answer, Load gives the same one; once nobody does, it is freed and read again when asked.
     // A template being read ahead is waited for: the same answer, however far the read got.
     static std::shared_ptr<const Template> Load(std::string_view path);
-    // Starts reading and parsing the template on a worker thread, for a Load a few frames on;
+    // Starts reading and parsing the template on the content worker, for a Load a few frames on;
     // nothing when it is held or on its way already. Errors wait for that Load.
     static void Prefetch(std::string_view path);
     // Read-aheads nobody loaded join the heap's pool, to be freed by its next collection.

@@ -14,6 +14,9 @@ namespace {
 constexpr float kProgressPerFrame = 0.3f;
 constexpr float kHeldProgress = 0.9f;
 constexpr int kMaxUnloadPasses = 8;
+// The frames after an activation in which the scene's own starts run: an advert shown as it
+// comes holds them back for a while.
+constexpr std::uint64_t kStartingFrames = 45;
 
 // OnDestroy may spawn objects into the scene that is going: they go with it, or they
 // would be freed later without their lifecycle while the engine still walks them.
@@ -28,7 +31,8 @@ void DestroyRoots(Engine& engine, Scene& scene) {
 
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), active_(std::make_unique<Scene>("Untitled", -1)),
-      survivors_(std::make_unique<Scene>("DontDestroyOnLoad", -1)), readAhead_(engine.options().assetsDir) {
+      survivors_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      readAhead_(engine.options().assetsDir, engine.content()) {
     const auto& assets = engine.options().assetsDir;
     if (assets.empty() || !std::filesystem::exists(assets / "Scenes.json")) return;
     try {
@@ -66,7 +70,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return s.RequestAsync(s.NameOf(buildIndex));
 }
 
-void SceneManager::ReadAhead(std::string_view name) { Engine::current().scenes().readAhead_.Start(name); }
+void SceneManager::ReadAhead(std::string_view name, int activations) {
+    SceneManager& s = Engine::current().scenes();
+    s.readAhead_.Start(name, activations);
+    s.LearnWayOn(name);
+}
 
 Scene& SceneManager::GetActiveScene() { return Engine::current().scenes().active(); }
 
@@ -129,11 +137,13 @@ void SceneManager::Activate(AsyncOperation& op) {
     op.progress = 1;
     op.isDone = true;
     DestroyRoots(engine_, *active_);
+    cameFrom_ = active_->name();
+    activatedAt_ = engine_.time().frameCount;
     // The old scene object goes only now: destroyed roots pointed at it until here.
     active_ = std::make_unique<Scene>(op.sceneName, BuildIndexOf(op.sceneName));
     ++activations_;
     for (auto& root : built) active_->AddRoot(root);
-    readAhead_.DropAllBut(QueuedScenes());
+    readAhead_.Activated(QueuedScenes());
 }
 
 std::vector<std::string> SceneManager::QueuedScenes() const {
@@ -141,6 +151,24 @@ std::vector<std::string> SceneManager::QueuedScenes() const {
     if (!pendingLoad_.empty()) queued.push_back(pendingLoad_);
     for (const auto& load : loads_) queued.push_back(load->sceneName);
     return queued;
+}
+
+void SceneManager::LearnWayOn(std::string_view next) {
+    // Only what the scene asks for as it starts: a hint given later is for a moment further on,
+    // and read with the load it would take memory and the heap from that load for nothing.
+    if (engine_.time().frameCount > activatedAt_ + kStartingFrames) return;
+    if (next.empty() || next == active_->name()) return;
+    std::vector<std::string>& ways = waysOn_[{cameFrom_, active_->name()}];
+    if (std::find(ways.begin(), ways.end(), next) == ways.end()) ways.emplace_back(next);
+}
+
+// A scene's load takes a frame or two more than its parse, and its activation and first frames
+// are busy: what the game asked for after it the last time it came this way is asked for now.
+void SceneManager::ReadAheadWayOn(std::string_view name) {
+    readAhead_.Start(name);
+    auto ways = waysOn_.find({active_->name(), std::string(name)});
+    if (ways == waysOn_.end()) return;
+    for (const std::string& next : ways->second) readAhead_.Start(next, 2);
 }
 
 bool SceneManager::LoadNow(std::string_view name) {
@@ -154,7 +182,7 @@ bool SceneManager::LoadNow(std::string_view name) {
 void SceneManager::Request(std::string_view name) {
     if (name.empty()) return;
     pendingLoad_ = std::string(name);
-    readAhead_.Start(name); // parsed while the rest of the frame runs
+    ReadAheadWayOn(name); // parsed while the rest of the frame runs
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(std::string_view name) {
@@ -162,7 +190,7 @@ std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(std::string_view name
     op->sceneName = std::string(name);
     op->buildIndex = BuildIndexOf(name);
     loads_.push_back(op);
-    readAhead_.Start(name); // parsed while the progress frames run
+    ReadAheadWayOn(name); // parsed while the progress frames run
     return op;
 }
 
@@ -186,7 +214,7 @@ void SceneManager::EndFrame() {
 
 void SceneManager::UnloadAll() {
     loads_.clear();
-    readAhead_.DropAllBut({});
+    readAhead_.DropAll();
     for (Scene* scene : {active_.get(), survivors_.get()}) {
         DestroyRoots(engine_, *scene);
     }

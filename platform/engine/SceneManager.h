@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "AsyncOperation.h"
@@ -31,8 +34,11 @@ public:
     // held load no longer stands in front of later ones. It then reads done, never activated.
     static void AbandonAsync(const std::shared_ptr<AsyncOperation>& load);
     // A hint for a load soon: the scene's file is parsed on a worker from now on. A load waits for
-    // it as it would have read it itself; a read-ahead the next activation does not use is dropped.
-    static void ReadAhead(std::string_view name);
+    // it as it would have read it itself. It is for one of the next `activations` activations
+    // (the next one unless told): one that none of them uses is dropped after the last. A hint
+    // given as a scene starts is remembered with the way the game came into that scene: when a
+    // load comes that way again, the scenes hinted then are read ahead with it.
+    static void ReadAhead(std::string_view name, int activations = 1);
     static Scene& GetActiveScene();
     static void DontDestroyOnLoad(GameObject* object);
 
@@ -60,6 +66,8 @@ private:
     void Activate(AsyncOperation& op);
     std::string NameOf(int buildIndex) const;
     std::vector<std::string> QueuedScenes() const;
+    void LearnWayOn(std::string_view next);
+    void ReadAheadWayOn(std::string_view name);
 
     Engine& engine_;
     std::vector<std::string> buildList_;
@@ -69,6 +77,10 @@ private:
     std::string lastError_;
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
     SceneReadAhead readAhead_;
+    // The read-ahead hints given in a scene, by the scene left for it and the scene itself.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> waysOn_;
+    std::string cameFrom_;
+    std::uint64_t activatedAt_ = 0; // the frame of the last activation
     int activations_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "Probe.h"
 #include "TestWorld.h"
 #include "engine/AsyncOperation.h"
+#include "engine/ContentWorker.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Ref.h"
@@ -227,6 +228,56 @@ TEST_F(SceneTest, AReadAheadTheNextActivationDoesNotUseIsDropped) {
     Step(4);
     EXPECT_TRUE(extra->isDone);
     EXPECT_EQ(Active().name(), "Extra");
+}
+
+// A read-ahead is for one of the next activations the hint names: kept through the ones before,
+// dropped after the last, when a later load reads the file anew.
+TEST_F(SceneTest, AReadAheadLastsTheActivationsItWasAskedFor) {
+    struct Case {
+        int activations;
+        bool keptThroughTheMenu;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.activations);
+        WriteAsset("Scenes/Garage", OneProbeScene("Garage"));
+        SceneManager::ReadAhead("Garage", c.activations);
+        SceneManager::LoadScene("Menu");
+        Step();
+        ASSERT_EQ(Active().name(), "Menu");
+        engine().content().Drain(); // what is still read ahead was read before the file changes
+        WriteAsset("Scenes/Garage", OneProbeScene("Changed"));
+        SceneManager::LoadScene("Garage");
+        Step();
+        EXPECT_EQ(Active().Find("GarageRoot") != nullptr, c.keptThroughTheMenu);
+        EXPECT_EQ(Active().Find("ChangedRoot") != nullptr, !c.keptThroughTheMenu);
+        ASSERT_TRUE(engine().scenes().LoadNow("Splash"));
+    }
+}
+
+// What the game hinted in a scene is read ahead with that scene's next load the same way, kept
+// through its activation; a load that comes another way reads ahead only itself.
+TEST_F(SceneTest, ALoadComingTheSameWayReadsAheadWhatWasHintedAfterItBefore) {
+    SceneManager::LoadScene("Menu");
+    Step();
+    SceneManager::ReadAhead("Garage"); // the menu hints the way on, coming from the splash
+    struct Case {
+        const char* from;
+        bool readAhead;
+    };
+    for (const Case c : {Case{"Splash", true}, Case{"Extra", false}}) {
+        SCOPED_TRACE(c.from);
+        WriteAsset("Scenes/Garage", OneProbeScene("Garage"));
+        ASSERT_TRUE(engine().scenes().LoadNow(c.from));
+        SceneManager::LoadScene("Menu");
+        Step();
+        ASSERT_EQ(Active().name(), "Menu");
+        engine().content().Drain();
+        WriteAsset("Scenes/Garage", OneProbeScene("Changed"));
+        SceneManager::LoadScene("Garage");
+        Step();
+        EXPECT_EQ(Active().Find("GarageRoot") != nullptr, c.readAhead);
+        EXPECT_EQ(Active().Find("ChangedRoot") != nullptr, !c.readAhead);
+    }
 }
 
 } // namespace

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "FrontWorld.h"
+#include "engine/AudioMixer.h"
 #include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
@@ -93,6 +98,24 @@ TEST_F(SplashTest, AScreenHiddenStopsItsLoadAndShownAgainStartsANewOne) {
     ASSERT_TRUE(splash->pendingLoad());
     EXPECT_NE(splash->pendingLoad(), first);
     EXPECT_GT(FramesToSwitch(120), 0);
+}
+
+// The game's first screen has the menu's music made while it shows; the menu asks for it again as
+// it wakes, so a run that goes elsewhere keeps none of it.
+TEST_F(SplashTest, TheSplashHasTheMenuMusicMadeOnlyWhileItShows) {
+    std::string start = StartScene(0.2);
+    start.replace(start.find(R"("time")"), 0, R"("isSplash": true, )");
+    WriteBuild({{"Start", start}, {"Next", R"([{"name": "Arrived"}])"}});
+    ASSERT_TRUE(engine().scenes().LoadNow("Start"));
+    const auto menuMusicLoaded = [] {
+        const std::vector<std::string>& names = AudioMixer::Current().loadedAudioData();
+        return std::find(names.begin(), names.end(), "menuMusic") != names.end();
+    };
+    EXPECT_FALSE(menuMusicLoaded());
+    Loading()->SetActive(true);
+    EXPECT_TRUE(menuMusicLoaded());
+    EXPECT_GT(FramesToSwitch(), 0);
+    EXPECT_FALSE(menuMusicLoaded());
 }
 
 TEST_F(SplashTest, ATargetOutsideTheBuildNeverSwitches) {

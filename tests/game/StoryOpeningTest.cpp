@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "StoryWorld.h"
+#include "engine/AudioMixer.h"
 #include "engine/Registry.h"
 #include "game/Level1StartCutScene.h"
 #include "game/Level2Start.h"
@@ -72,6 +77,35 @@ TEST_F(StoryOpeningTest, TheLevel1OpeningClearsEveryCameraSubscriberWhenItGoes) 
     EventManager::Raise(EventManager::onEnableCameraObjects);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(enables, 1);
+}
+
+// The music of the second shot is made while the first runs, and let go once its source has it
+// or the opening goes unplayed: a long clip is not kept for the rest of the level.
+TEST_F(StoryOpeningTest, TheOpeningsMusicIsLoadedAheadUntilItPlaysOrTheOpeningGoes) {
+    std::string level = kLevel1;
+    const std::string silent = R"({"name": "Music", "active": false})";
+    level.replace(level.find(silent), silent.size(),
+                  R"({"name": "Music", "active": false, "components": [{"type": "AudioSource",
+                      "clip": {"name": "cutsceneMusic", "length": 12.63}, "loop": true}]})");
+    const auto loaded = [] {
+        const std::vector<std::string>& names = AudioMixer::Current().loadedAudioData();
+        return std::find(names.begin(), names.end(), "cutsceneMusic") != names.end();
+    };
+    for (bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "played");
+        PlayLevel(level);
+        EXPECT_TRUE(loaded()) << "asked for as the opening starts";
+        if (skipped) {
+            Skip(*Script<Level1StartCutScene>("Level_0/Opening"));
+            StepSeconds(0.6);
+            EXPECT_FALSE(Find("Level_0/Opening")->activeSelf());
+        } else {
+            RaiseCameraEnd();
+            Step();
+            EXPECT_TRUE(Find("Level_0/Opening/Music")->activeSelf());
+        }
+        EXPECT_FALSE(loaded());
+    }
 }
 
 constexpr const char* kLevel4 = R"({"name": "Level_0", "children": [
