@@ -54,6 +54,11 @@ public:
     bool RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, const Rigidbody* skip,
                      const Rigidbody* skipToo = nullptr) const;
 
+    // Whether height-field ground lies straight under the point, less than `depth` below it,
+    // and no height field over it: a ray down that far meets something, a ray up meets no
+    // height field. False whenever that is not certain.
+    bool OverGround(Vector3 point, float depth) const;
+
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     std::uint64_t stepCount() const { return steps_; }
     // Differs between any two worlds of one run, even one made where another was freed.
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
+    std::vector<const btCollisionObject*> grounds_; // the solid height fields among them
     TriggerTracker triggers_;
     std::vector<TriggerEvent> events_;
     std::uint64_t steps_ = 0;

@@ -8,6 +8,8 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "HeightFieldShape.h"
+
 namespace wt {
 namespace {
 
@@ -105,6 +107,12 @@ void RayQuery::TestShape(const btCollisionObject& object, const btCollisionShape
         if (!RayBox(box.getHalfExtentsWithMargin(), inverse * from, inverse * to, fraction, normal)) return;
         normal = where.getBasis() * normal;
     } else {
+        // Most rays near the ground pass above it: the grid's samples tell so for less than Bullet's walk of its cells.
+        if (shape.getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+            const auto* grid = dynamic_cast<const HeightFieldShape*>(&shape);
+            const btTransform inverse = where.inverse();
+            if (grid && grid->PassesAbove(inverse * from, inverse * to)) return;
+        }
         btCollisionWorld::ClosestRayResultCallback single(from, to);
         single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         btTransform rayFrom(btQuaternion::getIdentity(), from), rayTo(btQuaternion::getIdentity(), to);
