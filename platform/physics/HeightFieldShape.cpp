@@ -9,6 +9,8 @@ namespace {
 // of Bullet's own ray test, and the slack around cell borders.
 constexpr btScalar kClearance = 0.01f;
 constexpr btScalar kBorderSlack = 0.001f;
+// In Bullet's user index of the shape: one of ours, known without a dynamic cast.
+constexpr int kOwnGrid = 0x6d697267;
 } // namespace
 
 std::unique_ptr<HeightFieldShape> HeightFieldShape::Create(int columns, int rows, std::vector<float> heights,
@@ -21,7 +23,14 @@ std::unique_ptr<HeightFieldShape> HeightFieldShape::Create(int columns, int rows
 HeightFieldShape::HeightFieldShape(int columns, int rows, std::unique_ptr<std::vector<float>> heights, float minHeight,
                                    float maxHeight)
     : btHeightfieldTerrainShape(columns, rows, heights->data(), minHeight, maxHeight, 1, false),
-      heights_(std::move(heights)) {}
+      heights_(std::move(heights)) {
+    setUserIndex(kOwnGrid);
+}
+
+const HeightFieldShape* HeightFieldShape::Of(const btCollisionShape& shape) {
+    if (shape.getShapeType() != TERRAIN_SHAPE_PROXYTYPE || shape.getUserIndex() != kOwnGrid) return nullptr;
+    return static_cast<const HeightFieldShape*>(&shape);
+}
 
 btVector3 HeightFieldShape::ToGrid(const btVector3& local) const { return local / m_localScaling + m_localOrigin; }
 
@@ -49,6 +58,7 @@ bool HeightFieldShape::SampleRange(btScalar x0, btScalar x1, btScalar z0, btScal
 bool HeightFieldShape::PassesAbove(const btVector3& from, const btVector3& to) const {
     if (m_localScaling.x() <= 0 || m_localScaling.y() <= 0 || m_localScaling.z() <= 0) return false;
     const btVector3 a = ToGrid(from), b = ToGrid(to);
+    if (std::min(a.y(), b.y()) > m_maxHeight + kClearance) return true; // above the highest sample
     // Pieces of at most one cell along x and z, each checked against the cells under it;
     // from the far end first, where a ray that reaches the ground ends.
     const btScalar span = std::max(std::fabs(b.x() - a.x()), std::fabs(b.z() - a.z()));

@@ -15,6 +15,9 @@ public:
     static std::unique_ptr<HeightFieldShape> Create(int columns, int rows, std::vector<float> heights, float minHeight,
                                                     float maxHeight);
 
+    // The shape as one of ours, or null for any other.
+    static const HeightFieldShape* Of(const btCollisionShape& shape);
+
     // Whether the segment (in the shape's own space) stays clear above every sample of
     // the cells its ground track crosses, so that no ray along it can meet the surface.
     // False whenever that is not certain.

@@ -130,7 +130,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
                                trigger ? collision::kTriggerMask : collision::kStaticMask);
     colliders_.push_back(&collider);
     const btCollisionObject* object = collider.collisionObject();
-    if (!trigger && dynamic_cast<const HeightFieldShape*>(object->getCollisionShape())) grounds_.push_back(object);
+    if (!trigger && HeightFieldShape::Of(*object->getCollisionShape())) grounds_.push_back(object);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -221,8 +221,7 @@ bool PhysicsWorld::OverGround(Vector3 point, float depth) const {
         const btVector3 local = where.invXform(ToBt(point));
         btScalar low = 0, high = 0;
         bool inside = false;
-        if (!static_cast<const HeightFieldShape*>(ground->getCollisionShape())->SpanAt(local, low, high, inside))
-            continue;
+        if (!HeightFieldShape::Of(*ground->getCollisionShape())->SpanAt(local, low, high, inside)) continue;
         if (!(high < local.y())) return false; // the surface may be over the point
         if (inside && low > local.y() - depth) under = true;
     }

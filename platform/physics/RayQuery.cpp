@@ -108,11 +108,9 @@ void RayQuery::TestShape(const btCollisionObject& object, const btCollisionShape
         normal = where.getBasis() * normal;
     } else {
         // Most rays near the ground pass above it: the grid's samples tell so for less than Bullet's walk of its cells.
-        if (shape.getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
-            const auto* grid = dynamic_cast<const HeightFieldShape*>(&shape);
-            const btTransform inverse = where.inverse();
-            if (grid && grid->PassesAbove(inverse * from, inverse * to)) return;
-        }
+        if (const HeightFieldShape* grid = HeightFieldShape::Of(shape);
+            grid && grid->PassesAbove(where.invXform(from), where.invXform(to)))
+            return;
         btCollisionWorld::ClosestRayResultCallback single(from, to);
         single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         btTransform rayFrom(btQuaternion::getIdentity(), from), rayTo(btQuaternion::getIdentity(), to);
