@@ -144,7 +144,16 @@ bool VehicleCamera::BodyBounds(const Rigidbody* body, Box& box) {
     return true;
 }
 
-const Rigidbody* VehicleCamera::TowedBody() const { return trailer ? trailer->GetComponent<Rigidbody>() : nullptr; }
+const Rigidbody* VehicleCamera::TowedBody() {
+    GameObject* towed = trailer.get();
+    // Its components change only with the live revision.
+    if (towed != towedFrom_ || towedAt_ != GameObject::liveRevision()) {
+        towedBody_ = towed ? towed->GetComponent<Rigidbody>() : nullptr;
+        towedFrom_ = towed;
+        towedAt_ = GameObject::liveRevision();
+    }
+    return towedBody_;
+}
 
 bool VehicleCamera::TrailerBounds(const Rigidbody* towed, Box& box) const {
     return towed && trailer->activeInHierarchy() && BodyBounds(towed, box);
