@@ -9,6 +9,7 @@
 #include "CollisionGroups.h"
 #include "HeightFieldShape.h"
 #include "RayQuery.h"
+#include "RayRegion.h"
 #include "Rigidbody.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -206,10 +207,15 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 }
 
 bool PhysicsWorld::RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                               const Rigidbody* skip, const Rigidbody* skipToo) const {
+                               const Rigidbody* skip, const Rigidbody* skipToo, const RayRegion* region) const {
     auto object = [](const Rigidbody* body) -> const btCollisionObject* { return body ? &body->bt() : nullptr; };
     RayQuery query(*world_, collision::kQuery, collision::kSolids, object(skip), object(skipToo));
+    query.Within(region);
     return Cast(query, origin, direction, maxDistance, hit);
+}
+
+void PhysicsWorld::Gather(RayRegion& region, Vector3 lo, Vector3 hi) const {
+    region.Gather(*world_, ToBt(lo), ToBt(hi));
 }
 
 bool PhysicsWorld::OverGround(Vector3 point, float depth) const {

@@ -22,6 +22,7 @@ namespace wt {
 
 class Collider;
 class RayQuery;
+class RayRegion;
 class Rigidbody;
 class WorldMember;
 
@@ -50,9 +51,12 @@ public:
 
     // The nearest solid (and, if asked, trigger) along the ray within maxDistance.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool hitTriggers = false) const;
-    // The nearest solid along the ray that is not one of the given bodies (either may be null).
+    // The nearest solid along the ray that is not one of the given bodies (either may be null);
+    // a ray inside the region, if one is given, meets the leaves it gathered.
     bool RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, const Rigidbody* skip,
-                     const Rigidbody* skipToo = nullptr) const;
+                     const Rigidbody* skipToo = nullptr, const RayRegion* region = nullptr) const;
+    // Gathers the leaves around a box for rays cast before anything moves again.
+    void Gather(RayRegion& region, Vector3 lo, Vector3 hi) const;
 
     // Whether height-field ground lies straight under the point, less than `depth` below it,
     // and no height field over it: a ray down that far meets something, a ray up meets no

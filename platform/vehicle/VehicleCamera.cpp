@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/RayRegion.h"
 
 namespace wt {
 namespace {
@@ -199,11 +200,24 @@ Vector3 VehicleCamera::PullIn(Vector3 pivot, Vector3 wanted, float dt, const Rig
     const VehicleController* vehicle = target.get();
     float clear = 1;
     RaycastHit hit;
-    if (world->RaycastPast(pivot, ray, length + pullInMargin, hit, vehicle ? vehicle->rigidbody() : nullptr, towed))
+    if (world->RaycastPast(pivot, ray, length + pullInMargin, hit, vehicle ? vehicle->rigidbody() : nullptr, towed,
+                           &region_))
         clear = std::clamp((hit.distance - pullInMargin) / length, std::min(kMinReach / length, 1.0f), 1.0f);
     // In at once, so nothing hides the vehicle; out slowly, so passing a post does not pump.
     reach_ = clear < reach_ ? clear : reach_ + (clear - reach_) * Ease(easeOutRate, dt);
     return pivot + ray * reach_;
+}
+
+void VehicleCamera::GatherAround(Vector3 pivot, Vector3 wanted) {
+    // The sight line with its margin, and the ground ray from any place along it: one walk of
+    // the broadphase for both rays.
+    const PhysicsWorld* world = PhysicsWorld::Find();
+    if (!world) return;
+    const float reach = std::max(pullInMargin, 0.0f) + kGroundProbe + std::max(groundClearance, 0.0f);
+    const Vector3 lo{std::min(pivot.x, wanted.x), std::min(pivot.y, wanted.y), std::min(pivot.z, wanted.z)};
+    const Vector3 hi{std::max(pivot.x, wanted.x), std::max(pivot.y, wanted.y), std::max(pivot.z, wanted.z)};
+    const Vector3 spare{reach, reach, reach};
+    world->Gather(region_, lo - spare, hi + spare);
 }
 
 Vector3 VehicleCamera::KeepAboveGround(Vector3 place, const Rigidbody* towed) const {
@@ -215,7 +229,7 @@ Vector3 VehicleCamera::KeepAboveGround(Vector3 place, const Rigidbody* towed) co
     const Vector3 from{place.x, place.y + kGroundProbe, place.z};
     RaycastHit hit;
     if (world->RaycastPast(from, Vector3{0, -1, 0}, kGroundProbe + groundClearance, hit,
-                           vehicle ? vehicle->rigidbody() : nullptr, towed))
+                           vehicle ? vehicle->rigidbody() : nullptr, towed, &region_))
         place.y = std::max(place.y, hit.point.y + groundClearance);
     return place;
 }
@@ -262,7 +276,9 @@ void VehicleCamera::LateUpdate() {
     }
     const Vector3 pivot = base + Vector3::up() * lookHeight;
     const Vector3 wanted = base + Back() * distanceNow_ + Vector3::up() * heightNow_;
+    GatherAround(pivot, wanted);
     transform().SetPosition(KeepAboveGround(PullIn(pivot, wanted, dt, towed), towed));
+    region_.Clear();
     transform().LookAt(look);
 }
 

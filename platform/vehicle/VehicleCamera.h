@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
+#include "physics/RayRegion.h"
 
 namespace wt {
 
@@ -64,6 +65,7 @@ private:
     void FrameTrailer(const Box& box, Vector3 pivot, Vector3 look, float& wantDistance, float& wantHeight) const;
     Vector3 PullIn(Vector3 pivot, Vector3 wanted, float dt, const Rigidbody* towed);
     Vector3 KeepAboveGround(Vector3 place, const Rigidbody* towed) const;
+    void GatherAround(Vector3 pivot, Vector3 wanted);
     void Snap(const VehicleController& vehicle);
     static float Heading(const Transform& t, float fallback);
 
@@ -77,6 +79,7 @@ private:
     const GameObject* towedFrom_ = nullptr; // the trailer and live revision towedBody_ was found at
     std::uint64_t towedAt_ = 0;
     const Rigidbody* towedBody_ = nullptr;
+    RayRegion region_; // around the sight line while the camera is placed
 };
 
 } // namespace wt
