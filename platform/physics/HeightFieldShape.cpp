@@ -11,6 +11,13 @@ constexpr btScalar kClearance = 0.01f;
 constexpr btScalar kBorderSlack = 0.001f;
 // In Bullet's user index of the shape: one of ours, known without a dynamic cast.
 constexpr int kOwnGrid = 0x6d697267;
+
+// The floor of a grid coordinate already known to lie near the grid, without a call to
+// the library's floor (the baseline instruction set has no rounding instruction).
+int Floor(btScalar v) {
+    const int i = static_cast<int>(v);
+    return v < static_cast<btScalar>(i) ? i - 1 : i;
+}
 } // namespace
 
 std::unique_ptr<HeightFieldShape> HeightFieldShape::Create(int columns, int rows, std::vector<float> heights,
@@ -41,10 +48,10 @@ bool HeightFieldShape::SampleRange(btScalar x0, btScalar x1, btScalar z0, btScal
           z0 <= lastRow + kBorderSlack))
         return false; // off the grid (or not a number)
     // The corners of every cell the rectangle touches, a border counting for the cells on both sides.
-    const int i0 = std::max(0, static_cast<int>(std::floor(x0 - kBorderSlack)));
-    const int i1 = std::min(lastColumn, static_cast<int>(std::floor(x1 + kBorderSlack)) + 1);
-    const int j0 = std::max(0, static_cast<int>(std::floor(z0 - kBorderSlack)));
-    const int j1 = std::min(lastRow, static_cast<int>(std::floor(z1 + kBorderSlack)) + 1);
+    const int i0 = std::max(0, Floor(x0 - kBorderSlack));
+    const int i1 = std::min(lastColumn, Floor(x1 + kBorderSlack) + 1);
+    const int j0 = std::max(0, Floor(z0 - kBorderSlack));
+    const int j1 = std::min(lastRow, Floor(z1 + kBorderSlack) + 1);
     low = high = (*heights_)[static_cast<std::size_t>(j0) * m_heightStickWidth + i0];
     for (int j = j0; j <= j1; ++j)
         for (int i = i0; i <= i1; ++i) {
@@ -63,7 +70,7 @@ bool HeightFieldShape::PassesAbove(const btVector3& from, const btVector3& to) c
     // from the far end first, where a ray that reaches the ground ends.
     const btScalar span = std::max(std::fabs(b.x() - a.x()), std::fabs(b.z() - a.z()));
     if (!(span < 1e6f)) return false;
-    const int pieces = static_cast<int>(std::ceil(span)) + 1;
+    const int pieces = static_cast<int>(span) + 1; // each under one cell long
     btVector3 end = b;
     for (int k = pieces - 1; k >= 0; --k) {
         const btVector3 start = a.lerp(b, btScalar(k) / btScalar(pieces));
