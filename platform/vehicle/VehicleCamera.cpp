@@ -209,15 +209,18 @@ Vector3 VehicleCamera::PullIn(Vector3 pivot, Vector3 wanted, float dt, const Rig
 }
 
 void VehicleCamera::GatherAround(Vector3 pivot, Vector3 wanted) {
-    // The sight line with its margin, and the ground ray from any place along it: one walk of
-    // the broadphase for both rays.
+    // The sight line with its margin, and the ground ray from any place along it (from just
+    // above to the clearance below): one walk of the broadphase for both rays. A ray outside
+    // the box walks the broadphase as ever.
     const PhysicsWorld* world = PhysicsWorld::Find();
     if (!world) return;
-    const float reach = std::max(pullInMargin, 0.0f) + kGroundProbe + std::max(groundClearance, 0.0f);
-    const Vector3 lo{std::min(pivot.x, wanted.x), std::min(pivot.y, wanted.y), std::min(pivot.z, wanted.z)};
-    const Vector3 hi{std::max(pivot.x, wanted.x), std::max(pivot.y, wanted.y), std::max(pivot.z, wanted.z)};
-    const Vector3 spare{reach, reach, reach};
-    world->Gather(region_, lo - spare, hi + spare);
+    const float margin = std::max(pullInMargin, 0.0f);
+    const Vector3 lo{std::min(pivot.x, wanted.x) - margin,
+                     std::min(pivot.y, wanted.y) - margin - std::max(groundClearance, 0.0f),
+                     std::min(pivot.z, wanted.z) - margin};
+    const Vector3 hi{std::max(pivot.x, wanted.x) + margin, std::max(pivot.y, wanted.y) + margin + kGroundProbe,
+                     std::max(pivot.z, wanted.z) + margin};
+    world->Gather(region_, lo, hi);
 }
 
 Vector3 VehicleCamera::KeepAboveGround(Vector3 place, const Rigidbody* towed) const {
