@@ -310,6 +310,7 @@ void Autopilot::Drive(JeepController& jeep, VehicleController& vehicle) {
     lastX_ = p.x;
     lastZ_ = p.z;
     const std::vector<Vector3>& points = route->WorldPoints();
+    const std::vector<AutopilotRoute::Leg>& legs = route->WorldLegs();
     progress_ = Locate(points, p.x, p.z, jumped);
 
     const float kmh = vehicle.speed();
@@ -321,7 +322,7 @@ void Autopilot::Drive(JeepController& jeep, VehicleController& vehicle) {
     float walked = 0;
     std::size_t i = progress_;
     while (i + 1 < points.size() && walked < lookAhead) {
-        walked += Vector3::Distance(points[i], points[i + 1]);
+        walked += legs[i].length;
         aim = points[++i];
     }
     const float dx = aim.x - p.x, dz = aim.z - p.z;
@@ -334,13 +335,11 @@ void Autopilot::Drive(JeepController& jeep, VehicleController& vehicle) {
 
     // Slower through the bends ahead, and when the jeep points away from the road.
     float bend = 0;
-    Vector3 prev = points[progress_];
     float prevHeading = 0;
     bool first = true;
     walked = 0;
     for (std::size_t k = progress_ + 1; k < points.size() && walked < 30; ++k) {
-        const Vector3 q = points[k];
-        const float heading = std::atan2(q.x - prev.x, q.z - prev.z);
+        const float heading = legs[k - 1].heading;
         if (!first) {
             float turn = std::fabs(heading - prevHeading);
             if (turn > kPi) turn = 2 * kPi - turn;
@@ -348,8 +347,7 @@ void Autopilot::Drive(JeepController& jeep, VehicleController& vehicle) {
         }
         first = false;
         prevHeading = heading;
-        walked += Vector3::Distance(prev, q);
-        prev = q;
+        walked += legs[k - 1].length;
     }
     const float sharpness = std::clamp(std::max(Degrees(bend) / 70, std::fabs(Degrees(alpha)) / 45), 0.0f, 1.0f);
     const float target = route->cruiseSpeed + (route->turnSpeed - route->cruiseSpeed) * sharpness;

@@ -36,17 +36,26 @@ Button* ControlOf(GameObject& root, const Overlay& overlay) {
 
 } // namespace
 
-Button* AutopilotOverlays::WayOut(const char*& what) {
+const std::vector<AutopilotOverlays::Control>& AutopilotOverlays::Controls() {
+    if (controlsKnown_ && controlsAt_ == GameObject::liveRevision()) return controls_;
+    controls_.clear();
     for (const auto& root : Engine::current().scenes().dontDestroyOnLoad().roots()) {
         if (root->destroyed() || !root->activeInHierarchy()) continue;
-        for (const Overlay& overlay : kOverlays) {
-            Button* b = root->name().starts_with(overlay.root) ? ControlOf(*root, overlay) : nullptr;
-            if (b && b->IsInteractable()) {
-                what = overlay.what;
-                return b;
-            }
-        }
+        for (const Overlay& overlay : kOverlays)
+            if (Button* b = root->name().starts_with(overlay.root) ? ControlOf(*root, overlay) : nullptr)
+                controls_.push_back({b, overlay.what});
     }
+    controlsAt_ = GameObject::liveRevision();
+    controlsKnown_ = true;
+    return controls_;
+}
+
+Button* AutopilotOverlays::WayOut(const char*& what) {
+    for (const Control& c : Controls())
+        if (c.button->IsInteractable()) {
+            what = c.what;
+            return c.button;
+        }
     return nullptr;
 }
 

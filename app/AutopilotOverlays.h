@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "AutopilotLook.h"
 
 namespace wt {
@@ -14,10 +17,20 @@ public:
     void Step();
 
 private:
+    struct Control {
+        Button* button;
+        const char* what;
+    };
     // The open overlay's way out, null when none is open or it cannot be pressed yet.
-    static Button* WayOut(const char*& what);
+    Button* WayOut(const char*& what);
+    // The ways out of the open overlays, in the order of their roots, found again only after
+    // a change among the live objects.
+    const std::vector<Control>& Controls();
 
     AutopilotLook look_;
+    std::vector<Control> controls_;
+    std::uint64_t controlsAt_ = 0;
+    bool controlsKnown_ = false;
 };
 
 } // namespace wt

@@ -1,5 +1,6 @@
 #include "AutopilotRoute.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/GameObject.h"
@@ -23,6 +24,11 @@ const std::vector<Vector3>& AutopilotRoute::WorldPoints() const {
     if (revision != worldAt_ || !same) {
         world_.clear();
         for (Vector3 p : points) world_.push_back(transform().TransformPoint(p));
+        legs_.clear();
+        for (std::size_t k = 1; k < world_.size(); ++k) {
+            const Vector3 a = world_[k - 1], b = world_[k];
+            legs_.push_back({Vector3::Distance(a, b), std::atan2(b.x - a.x, b.z - a.z)});
+        }
         worldFrom_ = points;
         worldAt_ = revision;
     }

@@ -23,10 +23,18 @@ public:
     // Every point in world space, kept while the route's transform chain and its points stand
     // still: the autopilot reads dozens of them every frame.
     const std::vector<Vector3>& WorldPoints() const;
+    // The legs between the world points as WorldPoints last gave them: leg k runs from point k
+    // to point k + 1.
+    struct Leg {
+        float length;  // Vector3::Distance of its ends
+        float heading; // radians, atan2 of its x and z run
+    };
+    const std::vector<Leg>& WorldLegs() const { return legs_; }
     std::size_t size() const { return points.size(); }
 
 private:
     mutable std::vector<Vector3> world_;
+    mutable std::vector<Leg> legs_;
     mutable std::vector<Vector3> worldFrom_; // the points world_ was made from
     mutable std::uint64_t worldAt_ = 0;      // the chain revision it was made at
 };

@@ -1,6 +1,7 @@
 #include "CheckpointGuide.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -22,6 +23,24 @@ constexpr float kDegrees = 57.2957795f;
 constexpr float kKmh = 3.6f;
 
 float Flat(Vector3 v) { return std::hypot(v.x, v.z); }
+
+// "120 m", made on the stack: the guide writes it every frame.
+struct Metres {
+    explicit Metres(long metres) {
+        char* end = std::to_chars(digits, digits + sizeof digits - 2, metres).ptr;
+        *end++ = ' ';
+        *end++ = 'm';
+        length = static_cast<std::size_t>(end - digits);
+    }
+    operator std::string_view() const { return {digits, length}; }
+    char digits[24];
+    std::size_t length = 0;
+};
+
+// A text is set only when it changes: most frames show what the last one did.
+void ShowText(Text& label, std::string_view text) {
+    if (label.text != text) label.text = text;
+}
 
 } // namespace
 
@@ -94,10 +113,15 @@ void CheckpointGuide::OnEnable() {
 }
 
 void CheckpointGuide::FindTargets() {
+    scannedAt_ = Time::unscaledTime();
+    // Nothing joined, left or moved in the live objects: the search would find the same.
+    const Scene* scene = &SceneManager::GetActiveScene();
+    if (scannedScene_ == scene && scannedRevision_ == GameObject::liveRevision()) return;
+    scannedScene_ = scene;
+    scannedRevision_ = GameObject::liveRevision();
     targets_.clear();
     for (const auto& root : SceneManager::GetActiveScene().roots())
         for (GuideTarget* t : root->GetComponentsInChildren<GuideTarget>(true)) targets_.emplace_back(t);
-    scannedAt_ = Time::unscaledTime();
 }
 
 void CheckpointGuide::Update() {
@@ -122,9 +146,9 @@ void CheckpointGuide::Update() {
     if (arrow) arrow->transform().SetLocalEulerAngles({0, 0, -bearing_});
     if (distance) {
         distance->gameObject().SetActive(true);
-        distance->text = std::to_string(std::lround(Flat(to - from))) + " m";
+        ShowText(*distance, Metres(std::lround(Flat(to - from))));
     }
-    if (objectiveText && !target_->objective.empty()) objectiveText->text = target_->objective;
+    if (objectiveText && !target_->objective.empty()) ShowText(*objectiveText, target_->objective);
     const Rigidbody* body = jeep->vehicleController ? jeep->vehicleController->rigidbody() : nullptr;
     WatchHeading(from, body ? body->velocity() : Vector3::zero());
 }

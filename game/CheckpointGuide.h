@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "GuideTarget.h"
@@ -12,6 +13,7 @@
 namespace wt {
 
 class JeepController;
+class Scene;
 
 // The HUD's guide: an arrow turned toward the next guide target with its distance, the
 // target's objective line, and a wrong-way sign once the jeep has moved away from the
@@ -60,6 +62,8 @@ private:
     std::vector<Ref<GuideTarget>> targets_;
     Ref<GuideTarget> target_;
     double scannedAt_ = -1;
+    const Scene* scannedScene_ = nullptr; // the scene and live revision the targets were found at
+    std::uint64_t scannedRevision_ = 0;
     float bearing_ = 0;
     float awayFor_ = 0;
 };

@@ -39,6 +39,8 @@ bool JeepRecovery::BelowTheWorld() const {
     PhysicsWorld* world = PhysicsWorld::Find();
     if (!world) return false;
     // Nothing under it: off the edge. Ground over it: fallen through.
+    // Over the ground and under none: what nearly every frame finds, known without a ray.
+    if (world->OverGround(middle, kGroundRay)) return false;
     const Rigidbody* self = jeep_->vehicleController->rigidbody();
     RaycastHit hit;
     if (!world->RaycastPast(middle, -Vector3::up(), kGroundRay, hit, self)) return true;

@@ -26,7 +26,10 @@ public:
     static std::shared_ptr<GameObject> CreateDetached(std::string name);
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        MarkLiveChange(); // searches by name must look again
+    }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -61,7 +64,7 @@ public:
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
-    // Changes whenever an object joins or leaves the live hierarchy, changes parent, or gains or
+    // Changes whenever an object joins or leaves the live hierarchy, changes parent or name, or gains or
     // loses a component: while it stands still, a search of the live objects finds what it found.
     static std::uint64_t liveRevision() { return liveRevision_; }
     static void MarkLiveChange() { ++liveRevision_; }

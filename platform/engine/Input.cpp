@@ -20,7 +20,14 @@ void Input::TapKey(std::string key) {
 void Input::PressKey(std::string key) { queued_.emplace_back(std::move(key), Edge::Down); }
 void Input::ReleaseKey(std::string key) { queued_.emplace_back(std::move(key), Edge::Up); }
 
-void Input::SetAxis(std::string axis, float value) { axes_[std::move(axis)] = std::clamp(value, -1.0f, 1.0f); }
+void Input::SetAxis(std::string_view axis, float value) {
+    // Set every frame: a known axis is found without making its name a string.
+    const float clamped = std::clamp(value, -1.0f, 1.0f);
+    if (auto it = axes_.find(axis); it != axes_.end())
+        it->second = clamped;
+    else
+        axes_.emplace(std::string(axis), clamped);
+}
 void Input::ClearAxes() { axes_.clear(); }
 
 void Input::BeginFrame() {

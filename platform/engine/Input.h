@@ -25,7 +25,7 @@ public:
     void TapKey(std::string key);
     void PressKey(std::string key);
     void ReleaseKey(std::string key);
-    void SetAxis(std::string axis, float value);
+    void SetAxis(std::string_view axis, float value);
     void ClearAxes();
 
     void BeginFrame();

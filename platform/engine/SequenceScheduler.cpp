@@ -156,13 +156,16 @@ void SequenceScheduler::StepInvokes(std::uint64_t f, double t, double ut) {
             calls_[i].cancelled = true;
             continue;
         }
-        // The call may schedule more calls and so move the list; work on a copy.
-        std::function<void()> call = calls_[i].call;
+        // The call may schedule more calls and so move the list: it is taken out of its entry,
+        // not copied, and put back, where it lives on as long as before. Entries stay at
+        // their indexes until the erase below.
+        std::function<void()> call = std::move(calls_[i].call);
         if (calls_[i].interval >= 0)
             calls_[i].due += std::max(calls_[i].interval, 1e-3);
         else
             calls_[i].cancelled = true;
         call();
+        calls_[i].call = std::move(call);
     }
     std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
 }

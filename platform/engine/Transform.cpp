@@ -42,7 +42,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 const Transform::Pose& Transform::WorldPose() const {
-    RefreshPose();
+    // No transform anywhere changed since this pose was last brought up to date: it stands.
+    if (checkedAt_ != clock_) {
+        RefreshPose();
+        checkedAt_ = clock_;
+    }
     return pose_;
 }
 

@@ -96,6 +96,7 @@ private:
     std::uint64_t revision_ = ++clock_;
     int watchers_ = 0;                       // placed static colliders here and below
     mutable std::uint64_t poseRevision_ = 0; // the chain revision pose_ was computed at
+    mutable std::uint64_t checkedAt_ = 0;    // the clock when pose_ was last found up to date
     mutable Pose pose_;
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -7,7 +7,9 @@
 #include "BulletMath.h"
 #include "Collider.h"
 #include "CollisionGroups.h"
+#include "HeightFieldShape.h"
 #include "RayQuery.h"
+#include "RayRegion.h"
 #include "Rigidbody.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -128,11 +130,14 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     world_->addCollisionObject(collider.collisionObject(), trigger ? collision::kTrigger : collision::kStatic,
                                trigger ? collision::kTriggerMask : collision::kStaticMask);
     colliders_.push_back(&collider);
+    const btCollisionObject* object = collider.collisionObject();
+    if (!trigger && HeightFieldShape::Of(*object->getCollisionShape())) grounds_.push_back(object);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     world_->removeCollisionObject(collider.collisionObject());
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
+    std::erase(grounds_, collider.collisionObject());
     triggers_.Forget(collider);
 }
 
@@ -202,10 +207,31 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 }
 
 bool PhysicsWorld::RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                               const Rigidbody* skip, const Rigidbody* skipToo) const {
+                               const Rigidbody* skip, const Rigidbody* skipToo, const RayRegion* region) const {
     auto object = [](const Rigidbody* body) -> const btCollisionObject* { return body ? &body->bt() : nullptr; };
     RayQuery query(*world_, collision::kQuery, collision::kSolids, object(skip), object(skipToo));
+    query.Within(region);
     return Cast(query, origin, direction, maxDistance, hit);
+}
+
+void PhysicsWorld::Gather(RayRegion& region, Vector3 lo, Vector3 hi) const {
+    region.Gather(*world_, ToBt(lo), ToBt(hi));
+}
+
+bool PhysicsWorld::OverGround(Vector3 point, float depth) const {
+    bool under = false;
+    for (const btCollisionObject* ground : grounds_) {
+        const btTransform& where = ground->getWorldTransform();
+        // Straight down in the world must be straight down in the grid.
+        if (where.getBasis().getColumn(1) != btVector3(0, 1, 0)) return false;
+        const btVector3 local = where.invXform(ToBt(point));
+        btScalar low = 0, high = 0;
+        bool inside = false;
+        if (!HeightFieldShape::Of(*ground->getCollisionShape())->SpanAt(local, low, high, inside)) continue;
+        if (!(high < local.y())) return false; // the surface may be over the point
+        if (inside && low > local.y() - depth) under = true;
+    }
+    return under;
 }
 
 bool PhysicsWorld::Cast(const RayQuery& query, Vector3 origin, Vector3 direction, float maxDistance,

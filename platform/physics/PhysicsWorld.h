@@ -22,6 +22,7 @@ namespace wt {
 
 class Collider;
 class RayQuery;
+class RayRegion;
 class Rigidbody;
 class WorldMember;
 
@@ -50,9 +51,17 @@ public:
 
     // The nearest solid (and, if asked, trigger) along the ray within maxDistance.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool hitTriggers = false) const;
-    // The nearest solid along the ray that is not one of the given bodies (either may be null).
+    // The nearest solid along the ray that is not one of the given bodies (either may be null);
+    // a ray inside the region, if one is given, meets the leaves it gathered.
     bool RaycastPast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, const Rigidbody* skip,
-                     const Rigidbody* skipToo = nullptr) const;
+                     const Rigidbody* skipToo = nullptr, const RayRegion* region = nullptr) const;
+    // Gathers the leaves around a box for rays cast before anything moves again.
+    void Gather(RayRegion& region, Vector3 lo, Vector3 hi) const;
+
+    // Whether height-field ground lies straight under the point, less than `depth` below it,
+    // and no height field over it: a ray down that far meets something, a ray up meets no
+    // height field. False whenever that is not certain.
+    bool OverGround(Vector3 point, float depth) const;
 
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     std::uint64_t stepCount() const { return steps_; }
@@ -84,6 +93,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
+    std::vector<const btCollisionObject*> grounds_; // the solid height fields among them
     TriggerTracker triggers_;
     std::vector<TriggerEvent> events_;
     std::uint64_t steps_ = 0;

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "HeightFieldShape.h"
+#include "RayRegion.h"
 
 namespace wt {
 namespace {
@@ -57,6 +61,16 @@ struct RayWalker : btBroadphaseRayCallback {
         m_lambda_max = dir.dot(to - from);
     }
 
+    // As Bullet's walk of a tree does at each leaf, over leaves gathered before.
+    void Walk(const std::vector<const btDbvtNode*>& leaves) {
+        for (const btDbvtNode* leaf : leaves) {
+            btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+            btScalar tmin = 1;
+            if (btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, tmin, 0, m_lambda_max))
+                process(static_cast<const btBroadphaseProxy*>(leaf->data));
+        }
+    }
+
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object == query.ignore_ || object == query.ignoreToo_) return true;
@@ -75,8 +89,10 @@ bool RayQuery::Cast(const btVector3& from, const btVector3& to, Hit& hit) const 
     Hit best;
     best.fraction = 1;
     RayWalker walker(*this, from, to, best);
-    // Bullet declares the broadphase ray walk non-const although it changes nothing.
-    const_cast<btBroadphaseInterface*>(world_.getBroadphase())->rayTest(from, to, walker);
+    if (region_ && region_->Holds(from, to))
+        walker.Walk(region_->leaves());
+    else // Bullet declares the broadphase ray walk non-const although it changes nothing.
+        const_cast<btBroadphaseInterface*>(world_.getBroadphase())->rayTest(from, to, walker);
     if (!best.object) return false;
     hit = best;
     return true;
@@ -105,6 +121,10 @@ void RayQuery::TestShape(const btCollisionObject& object, const btCollisionShape
         if (!RayBox(box.getHalfExtentsWithMargin(), inverse * from, inverse * to, fraction, normal)) return;
         normal = where.getBasis() * normal;
     } else {
+        // Most rays near the ground pass above it: the grid's samples tell so for less than Bullet's walk of its cells.
+        if (const HeightFieldShape* grid = HeightFieldShape::Of(shape);
+            grid && grid->PassesAbove(where.invXform(from), where.invXform(to)))
+            return;
         btCollisionWorld::ClosestRayResultCallback single(from, to);
         single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         btTransform rayFrom(btQuaternion::getIdentity(), from), rayTo(btQuaternion::getIdentity(), to);

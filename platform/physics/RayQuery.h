@@ -9,6 +9,8 @@ class btTransform;
 
 namespace wt {
 
+class RayRegion;
+
 // A nearest-hit ray through a Bullet world that honours collision filters and can
 // leave up to two objects out (a vehicle's own body, and what it tows). Boxes are met exactly: Bullet's
 // ray-versus-convex test is iterative and on a wide box misses by centimetres,
@@ -27,6 +29,9 @@ public:
              const btCollisionObject* ignoreToo = nullptr)
         : world_(world), group_(group), mask_(mask), ignore_(ignore), ignoreToo_(ignoreToo) {}
 
+    // Rays that lie inside the region meet its leaves instead of walking the broadphase.
+    void Within(const RayRegion* region) { region_ = region; }
+
     bool Cast(const btVector3& from, const btVector3& to, Hit& hit) const;
 
 private:
@@ -40,6 +45,7 @@ private:
     int mask_;
     const btCollisionObject* ignore_;
     const btCollisionObject* ignoreToo_;
+    const RayRegion* region_ = nullptr;
 };
 
 } // namespace wt

@@ -1,7 +1,9 @@
 #include "Rigidbody.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -21,6 +23,26 @@ constexpr float kMinMass = 0.001f;
 
 // Bullet's damping d removes the fraction d of the speed per second.
 btScalar DampingFor(float drag) { return btScalar(1.0f - std::exp(-std::max(drag, 0.0f))); }
+
+// Bit for bit: the same bits give the same pose, and -0 is not 0.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+std::array<float, 12> Numbers(const btTransform& t) {
+    static_assert(sizeof(btScalar) == sizeof(float), "kept as floats, bit for bit");
+    std::array<float, 12> n;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) n[r * 3 + c] = t.getBasis()[r][c];
+    for (int i = 0; i < 3; ++i) n[9 + i] = t.getOrigin()[i];
+    return n;
+}
+bool SameBits(const std::array<float, 12>& a, const std::array<float, 12>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!SameBits(a[i], b[i])) return false;
+    return true;
+}
+
 } // namespace
 
 Rigidbody::Rigidbody()
@@ -331,9 +353,13 @@ btTransform Rigidbody::BodyTransform(Vector3 position, Quaternion rotation) cons
 }
 
 void Rigidbody::ObjectPose(const btTransform& body, Vector3& position, Quaternion& rotation) const {
-    btTransform object = body * btTransform(btQuaternion::getIdentity(), ToBt(-centerOfMass_));
-    position = FromBt(object.getOrigin());
-    rotation = FromBt(object.getRotation());
+    const std::array<float, 12> numbers = Numbers(body);
+    if (!pose_.known || !SameBits(pose_.body, numbers) || !SameBits(pose_.centerOfMass, centerOfMass_)) {
+        btTransform object = body * btTransform(btQuaternion::getIdentity(), ToBt(-centerOfMass_));
+        pose_ = {numbers, centerOfMass_, FromBt(object.getOrigin()), FromBt(object.getRotation()), true};
+    }
+    position = pose_.position;
+    rotation = pose_.rotation;
 }
 
 void Rigidbody::BeforeStep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -121,6 +122,16 @@ private:
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btDefaultMotionState> motion_;
     std::unique_ptr<btRigidBody> body_;
+
+    // The last pose ObjectPose worked out and what from: asked many times a frame while the
+    // body stands where the step left it.
+    struct PoseMemo {
+        std::array<float, 12> body; // the body's basis, row by row, then its origin
+        Vector3 centerOfMass, position;
+        Quaternion rotation;
+        bool known = false;
+    };
+    mutable PoseMemo pose_;
 
     std::vector<Collider*> parts_;       // enabled solid colliders on the object
     std::vector<Collider*> childOwners_; // the part behind each compound child

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/RayRegion.h"
 
 namespace wt {
 namespace {
@@ -144,7 +145,16 @@ bool VehicleCamera::BodyBounds(const Rigidbody* body, Box& box) {
     return true;
 }
 
-const Rigidbody* VehicleCamera::TowedBody() const { return trailer ? trailer->GetComponent<Rigidbody>() : nullptr; }
+const Rigidbody* VehicleCamera::TowedBody() {
+    GameObject* towed = trailer.get();
+    // Its components change only with the live revision.
+    if (towed != towedFrom_ || towedAt_ != GameObject::liveRevision()) {
+        towedBody_ = towed ? towed->GetComponent<Rigidbody>() : nullptr;
+        towedFrom_ = towed;
+        towedAt_ = GameObject::liveRevision();
+    }
+    return towedBody_;
+}
 
 bool VehicleCamera::TrailerBounds(const Rigidbody* towed, Box& box) const {
     return towed && trailer->activeInHierarchy() && BodyBounds(towed, box);
@@ -190,11 +200,27 @@ Vector3 VehicleCamera::PullIn(Vector3 pivot, Vector3 wanted, float dt, const Rig
     const VehicleController* vehicle = target.get();
     float clear = 1;
     RaycastHit hit;
-    if (world->RaycastPast(pivot, ray, length + pullInMargin, hit, vehicle ? vehicle->rigidbody() : nullptr, towed))
+    if (world->RaycastPast(pivot, ray, length + pullInMargin, hit, vehicle ? vehicle->rigidbody() : nullptr, towed,
+                           &region_))
         clear = std::clamp((hit.distance - pullInMargin) / length, std::min(kMinReach / length, 1.0f), 1.0f);
     // In at once, so nothing hides the vehicle; out slowly, so passing a post does not pump.
     reach_ = clear < reach_ ? clear : reach_ + (clear - reach_) * Ease(easeOutRate, dt);
     return pivot + ray * reach_;
+}
+
+void VehicleCamera::GatherAround(Vector3 pivot, Vector3 wanted) {
+    // The sight line with its margin, and the ground ray from any place along it (from just
+    // above to the clearance below): one walk of the broadphase for both rays. A ray outside
+    // the box walks the broadphase as ever.
+    const PhysicsWorld* world = PhysicsWorld::Find();
+    if (!world) return;
+    const float margin = std::max(pullInMargin, 0.0f);
+    const Vector3 lo{std::min(pivot.x, wanted.x) - margin,
+                     std::min(pivot.y, wanted.y) - margin - std::max(groundClearance, 0.0f),
+                     std::min(pivot.z, wanted.z) - margin};
+    const Vector3 hi{std::max(pivot.x, wanted.x) + margin, std::max(pivot.y, wanted.y) + margin + kGroundProbe,
+                     std::max(pivot.z, wanted.z) + margin};
+    world->Gather(region_, lo, hi);
 }
 
 Vector3 VehicleCamera::KeepAboveGround(Vector3 place, const Rigidbody* towed) const {
@@ -206,7 +232,7 @@ Vector3 VehicleCamera::KeepAboveGround(Vector3 place, const Rigidbody* towed) co
     const Vector3 from{place.x, place.y + kGroundProbe, place.z};
     RaycastHit hit;
     if (world->RaycastPast(from, Vector3{0, -1, 0}, kGroundProbe + groundClearance, hit,
-                           vehicle ? vehicle->rigidbody() : nullptr, towed))
+                           vehicle ? vehicle->rigidbody() : nullptr, towed, &region_))
         place.y = std::max(place.y, hit.point.y + groundClearance);
     return place;
 }
@@ -253,7 +279,9 @@ void VehicleCamera::LateUpdate() {
     }
     const Vector3 pivot = base + Vector3::up() * lookHeight;
     const Vector3 wanted = base + Back() * distanceNow_ + Vector3::up() * heightNow_;
+    GatherAround(pivot, wanted);
     transform().SetPosition(KeepAboveGround(PullIn(pivot, wanted, dt, towed), towed));
+    region_.Clear();
     transform().LookAt(look);
 }
 

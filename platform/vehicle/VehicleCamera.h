@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "VehicleController.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/TypeBuilder.h"
+#include "physics/RayRegion.h"
 
 namespace wt {
 
@@ -56,12 +59,13 @@ private:
     static bool BodyBounds(const Rigidbody* body, Box& box); // world axes; false without solids
     // The trailer's solid bounds; false while it is inactive or has none.
     // What it tows, if anything: its body, looked up once a frame.
-    const Rigidbody* TowedBody() const;
+    const Rigidbody* TowedBody();
     bool TrailerBounds(const Rigidbody* towed, Box& box) const;
     // Distance and height at which the trailer is in view and clear of the sight line.
     void FrameTrailer(const Box& box, Vector3 pivot, Vector3 look, float& wantDistance, float& wantHeight) const;
     Vector3 PullIn(Vector3 pivot, Vector3 wanted, float dt, const Rigidbody* towed);
     Vector3 KeepAboveGround(Vector3 place, const Rigidbody* towed) const;
+    void GatherAround(Vector3 pivot, Vector3 wanted);
     void Snap(const VehicleController& vehicle);
     static float Heading(const Transform& t, float fallback);
 
@@ -70,8 +74,12 @@ private:
     float yawSpeed_ = 0;
     float distanceNow_ = 0;
     float heightNow_ = 0;
-    float reach_ = 0; // how far from the pivot the view is clear, eased back out
-    Vector3 lead_;    // the eased look-ahead offset
+    float reach_ = 0;                       // how far from the pivot the view is clear, eased back out
+    Vector3 lead_;                          // the eased look-ahead offset
+    const GameObject* towedFrom_ = nullptr; // the trailer and live revision towedBody_ was found at
+    std::uint64_t towedAt_ = 0;
+    const Rigidbody* towedBody_ = nullptr;
+    RayRegion region_; // around the sight line while the camera is placed
 };
 
 } // namespace wt

@@ -199,6 +199,7 @@ void VehicleController::FixedUpdate() {
     if (canControl) input = DriveInput::Read(ControlModeSelector::CurrentMode(), last_, dt);
     last_ = input;
     Drive(input, dt);
+    VehicleRaycaster::Batch wheelRays(*raycaster_);
     vehicle_->updateVehicle(dt);
 }
 

@@ -2,6 +2,8 @@
 
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 
+#include "physics/RayRegion.h"
+
 class btCollisionObject;
 class btCollisionWorld;
 
@@ -16,9 +18,27 @@ public:
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
+    // Around one update of the vehicle, while nothing else moves: its wheel rays, all near
+    // the first, walk the broadphase once between them.
+    class Batch {
+    public:
+        explicit Batch(VehicleRaycaster& caster) : caster_(caster) { caster_.batching_ = true; }
+        ~Batch() {
+            caster_.batching_ = false;
+            caster_.region_.Clear();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        VehicleRaycaster& caster_;
+    };
+
 private:
     const btCollisionWorld& world_;
     const btCollisionObject& chassis_;
+    bool batching_ = false;
+    RayRegion region_;
 };
 
 } // namespace wt
