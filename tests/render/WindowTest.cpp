@@ -21,6 +21,7 @@
 #include "engine/RunJournal.h"
 #include "engine/Text.h"
 #include "render/Png.h"
+#include "render/DriverPages.h"
 #include "render/RenderCommands.h"
 #include "render/Window.h"
 
@@ -129,6 +130,23 @@ TEST_F(WindowTest, WindowShowsTheTestSceneAndItsScreenshotMatches) {
     const auto png = Png::Read(file);
     ASSERT_TRUE(png);
     ExpectTestScene(*png);
+}
+
+TEST_F(WindowTest, TheDriversCodePagesAreGivenBackAndTheWindowDrawsTheSameAfter) {
+    LoadScene();
+    Step(3); // the first frames compile the shaders: the driver's code is resident again
+    const RgbImage before = renderer->ScreenPhoto();
+    ExpectTestScene(before);
+
+    DriverPages& pages = renderer->window()->driverPages();
+    ASSERT_FALSE(pages.objects().empty()) << "the libraries the window's GL driver loaded";
+    const std::size_t resident = DriverPages::FileResidentBytes();
+    EXPECT_GT(pages.Release(), 0u);
+    EXPECT_LT(DriverPages::FileResidentBytes() + (1u << 20), resident) << "at least a megabyte given back";
+
+    Step(3);
+    const RgbImage after = renderer->ScreenPhoto();
+    EXPECT_EQ(after.pixels, before.pixels);
 }
 
 TEST_F(WindowTest, WindowEventsBecomeInputPauseQuitAndScreenSize) {
