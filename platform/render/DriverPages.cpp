@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace wt {
 namespace {
@@ -18,37 +23,52 @@ std::uintptr_t PageSize() {
     return size;
 }
 
-// Text relocations write into a read-only segment while loading: those pages are the
-// process's own copies, and unmapping them would lose the relocations.
-bool HasTextRelocations(const dl_phdr_info& info) {
-    for (int i = 0; i < info.dlpi_phnum; ++i) {
-        if (info.dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
-        const auto* dyn = reinterpret_cast<const ElfW(Dyn)*>(info.dlpi_addr + info.dlpi_phdr[i].p_vaddr);
-        for (; dyn->d_tag != DT_NULL; ++dyn)
-            if (dyn->d_tag == DT_TEXTREL || (dyn->d_tag == DT_FLAGS && (dyn->d_un.d_val & DF_TEXTREL))) return true;
+using Span = std::pair<std::uintptr_t, std::uintptr_t>;
+
+// The mappings holding pages this process wrote into (text relocations, a debugger's
+// breakpoints): those pages are its own copies, which unmapping would lose.
+std::optional<std::vector<Span>> WrittenMappings() {
+    std::ifstream smaps("/proc/self/smaps");
+    if (!smaps) return std::nullopt;
+    std::vector<Span> written;
+    Span mapping{};
+    std::string line;
+    while (std::getline(smaps, line)) {
+        unsigned long begin = 0, end = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &begin, &end) == 2)
+            mapping = {begin, end};
+        else if (line.starts_with("Anonymous:") && std::strtoul(line.c_str() + 10, nullptr, 10) > 0)
+            written.push_back(mapping);
     }
-    return false;
+    return written;
 }
 
 struct Releasing {
     const std::set<std::string>* objects;
+    const std::vector<Span>* written;
     std::size_t bytes = 0;
 };
+
+bool Overlaps(const std::vector<Span>& spans, Span span) {
+    return std::any_of(spans.begin(), spans.end(),
+                       [span](const Span& s) { return s.first < span.second && span.first < s.second; });
+}
 
 // Runs under the dynamic loader's lock, so no object can be unmapped while its segments are
 // released.
 int ReleaseObject(dl_phdr_info* info, std::size_t, void* data) {
     auto& releasing = *static_cast<Releasing*>(data);
-    if (!info->dlpi_name || !releasing.objects->contains(info->dlpi_name) || HasTextRelocations(*info)) return 0;
+    if (!info->dlpi_name || !releasing.objects->contains(info->dlpi_name)) return 0;
     const std::uintptr_t page = PageSize();
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& segment = info->dlpi_phdr[i];
         if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
         // Whole pages of this segment's file contents only: an edge page may belong to a neighbour.
-        const std::uintptr_t begin = (info->dlpi_addr + segment.p_vaddr + page - 1) / page * page;
-        const std::uintptr_t end = (info->dlpi_addr + segment.p_vaddr + segment.p_filesz) / page * page;
-        if (end <= begin) continue;
-        if (::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED) == 0) releasing.bytes += end - begin;
+        const Span span{(info->dlpi_addr + segment.p_vaddr + page - 1) / page * page,
+                        (info->dlpi_addr + segment.p_vaddr + segment.p_filesz) / page * page};
+        if (span.second <= span.first || Overlaps(*releasing.written, span)) continue;
+        if (::madvise(reinterpret_cast<void*>(span.first), span.second - span.first, MADV_DONTNEED) == 0)
+            releasing.bytes += span.second - span.first;
     }
     return 0;
 }
@@ -87,7 +107,9 @@ void DriverPages::Adopt(const std::set<std::string>& before) {
 
 std::size_t DriverPages::Release() {
     if (objects_.empty()) return 0;
-    Releasing releasing{&objects_};
+    const std::optional<std::vector<Span>> written = WrittenMappings();
+    if (!written) return 0;
+    Releasing releasing{&objects_, &*written};
     ::dl_iterate_phdr(ReleaseObject, &releasing);
     released_ = FileResidentBytes();
     checksSinceRelease_ = 0;

@@ -21,8 +21,8 @@ public:
     // The driver's objects are those loaded since `before`, while they stay loaded.
     void Adopt(const std::set<std::string>& before);
     const std::set<std::string>& objects() const { return objects_; }
-    // Unmaps the pages of the driver's read-only segments from this process; returns the bytes
-    // those segments span.
+    // Unmaps the pages of the driver's read-only segments from this process, but for a segment
+    // holding a page the process wrote into; returns the bytes of the segments released.
     std::size_t Release();
     // Called after each frame: every kFramesPerCheck frames, releases again once the file-backed
     // resident set has grown by kRegrowthBytes since the last release (a shader compile maps

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <link.h>
+#include <sys/mman.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -147,6 +149,33 @@ TEST_F(WindowTest, TheDriversCodePagesAreGivenBackAndTheWindowDrawsTheSameAfter)
     Step(3);
     const RgbImage after = renderer->ScreenPhoto();
     EXPECT_EQ(after.pixels, before.pixels);
+
+    // A page the process wrote into, as a debugger's breakpoint does, is its own copy and stays:
+    // here an unused byte of a driver library's ELF header.
+    struct Found {
+        const std::set<std::string>* objects;
+        unsigned char* header = nullptr;
+    } found{&pages.objects()};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& f = *static_cast<Found*>(data);
+            if (!f.header && info->dlpi_name && f.objects->contains(info->dlpi_name))
+                f.header = reinterpret_cast<unsigned char*>(info->dlpi_addr);
+            return 0;
+        },
+        &found);
+    ASSERT_NE(found.header, nullptr);
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(found.header), 4), "\x7f" "ELF");
+    auto poke = [&found](unsigned char value) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        ASSERT_EQ(mprotect(found.header, page, PROT_READ | PROT_WRITE), 0);
+        found.header[EI_NIDENT - 1] = value;
+        ASSERT_EQ(mprotect(found.header, page, PROT_READ), 0);
+    };
+    poke(0x5a);
+    pages.Release();
+    EXPECT_EQ(found.header[EI_NIDENT - 1], 0x5a);
+    poke(0);
 }
 
 TEST_F(WindowTest, WindowEventsBecomeInputPauseQuitAndScreenSize) {
