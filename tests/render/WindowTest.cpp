@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <utility>
@@ -165,7 +166,7 @@ TEST_F(WindowTest, TheDriversCodePagesAreGivenBackAndTheWindowDrawsTheSameAfter)
         },
         &found);
     ASSERT_NE(found.header, nullptr);
-    ASSERT_EQ(std::string(reinterpret_cast<const char*>(found.header), 4), "\x7f" "ELF");
+    ASSERT_EQ(std::memcmp(found.header, ELFMAG, SELFMAG), 0);
     auto poke = [&found](unsigned char value) {
         const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         ASSERT_EQ(mprotect(found.header, page, PROT_READ | PROT_WRITE), 0);
