@@ -9,9 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,34 +22,30 @@ std::uintptr_t PageSize() {
 
 using Span = std::pair<std::uintptr_t, std::uintptr_t>;
 
-// The mappings holding pages this process wrote into (text relocations, a debugger's
-// breakpoints): those pages are its own copies, which unmapping would lose.
-std::optional<std::vector<Span>> WrittenMappings() {
-    std::ifstream smaps("/proc/self/smaps");
-    if (!smaps) return std::nullopt;
-    std::vector<Span> written;
-    Span mapping{};
-    std::string line;
-    while (std::getline(smaps, line)) {
-        unsigned long begin = 0, end = 0;
-        if (std::sscanf(line.c_str(), "%lx-%lx ", &begin, &end) == 2)
-            mapping = {begin, end};
-        else if (line.starts_with("Anonymous:") && std::strtoul(line.c_str() + 10, nullptr, 10) > 0)
-            written.push_back(mapping);
+// Whether a page of the span is this process's own copy (text relocations, a debugger's
+// breakpoints), which unmapping would lose: present but not the file's, or swapped out.
+// Unreadable counts as yes.
+bool HasOwnPages(int pagemap, Span span) {
+    constexpr std::uint64_t kPresent = 1ull << 63, kSwapped = 1ull << 62, kFilePage = 1ull << 61;
+    const std::uintptr_t page = PageSize();
+    std::vector<std::uint64_t> entries(4096);
+    for (std::uintptr_t at = span.first; at < span.second;) {
+        const std::size_t pages = std::min<std::size_t>(entries.size(), (span.second - at) / page);
+        const std::size_t bytes = pages * sizeof entries[0];
+        const auto offset = static_cast<off_t>(at / page * sizeof entries[0]);
+        if (::pread(pagemap, entries.data(), bytes, offset) != static_cast<ssize_t>(bytes)) return true;
+        for (std::size_t i = 0; i < pages; ++i)
+            if ((entries[i] & kSwapped) || ((entries[i] & kPresent) && !(entries[i] & kFilePage))) return true;
+        at += pages * page;
     }
-    return written;
+    return false;
 }
 
 struct Releasing {
     const std::set<std::string>* objects;
-    const std::vector<Span>* written;
+    int pagemap;
     std::size_t bytes = 0;
 };
-
-bool Overlaps(const std::vector<Span>& spans, Span span) {
-    return std::any_of(spans.begin(), spans.end(),
-                       [span](const Span& s) { return s.first < span.second && span.first < s.second; });
-}
 
 // Runs under the dynamic loader's lock, so no object can be unmapped while its segments are
 // released.
@@ -66,7 +59,7 @@ int ReleaseObject(dl_phdr_info* info, std::size_t, void* data) {
         // Whole pages of this segment's file contents only: an edge page may belong to a neighbour.
         const Span span{(info->dlpi_addr + segment.p_vaddr + page - 1) / page * page,
                         (info->dlpi_addr + segment.p_vaddr + segment.p_filesz) / page * page};
-        if (span.second <= span.first || Overlaps(*releasing.written, span)) continue;
+        if (span.second <= span.first || HasOwnPages(releasing.pagemap, span)) continue;
         if (::madvise(reinterpret_cast<void*>(span.first), span.second - span.first, MADV_DONTNEED) == 0)
             releasing.bytes += span.second - span.first;
     }
@@ -107,10 +100,11 @@ void DriverPages::Adopt(const std::set<std::string>& before) {
 
 std::size_t DriverPages::Release() {
     if (objects_.empty()) return 0;
-    const std::optional<std::vector<Span>> written = WrittenMappings();
-    if (!written) return 0;
-    Releasing releasing{&objects_, &*written};
+    const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0) return 0;
+    Releasing releasing{&objects_, pagemap};
     ::dl_iterate_phdr(ReleaseObject, &releasing);
+    ::close(pagemap);
     released_ = FileResidentBytes();
     checksSinceRelease_ = 0;
     return releasing.bytes;
