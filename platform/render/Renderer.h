@@ -48,6 +48,7 @@ public:
 
     bool hasWindow() const { return window_ != nullptr; }
     const Window* window() const { return window_.get(); }
+    Window* window() { return window_.get(); }
     // True when OpenGL is there in this process (making the offscreen context if needed).
     bool EnsureGl();
 

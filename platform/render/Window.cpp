@@ -23,6 +23,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     }
     // Video and the GL library stay up for the process once opened: closing the last
     // window would otherwise unload Mesa's driver only for the next window to load it again.
+    static const std::set<std::string> beforeGl = DriverPages::LoadedObjects();
     static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
     if (!glLoaded) {
         Debug::LogError(std::string("render: no OpenGL library for the window (") + SDL_GetError() + ")");
@@ -48,6 +49,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     if (!gl::Load(SdlProc)) return nullptr;
+    // The driver's start-up is over: its code pages come back only as far as frames use them.
+    w->driverPages_.Adopt(beforeGl);
+    w->driverPages_.Release();
     SDL_GL_SetSwapInterval(0); // the frame loop paces itself
     return w;
 }
@@ -57,7 +61,10 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+    driverPages_.AfterFrame();
+}
 
 void Window::KeepAwake(bool awake) {
     if (awake == awake_) return;

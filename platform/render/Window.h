@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "DriverPages.h"
+
 struct SDL_Window;
 
 namespace wt {
@@ -24,6 +26,7 @@ public:
     int width() const;
     int height() const;
     unsigned id() const;
+    DriverPages& driverPages() { return driverPages_; }
 
 private:
     Window() = default;
@@ -31,6 +34,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool awake_ = false;
+    DriverPages driverPages_;
 };
 
 } // namespace wt

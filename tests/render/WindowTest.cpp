@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <link.h>
+#include <sys/mman.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <utility>
@@ -21,6 +24,7 @@
 #include "engine/RunJournal.h"
 #include "engine/Text.h"
 #include "render/Png.h"
+#include "render/DriverPages.h"
 #include "render/RenderCommands.h"
 #include "render/Window.h"
 
@@ -129,6 +133,50 @@ TEST_F(WindowTest, WindowShowsTheTestSceneAndItsScreenshotMatches) {
     const auto png = Png::Read(file);
     ASSERT_TRUE(png);
     ExpectTestScene(*png);
+}
+
+TEST_F(WindowTest, TheDriversCodePagesAreGivenBackAndTheWindowDrawsTheSameAfter) {
+    LoadScene();
+    Step(3); // the first frames compile the shaders: the driver's code is resident again
+    const RgbImage before = renderer->ScreenPhoto();
+    ExpectTestScene(before);
+
+    DriverPages& pages = renderer->window()->driverPages();
+    ASSERT_FALSE(pages.objects().empty()) << "the libraries the window's GL driver loaded";
+    const std::size_t resident = DriverPages::FileResidentBytes();
+    EXPECT_GT(pages.Release(), 0u);
+    EXPECT_LT(DriverPages::FileResidentBytes() + (1u << 20), resident) << "at least a megabyte given back";
+
+    Step(3);
+    const RgbImage after = renderer->ScreenPhoto();
+    EXPECT_EQ(after.pixels, before.pixels);
+
+    // A page the process wrote into, as a debugger's breakpoint does, is its own copy and stays:
+    // here an unused byte of a driver library's ELF header.
+    struct Found {
+        const std::set<std::string>* objects;
+        unsigned char* header = nullptr;
+    } found{&pages.objects()};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& f = *static_cast<Found*>(data);
+            if (!f.header && info->dlpi_name && f.objects->contains(info->dlpi_name))
+                f.header = reinterpret_cast<unsigned char*>(info->dlpi_addr);
+            return 0;
+        },
+        &found);
+    ASSERT_NE(found.header, nullptr);
+    ASSERT_EQ(std::memcmp(found.header, ELFMAG, SELFMAG), 0);
+    auto poke = [&found](unsigned char value) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        ASSERT_EQ(mprotect(found.header, page, PROT_READ | PROT_WRITE), 0);
+        found.header[EI_NIDENT - 1] = value;
+        ASSERT_EQ(mprotect(found.header, page, PROT_READ), 0);
+    };
+    poke(0x5a);
+    pages.Release();
+    EXPECT_EQ(found.header[EI_NIDENT - 1], 0x5a);
+    poke(0);
 }
 
 TEST_F(WindowTest, WindowEventsBecomeInputPauseQuitAndScreenSize) {
