@@ -8,7 +8,9 @@
 #include <climits>
 #include <cstring>
 #include <system_error>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "DamagedFile.h"
 #include "Debug.h"
@@ -439,7 +441,7 @@ bool PreferenceStore::SaveBackup() {
 }
 
 void PreferenceStore::SaveBackupLater() {
-    FinishBackup();
+    TellBackupFailures();
     if (!db_ || !problem_.empty() || backedUp_) return;
     // A connection of its own, its snapshot taken here: this one goes on committing while the
     // copy is made, and the copy holds what was committed when it was asked for.
@@ -454,20 +456,26 @@ void PreferenceStore::SaveBackupLater() {
         sqlite3_close_v2(source);
         return;
     }
-    backedUp_ = true; // taken back by FinishBackup if the copy fails
-    backupWorker_ = std::thread([this, source] {
-        CopyTo(source, backupError_);
-        sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(source);
+    backedUp_ = true; // taken back if the copy fails
+    // Closed, its snapshot let go, wherever the copy ends: made, or overtaken by a newer one.
+    std::shared_ptr<sqlite3> snapshot(source, sqlite3_close_v2);
+    backups_.Start([this, snapshot] {
+        std::string error;
+        CopyTo(snapshot.get(), error);
+        return error;
     });
 }
 
 void PreferenceStore::FinishBackup() {
-    if (!backupWorker_.joinable()) return;
-    backupWorker_.join();
-    if (backupError_.empty()) return;
+    backups_.Wait();
+    TellBackupFailures();
+}
+
+void PreferenceStore::TellBackupFailures() {
+    const std::vector<std::string> failures = backups_.TakeFailures();
+    if (failures.empty()) return;
     backedUp_ = false;
-    LogBackupFailure(std::exchange(backupError_, {}));
+    for (const std::string& failure : failures) LogBackupFailure(failure);
 }
 
 void PreferenceStore::LogBackupFailure(const std::string& error) const {

@@ -6,8 +6,9 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <variant>
+
+#include "BackgroundCopier.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -59,8 +60,8 @@ public:
     // this store still holds every commit.
     bool SaveBackup();
     // The same copy, as of now, made on a thread of its own, so that the frame that asks goes on
-    // at once. A copy still being made is waited for by the next call of either and when the
-    // store closes, which log its failure.
+    // at once; while one is made, the newest asked for waits its turn. Failures are logged by the
+    // next call of either, and when the store closes.
     void SaveBackupLater();
     // Waits for a copy being made, if any, and logs its failure.
     void FinishBackup();
@@ -98,6 +99,8 @@ private:
 
     // The copy behind SaveBackup, from the given connection; false with error when it failed.
     bool CopyTo(sqlite3* from, std::string& error) const;
+    // Logs what the copies made in the background reported.
+    void TellBackupFailures();
     void LogBackupFailure(const std::string& error) const;
 
     bool WriteTransaction();
@@ -119,8 +122,7 @@ private:
     bool cleared_ = false;                     // DeleteAll() since the last commit
     std::string problem_;                      // why changes stay in memory; empty while they are saved
     bool backedUp_ = false;                    // the backup holds (or is being given) every commit so far
-    std::thread backupWorker_;
-    std::string backupError_; // the worker's, read once it has been joined
+    BackgroundCopier backups_;
 };
 
 } // namespace wt
