@@ -1,6 +1,7 @@
 #include "FieldCodec.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 
@@ -14,12 +15,13 @@ void Fail(const std::string& expected, const nlohmann::json& got) {
     throw ContentError("expected " + expected + ", got " + got.dump());
 }
 
-std::vector<float> Floats(const nlohmann::json& j, std::size_t min, std::size_t max, const char* what) {
+FewFloats Floats(const nlohmann::json& j, std::size_t min, std::size_t max, const char* what) {
+    assert(max <= std::size(FewFloats{}.values));
     if (!j.is_array() || j.size() < min || j.size() > max) Fail(what, j);
-    std::vector<float> out;
+    FewFloats out;
     for (const auto& e : j) {
         if (!e.is_number()) Fail(what, j);
-        out.push_back(e.get<float>());
+        out.values[out.count++] = e.get<float>();
     }
     return out;
 }
