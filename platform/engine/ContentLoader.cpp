@@ -80,7 +80,7 @@ void ApplyObjectFields(GameObject& o, const nlohmann::json& j) {
 
 struct ContentLoader::Pending {
     Component* component;
-    const TypeInfo* type; // looked up once for all the component's fields
+    const TypeInfo* type; // the one it was made from, for all its fields
     const nlohmann::json* fields;
     std::string objectPath;
 };
@@ -158,7 +158,7 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
                 throw ContentError(Where(file, path) + "unknown component '" + type +
                                    "'; check the spelling, or register the class in its library's Register*Types");
             Component* c = object->AddComponent(info->create());
-            pending.push_back({c, Registry::Of(*c), &cj, path});
+            pending.push_back({c, info, &cj, path});
         }
     }
     if (const nlohmann::json* children = Member(j, "children")) {
