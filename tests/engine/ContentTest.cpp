@@ -254,6 +254,7 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
     WriteAsset("Props/Bad", R"({"name": "Bad", "children": [{"name": "Wheel",
         "components": [{"type": "NoSuchThing"}]}]})");
     WriteAsset("Props/Loop", R"({"name": "Loop", "children": [{"name": "Again", "template": "Props/Loop"}]})");
+    WriteAsset("Props/Lidded", R"({"name": "Lidded", "children": [{"name": "Lid"}]})");
 
     auto nested = [](const std::string& inner) {
         return R"({"objects": [
@@ -315,6 +316,14 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
         {"error inside a nested template",
          R"({"objects": [{"name": "A", "children": [{"template": "Props/Bad"}]}]})",
          {"Scene 'Broken'", "Props/Bad: object 'Bad/Wheel'", "unknown component 'NoSuchThing'"}},
+        {"a bad field added to a renamed template instance",
+         R"({"objects": [{"name": "A", "children": [{"name": "Box", "template": "Props/Lidded",
+             "children": [{"name": "Tag", "components": [{"type": "ContentTestRig", "bogus": 1}]}]}]}]})",
+         {"Scenes/Broken: object 'A/Box/Tag': ContentTestRig has no field 'bogus'"}},
+        {"a bad field added to a template instance under its own name",
+         R"({"objects": [{"name": "A", "children": [{"template": "Props/Lidded",
+             "components": [{"type": "ContentTestRig", "whole": "x"}]}]}]})",
+         {"Scenes/Broken: object 'A/Lidded': field 'whole'"}},
         {"not JSON", "{\"objects\": [", {"Scenes/Broken", "not valid JSON"}},
         {"a number too big for a double", R"({"objects": [], "x": 1e99999})", {"Scenes/Broken", "not valid JSON"}},
         {"nested far deeper than any scene",
