@@ -63,6 +63,8 @@ const char* ReadPlainDecimal(const char* p, const char* end, double& value) {
 
 std::vector<float> NumbersInText(const std::string& text, std::size_t group, const char* what) {
     std::vector<float> out;
+    // No more numbers than gaps between them, plus one.
+    out.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
     const char* p = text.data();
     const char* const end = p + text.size();
     for (;;) {
