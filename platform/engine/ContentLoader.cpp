@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "Component.h"
 #include "ContentError.h"
@@ -188,7 +190,7 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
     if (const nlohmann::json* components = keys.components) {
         if (!components->is_array()) throw ContentError(Where(file, place.Path()) + "components must be a list");
         for (const auto& cj : *components) {
-            auto typeName = cj.is_object() ? cj.find("type") : cj.end();
+            auto typeName = cj.is_object() ? cj.find(std::string_view("type")) : cj.end();
             if (typeName == cj.end() || !typeName->is_string())
                 throw ContentError(Where(file, place.Path()) + "a component needs a \"type\"");
             const std::string& type = typeName->get_ref<const std::string&>();
