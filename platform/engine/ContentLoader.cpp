@@ -204,6 +204,7 @@ std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, c
     }
     if (const nlohmann::json* children = keys.children) {
         if (!children->is_array()) throw ContentError(Where(file, place.Path()) + "children must be a list");
+        object->ReserveChildren(object->children().size() + children->size());
         for (const auto& child : *children) {
             auto built = CreateTree(child, file, &place, pending, depth);
             built->SetParent(object.get(), false);
