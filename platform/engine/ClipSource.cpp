@@ -41,7 +41,9 @@ void CheckClip(const AnimationClip& clip, GameObject& root, const std::string& f
     auto where = [&] { return "clip '" + clip.name + "'" + (file.empty() ? "" : " of " + file) + ": "; };
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimationTrack& t = clip.tracks[i];
-        auto track = [&] { return where() + "track " + std::to_string(i) + " ('" + t.path + "' " + t.property + "): "; };
+        auto track = [&] {
+            return where() + "track " + std::to_string(i) + " ('" + t.path + "' " + t.property + "): ";
+        };
         GameObject* o = At(root, t.path);
         if (!o) throw ContentError(track() + "no object '" + t.path + "' under '" + root.name() + "'");
         if (std::string part = MissingPart(*o, t.target); !part.empty())

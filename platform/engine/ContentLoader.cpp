@@ -64,12 +64,16 @@ struct ObjectKeys {
 
     explicit ObjectKeys(const nlohmann::json& j) {
         using Slot = const nlohmann::json* ObjectKeys::*;
-        static constexpr std::pair<std::string_view, Slot> kKeys[] = {
-            {"name", &ObjectKeys::name},         {"template", &ObjectKeys::templateName},
-            {"tag", &ObjectKeys::tag},           {"layer", &ObjectKeys::layer},
-            {"active", &ObjectKeys::active},     {"position", &ObjectKeys::position},
-            {"rotation", &ObjectKeys::rotation}, {"scale", &ObjectKeys::scale},
-            {"components", &ObjectKeys::components}, {"children", &ObjectKeys::children}};
+        static constexpr std::pair<std::string_view, Slot> kKeys[] = {{"name", &ObjectKeys::name},
+                                                                      {"template", &ObjectKeys::templateName},
+                                                                      {"tag", &ObjectKeys::tag},
+                                                                      {"layer", &ObjectKeys::layer},
+                                                                      {"active", &ObjectKeys::active},
+                                                                      {"position", &ObjectKeys::position},
+                                                                      {"rotation", &ObjectKeys::rotation},
+                                                                      {"scale", &ObjectKeys::scale},
+                                                                      {"components", &ObjectKeys::components},
+                                                                      {"children", &ObjectKeys::children}};
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string_view key = it.key();
             for (const auto& [known, slot] : kKeys) {
