@@ -15,8 +15,10 @@
 #include "GameApp.h"
 #include "RunStats.h"
 #include "engine/Application.h"
+#include "engine/ContentLoader.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/GameData.h"
 
@@ -69,6 +71,28 @@ void BM_OneLevelHeadless(benchmark::State& state) {
     state.counters["speedup"] = wall > 0 ? game / wall : 0;
 }
 BENCHMARK(BM_OneLevelHeadless)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Building one content file's objects on the main thread, from JSON already parsed: what a level's
+// instantiation or a scene's build costs a frame.
+void BM_BuildContent(benchmark::State& state) {
+    static const char* const kFiles[] = {"Levels/Level_1", "Jeep/Jeep_0", "Scenes/ModeSelectCutScene", "Scenes/Menu"};
+    Debug::SetStderr(false);
+    GameApp::RegisterAllTypes();
+    TempDir dir;
+    Engine engine({dir.path, GameApp::AssetsDir(), 1.0 / 60.0, true});
+    const ContentLoader loader(GameApp::AssetsDir());
+    const std::string file = kFiles[state.range(0)];
+    const nlohmann::json content = loader.ReadFile(file);
+    const bool scene = content.contains("objects");
+    state.SetLabel(file);
+    for (auto _ : state) {
+        if (scene)
+            benchmark::DoNotOptimize(loader.Build(content["objects"], file));
+        else
+            benchmark::DoNotOptimize(loader.BuildObject(content, file));
+    }
+}
+BENCHMARK(BM_BuildContent)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace wt

@@ -36,24 +36,29 @@ std::string MissingPart(GameObject& o, TrackProperty p) {
     }
 }
 
+// The messages are made only for a fault: a level checks thousands of tracks.
 void CheckClip(const AnimationClip& clip, GameObject& root, const std::string& file) {
-    const std::string where = "clip '" + clip.name + "'" + (file.empty() ? "" : " of " + file) + ": ";
+    auto where = [&] { return "clip '" + clip.name + "'" + (file.empty() ? "" : " of " + file) + ": "; };
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimationTrack& t = clip.tracks[i];
-        const std::string track = "track " + std::to_string(i) + " ('" + t.path + "' " + t.property + "): ";
+        auto track = [&] {
+            return where() + "track " + std::to_string(i) + " ('" + t.path + "' " + t.property + "): ";
+        };
         GameObject* o = At(root, t.path);
-        if (!o) throw ContentError(where + track + "no object '" + t.path + "' under '" + root.name() + "'");
+        if (!o) throw ContentError(track() + "no object '" + t.path + "' under '" + root.name() + "'");
         if (std::string part = MissingPart(*o, t.target); !part.empty())
-            throw ContentError(where + track + "'" + o->name() + "' has no " + part);
+            throw ContentError(track() + "'" + o->name() + "' has no " + part);
     }
     for (const ClipCall& c : clip.calls) {
-        const std::string call = "call " + c.component + "." + c.method + " at " + std::to_string(c.time) + " s: ";
+        auto call = [&] {
+            return where() + "call " + c.component + "." + c.method + " at " + std::to_string(c.time) + " s: ";
+        };
         GameObject* o = At(root, c.path);
-        if (!o) throw ContentError(where + call + "no object '" + c.path + "' under '" + root.name() + "'");
+        if (!o) throw ContentError(call() + "no object '" + c.path + "' under '" + root.name() + "'");
         Component* target = o->GetComponent(c.component);
-        if (!target) throw ContentError(where + call + "'" + o->name() + "' has no " + c.component);
+        if (!target) throw ContentError(call() + "'" + o->name() + "' has no " + c.component);
         if (!Registry::FindMethod(*target, c.method))
-            throw ContentError(where + call + c.component + " has no operation '" + c.method + "'");
+            throw ContentError(call() + c.component + " has no operation '" + c.method + "'");
     }
 }
 

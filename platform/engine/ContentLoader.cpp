@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "Component.h"
 #include "ContentError.h"
@@ -38,15 +40,53 @@ std::string Where(const std::string& file, const std::string& objectPath) {
     return file + ": object '" + objectPath + "': ";
 }
 
-// The value under key, or null: one lookup where contains and [] take two.
-const nlohmann::json* Member(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
+// A child's path under its parent's, as content errors name objects.
+std::string Under(const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + "/" + name;
 }
 
+// The path of a built object from the root it was built under.
+std::string PathOf(const GameObject& o) { return o.parent() ? Under(PathOf(*o.parent()), o.name()) : o.name(); }
+
+// The keys an object may have, found in one walk over its members: a lookup each costs
+// several string compares, and most objects have only a few of them.
+struct ObjectKeys {
+    const nlohmann::json* name = nullptr;
+    const nlohmann::json* templateName = nullptr;
+    const nlohmann::json* tag = nullptr;
+    const nlohmann::json* layer = nullptr;
+    const nlohmann::json* active = nullptr;
+    const nlohmann::json* position = nullptr;
+    const nlohmann::json* rotation = nullptr;
+    const nlohmann::json* scale = nullptr;
+    const nlohmann::json* components = nullptr;
+    const nlohmann::json* children = nullptr;
+
+    explicit ObjectKeys(const nlohmann::json& j) {
+        using Slot = const nlohmann::json* ObjectKeys::*;
+        static constexpr std::pair<std::string_view, Slot> kKeys[] = {{"name", &ObjectKeys::name},
+                                                                      {"template", &ObjectKeys::templateName},
+                                                                      {"tag", &ObjectKeys::tag},
+                                                                      {"layer", &ObjectKeys::layer},
+                                                                      {"active", &ObjectKeys::active},
+                                                                      {"position", &ObjectKeys::position},
+                                                                      {"rotation", &ObjectKeys::rotation},
+                                                                      {"scale", &ObjectKeys::scale},
+                                                                      {"components", &ObjectKeys::components},
+                                                                      {"children", &ObjectKeys::children}};
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string_view key = it.key();
+            for (const auto& [known, slot] : kKeys) {
+                if (key != known) continue;
+                this->*slot = &*it;
+                break;
+            }
+        }
+    }
+};
+
 template <class T>
-void ReadOptional(const nlohmann::json& j, const char* key, T& out) {
-    const nlohmann::json* value = Member(j, key);
+void ReadOptional(const nlohmann::json* value, const char* key, T& out) {
     if (!value) return;
     try {
         FieldCodec<T>::Read(out, *value, FileRefResolver({}));
@@ -55,19 +95,19 @@ void ReadOptional(const nlohmann::json& j, const char* key, T& out) {
     }
 }
 
-void ApplyObjectFields(GameObject& o, const nlohmann::json& j) {
+void ApplyObjectFields(GameObject& o, const ObjectKeys& keys) {
     std::string tag = o.tag();
     int layer = o.layer();
     bool active = o.activeSelf();
     Vector3 position = o.transform().localPosition();
     Quaternion rotation = o.transform().localRotation();
     Vector3 scale = o.transform().localScale();
-    ReadOptional(j, "tag", tag);
-    ReadOptional(j, "layer", layer);
-    ReadOptional(j, "active", active);
-    ReadOptional(j, "position", position);
-    ReadOptional(j, "rotation", rotation);
-    ReadOptional(j, "scale", scale);
+    ReadOptional(keys.tag, "tag", tag);
+    ReadOptional(keys.layer, "layer", layer);
+    ReadOptional(keys.active, "active", active);
+    ReadOptional(keys.position, "position", position);
+    ReadOptional(keys.rotation, "rotation", rotation);
+    ReadOptional(keys.scale, "scale", scale);
     o.SetTag(tag);
     o.SetLayer(layer);
     o.SetActive(active);
@@ -79,10 +119,16 @@ void ApplyObjectFields(GameObject& o, const nlohmann::json& j) {
 } // namespace
 
 struct ContentLoader::Pending {
-    Component* component;
-    const TypeInfo* type; // looked up once for all the component's fields
+    Component* component; // its object's path is made only for an error
+    const TypeInfo* type; // the one it was made from, for all its fields
     const nlohmann::json* fields;
-    std::string objectPath;
+};
+
+// An object's place in its file while its tree is built: its parent's place and its name.
+struct ContentLoader::Place {
+    const Place* parent;
+    const std::string& name;
+    std::string Path() const { return parent ? Under(parent->Path(), name) : name; }
 };
 
 nlohmann::json ContentLoader::ReadFile(const std::string& path) const {
@@ -105,66 +151,66 @@ nlohmann::json ContentLoader::ReadFile(const std::string& path) const {
 }
 
 std::shared_ptr<GameObject> ContentLoader::CreateTree(const nlohmann::json& j, const std::string& file,
-                                                      const std::string& parentPath, std::vector<Pending>& pending,
+                                                      const Place* parent, std::vector<Pending>& pending,
                                                       int depth) const {
     if (!j.is_object()) throw ContentError(file + ": an object must be a JSON object");
-    const nlohmann::json* nameJson = Member(j, "name");
-    const nlohmann::json* templateName = Member(j, "template");
-    if (!nameJson || !nameJson->is_string()) {
-        const std::string unnamed = parentPath.empty() ? "?" : parentPath + "/?";
-        if (nameJson) throw ContentError(Where(file, unnamed) + "a name must be a text");
-        if (!templateName) throw ContentError(Where(file, unnamed) + "has no name");
+    const ObjectKeys keys(j);
+    if (!keys.name || !keys.name->is_string()) {
+        const std::string unnamed = parent ? Under(parent->Path(), "?") : "?";
+        if (keys.name) throw ContentError(Where(file, unnamed) + "a name must be a text");
+        if (!keys.templateName) throw ContentError(Where(file, unnamed) + "has no name");
     }
-    std::string name = nameJson ? nameJson->get<std::string>() : std::string();
-    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
 
     std::shared_ptr<GameObject> object;
-    if (templateName) {
-        if (!templateName->is_string()) throw ContentError(Where(file, path) + "template must be a path");
-        if (depth >= kMaxTemplateDepth) throw ContentError(Where(file, path) + "templates nest too deep");
+    if (const nlohmann::json* templateName = keys.templateName) {
+        const std::string name = keys.name ? keys.name->get<std::string>() : std::string();
+        const Place named{parent, name};
+        if (!templateName->is_string()) throw ContentError(Where(file, named.Path()) + "template must be a path");
+        if (depth >= kMaxTemplateDepth) throw ContentError(Where(file, named.Path()) + "templates nest too deep");
         std::string templatePath = templateName->get<std::string>();
         // Pending fields point into this JSON: it must outlive ApplyFields.
         nlohmann::json templateJson;
         try {
             templateJson = ReadFile(templatePath);
         } catch (const ContentError& e) {
-            throw ContentError(Where(file, path) + e.what());
+            throw ContentError(Where(file, named.Path()) + e.what());
         }
         // A nested template is complete in itself: its own references, its own file in errors.
         std::vector<Pending> inner;
-        object = CreateTree(templateJson, templatePath, "", inner, depth + 1);
+        object = CreateTree(templateJson, templatePath, nullptr, inner, depth + 1);
         ApplyFields(inner, {object}, templatePath);
-        if (nameJson) object->SetName(name);
-        path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+        if (keys.name) object->SetName(name);
     } else {
-        object = GameObject::CreateDetached(name);
+        object = GameObject::CreateDetached(keys.name->get<std::string>());
     }
+    const Place place{parent, object->name()};
 
     try {
-        ApplyObjectFields(*object, j);
+        ApplyObjectFields(*object, keys);
     } catch (const ContentError& e) {
-        throw ContentError(Where(file, path) + e.what());
+        throw ContentError(Where(file, place.Path()) + e.what());
     }
 
-    if (const nlohmann::json* components = Member(j, "components")) {
-        if (!components->is_array()) throw ContentError(Where(file, path) + "components must be a list");
+    if (const nlohmann::json* components = keys.components) {
+        if (!components->is_array()) throw ContentError(Where(file, place.Path()) + "components must be a list");
         for (const auto& cj : *components) {
-            const nlohmann::json* typeName = cj.is_object() ? Member(cj, "type") : nullptr;
-            if (!typeName || !typeName->is_string())
-                throw ContentError(Where(file, path) + "a component needs a \"type\"");
+            auto typeName = cj.is_object() ? cj.find(std::string_view("type")) : cj.end();
+            if (typeName == cj.end() || !typeName->is_string())
+                throw ContentError(Where(file, place.Path()) + "a component needs a \"type\"");
             const std::string& type = typeName->get_ref<const std::string&>();
             const TypeInfo* info = Registry::Find(type);
             if (!info || !info->create)
-                throw ContentError(Where(file, path) + "unknown component '" + type +
+                throw ContentError(Where(file, place.Path()) + "unknown component '" + type +
                                    "'; check the spelling, or register the class in its library's Register*Types");
             Component* c = object->AddComponent(info->create());
-            pending.push_back({c, Registry::Of(*c), &cj, path});
+            pending.push_back({c, info, &cj});
         }
     }
-    if (const nlohmann::json* children = Member(j, "children")) {
-        if (!children->is_array()) throw ContentError(Where(file, path) + "children must be a list");
+    if (const nlohmann::json* children = keys.children) {
+        if (!children->is_array()) throw ContentError(Where(file, place.Path()) + "children must be a list");
+        object->ReserveChildren(object->children().size() + children->size());
         for (const auto& child : *children) {
-            auto built = CreateTree(child, file, path, pending, depth);
+            auto built = CreateTree(child, file, &place, pending, depth);
             built->SetParent(object.get(), false);
         }
     }
@@ -187,7 +233,7 @@ std::vector<std::shared_ptr<GameObject>> ContentLoader::BuildRoots(const std::ve
                                                                    const std::string& file) const {
     std::vector<std::shared_ptr<GameObject>> roots;
     std::vector<Pending> pending;
-    for (const nlohmann::json* j : objects) roots.push_back(CreateTree(*j, file, "", pending, 0));
+    for (const nlohmann::json* j : objects) roots.push_back(CreateTree(*j, file, nullptr, pending, 0));
     ApplyFields(pending, roots, file);
     return roots;
 }
@@ -196,12 +242,13 @@ void ContentLoader::ApplyFields(const std::vector<Pending>& pending,
                                 const std::vector<std::shared_ptr<GameObject>>& roots, const std::string& file) {
     FileRefResolver refs(roots);
     for (const Pending& p : pending) {
-        for (const auto& [key, value] : p.fields->items()) {
+        for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
+            const std::string_view key = it.key();
             if (key == "type") continue;
             try {
-                Registry::SetField(p.type, *p.component, key, value, refs);
+                Registry::SetField(p.type, *p.component, key, *it, refs);
             } catch (const ContentError& e) {
-                throw ContentError(Where(file, p.objectPath) + e.what());
+                throw ContentError(Where(file, PathOf(p.component->gameObject())) + e.what());
             }
         }
     }
@@ -211,7 +258,7 @@ void ContentLoader::ApplyFields(const std::vector<Pending>& pending,
         try {
             info->check(*p.component);
         } catch (const ContentError& e) {
-            throw ContentError(Where(file, p.objectPath) + e.what());
+            throw ContentError(Where(file, PathOf(p.component->gameObject())) + e.what());
         }
     }
 }

@@ -30,11 +30,11 @@ public:
 
 private:
     struct Pending;
+    struct Place;
     std::vector<std::shared_ptr<GameObject>> BuildRoots(const std::vector<const nlohmann::json*>& objects,
                                                         const std::string& file) const;
-    std::shared_ptr<GameObject> CreateTree(const nlohmann::json& j, const std::string& file,
-                                           const std::string& parentPath, std::vector<Pending>& pending,
-                                           int depth) const;
+    std::shared_ptr<GameObject> CreateTree(const nlohmann::json& j, const std::string& file, const Place* parent,
+                                           std::vector<Pending>& pending, int depth) const;
     static void ApplyFields(const std::vector<Pending>& pending, const std::vector<std::shared_ptr<GameObject>>& roots,
                             const std::string& file);
     std::filesystem::path assetsDir_;

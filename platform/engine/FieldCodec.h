@@ -34,7 +34,15 @@ template <class T>
 const TypeInfo& RecordInfo();
 
 namespace codec {
-std::vector<float> Floats(const nlohmann::json& j, std::size_t min, std::size_t max, const char* what);
+// Up to four numbers kept in place: vectors, rotations and colours are read by the thousand.
+struct FewFloats {
+    float values[4] = {};
+    std::size_t count = 0;
+    float operator[](std::size_t i) const { return values[i]; }
+    std::size_t size() const { return count; }
+};
+// A list of min to max (at most 4) numbers.
+FewFloats Floats(const nlohmann::json& j, std::size_t min, std::size_t max, const char* what);
 // A long run of numbers (a terrain's samples) may be authored as one text, "0.5 1.25 2", which
 // parses many times faster than a JSON list and takes a fraction of its memory. Each number reads
 // as it would in a list; `group` numbers make one element.

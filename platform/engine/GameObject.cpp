@@ -101,8 +101,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_ && (parent || scene_)) return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) return; // never under our own subtree
-    Vector3 worldPos = transform_.position();
-    Quaternion worldRot = transform_.rotation();
+    Vector3 worldPos;
+    Quaternion worldRot;
+    if (worldPositionStays) transform_.GetPositionAndRotation(worldPos, worldRot);
     Scene* home = scene();
     std::shared_ptr<GameObject> self = TakeFromParent();
     if (parent) {

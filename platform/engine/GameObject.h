@@ -45,6 +45,8 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
     void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // Room for this many children, before a loader adds them one by one.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     GameObject* FindChild(std::string_view name) const;
     // "Root/Child/..." from this object's scene, or this object's path.
     std::string path() const;

@@ -2,7 +2,7 @@
 
 #include <cxxabi.h>
 
-#include <map>
+#include <unordered_map>
 
 #include "Component.h"
 #include "ContentError.h"
@@ -10,10 +10,17 @@
 namespace wt {
 namespace {
 
+// Lets the name table be searched with a string_view, without making a string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Tables {
     std::vector<std::unique_ptr<TypeInfo>> types;
-    std::map<std::string, const TypeInfo*, std::less<>> byName;
-    std::map<std::type_index, const TypeInfo*> byType;
+    // Hashed: the content loader looks a type up for every component it builds.
+    std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byName;
+    std::unordered_map<std::type_index, const TypeInfo*> byType;
 };
 
 Tables& tables() {

@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -210,10 +212,16 @@ TEST_F(ContentTest, ASceneFileBuildsObjectsWithEveryKindOfField) {
 // Terrain samples are authored as one text of numbers: each must read exactly as in a list, or
 // photos of the same terrain would differ.
 TEST_F(ContentTest, NumbersAuthoredAsTextReadAsTheSameList) {
-    const std::string numbers = "0.1 2.5 1e-3 7 -0.3333 0.7071067811865476 123456.789";
+    // Short plain decimals take a quicker path than long ones, exponents and odd forms: both must agree.
+    const std::string numbers = "0.1 2.5 1e-3 7 -0.3333 0.7071067811865476 123456.789 -0.0 0.000001 "
+                                "123456789.012345 1234567890.123456 0.30000000000000004 00012.5";
+    std::string listed = numbers;
+    for (std::size_t at = listed.find(' '); at != std::string::npos; at = listed.find(' ', at + 2))
+        listed.replace(at, 1, ", ");
+    listed.replace(listed.find("00012.5"), 7, "12.5"); // JSON has no leading zeros
     WriteAsset("Scenes/Samples", R"({"objects": [
         {"name": "List", "components": [{"type": "ContentTestRig",
-          "samples": [)" + std::string("0.1, 2.5, 1e-3, 7, -0.3333, 0.7071067811865476, 123456.789") +
+          "samples": [)" + listed +
                                      R"(], "shades": [[1, 0.5, 0.25], [0.1, 0.2, 0.3]]}]},
         {"name": "Text", "components": [{"type": "ContentTestRig",
           "samples": ")" + numbers + R"(", "shades": " 1 0.5  0.25 0.1 0.2 0.3 "}]},
@@ -222,7 +230,10 @@ TEST_F(ContentTest, NumbersAuthoredAsTextReadAsTheSameList) {
     const Rig* list = RigAt("List");
     const Rig* text = RigAt("Text");
     ASSERT_TRUE(list && text);
-    EXPECT_EQ(text->samples, list->samples);
+    ASSERT_EQ(text->samples.size(), list->samples.size());
+    for (std::size_t i = 0; i < list->samples.size(); ++i) // bit for bit: -0 is not 0
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(text->samples[i]), std::bit_cast<std::uint32_t>(list->samples[i]))
+            << "sample " << i << " of '" << numbers << "'";
     ASSERT_EQ(text->shades.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(text->shades[i].r, list->shades[i].r);
@@ -243,6 +254,7 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
     WriteAsset("Props/Bad", R"({"name": "Bad", "children": [{"name": "Wheel",
         "components": [{"type": "NoSuchThing"}]}]})");
     WriteAsset("Props/Loop", R"({"name": "Loop", "children": [{"name": "Again", "template": "Props/Loop"}]})");
+    WriteAsset("Props/Lidded", R"({"name": "Lidded", "children": [{"name": "Lid"}]})");
 
     auto nested = [](const std::string& inner) {
         return R"({"objects": [
@@ -304,6 +316,14 @@ TEST_F(ContentTest, AContentErrorNamesTheFileAndObjectAndStopsTheLoad) {
         {"error inside a nested template",
          R"({"objects": [{"name": "A", "children": [{"template": "Props/Bad"}]}]})",
          {"Scene 'Broken'", "Props/Bad: object 'Bad/Wheel'", "unknown component 'NoSuchThing'"}},
+        {"a bad field added to a renamed template instance",
+         R"({"objects": [{"name": "A", "children": [{"name": "Box", "template": "Props/Lidded",
+             "children": [{"name": "Tag", "components": [{"type": "ContentTestRig", "bogus": 1}]}]}]}]})",
+         {"Scenes/Broken: object 'A/Box/Tag': ContentTestRig has no field 'bogus'"}},
+        {"a bad field added to a template instance under its own name",
+         R"({"objects": [{"name": "A", "children": [{"template": "Props/Lidded",
+             "components": [{"type": "ContentTestRig", "whole": "x"}]}]}]})",
+         {"Scenes/Broken: object 'A/Lidded': field 'whole'"}},
         {"not JSON", "{\"objects\": [", {"Scenes/Broken", "not valid JSON"}},
         {"a number too big for a double", R"({"objects": [], "x": 1e99999})", {"Scenes/Broken", "not valid JSON"}},
         {"nested far deeper than any scene",
