@@ -1,6 +1,8 @@
 // The yardstick of the frame-cost figures: level 1's world in plain Bullet (RawLevelWorld),
 // the jeep driving the level's autopilot route there and back, each 1/60 s step timed on
-// its own. Prints the median and the 99th percentile of one step.
+// its own. Prints the median and the 99th percentile of one step: the medians over several
+// rounds, each from a fresh world, as the story's figures are medians over several runs
+// (one round is a tenth of a second of work, at the mercy of whatever else the machine does).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kWarmSteps = 120;       // the jeep settles on its wheels and gets going
 constexpr int kTimedSteps = 3 * 3600; // three minutes of game time
+constexpr int kRounds = 5;
 constexpr float kThrottle = 0.6f;
 constexpr float kReached = 6; // m from a route point: on to the next
 
@@ -43,31 +46,58 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(rank, values.size() - 1)];
 }
 
+struct Round {
+    double median = 0;
+    double p99 = 0;
+    int overlapSteps = 0;
+    double fastest = 0;
+};
+
+Round Drive(wt::RawLevelWorld& world) {
+    Pursuit pursuit(world.route());
+    for (int i = 0; i < kWarmSteps; ++i) world.Step(kThrottle, pursuit.Steer(world));
+    std::vector<double> micros;
+    micros.reserve(kTimedSteps);
+    Round round;
+    for (int i = 0; i < kTimedSteps; ++i) {
+        const float steer = pursuit.Steer(world);
+        const auto start = std::chrono::steady_clock::now();
+        world.Step(kThrottle, steer);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        round.overlapSteps += world.overlaps() > 0 ? 1 : 0;
+        round.fastest = std::max(round.fastest, static_cast<double>(world.kmh()));
+    }
+    round.median = wt::Median(micros);
+    round.p99 = Percentile(std::move(micros), 0.99);
+    return round;
+}
+
 } // namespace
 
 int main() {
     try {
-        wt::RawLevelWorld world(WT_ASSETS_DIR, 0);
-        Pursuit pursuit(world.route());
-        for (int i = 0; i < kWarmSteps; ++i) world.Step(kThrottle, pursuit.Steer(world));
-        std::vector<double> micros;
-        micros.reserve(kTimedSteps);
-        int overlapSteps = 0;
-        double fastest = 0;
-        for (int i = 0; i < kTimedSteps; ++i) {
-            const float steer = pursuit.Steer(world);
-            const auto start = std::chrono::steady_clock::now();
-            world.Step(kThrottle, steer);
-            micros.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-            overlapSteps += world.overlaps() > 0 ? 1 : 0;
-            fastest = std::max(fastest, static_cast<double>(world.kmh()));
+        std::vector<double> medians;
+        std::vector<double> p99s;
+        Round first;
+        int statics = 0;
+        int triggers = 0;
+        for (int r = 0; r < kRounds; ++r) {
+            wt::RawLevelWorld world(WT_ASSETS_DIR, 0);
+            const Round round = Drive(world);
+            if (r == 0) first = round;
+            statics = world.staticCount();
+            triggers = world.triggerCount();
+            medians.push_back(round.median);
+            p99s.push_back(round.p99);
         }
         std::printf("raw world: level 1, %d static colliders, %d trigger volumes, top speed %.0f km/h, %d steps inside "
                     "a volume\n",
-                    world.staticCount(), world.triggerCount(), fastest, overlapSteps);
-        std::printf("raw_bullet_step_us_median: %.2f us\n", wt::Median(micros));
-        std::printf("raw_bullet_step_us_p99: %.2f us\n", Percentile(micros, 0.99));
+                    statics, triggers, first.fastest, first.overlapSteps);
+        std::printf("raw_bullet_step_us_median: %.2f us (median of %d rounds, %.2f-%.2f)\n", wt::Median(medians),
+                    kRounds, *std::min_element(medians.begin(), medians.end()),
+                    *std::max_element(medians.begin(), medians.end()));
+        std::printf("raw_bullet_step_us_p99: %.2f us (median of %d rounds, %.2f-%.2f)\n", wt::Median(p99s), kRounds,
+                    *std::min_element(p99s.begin(), p99s.end()), *std::max_element(p99s.begin(), p99s.end()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "raw_bullet_timing: %s\n", e.what());
         return 1;
