@@ -428,20 +428,15 @@ bool PreferenceStore::RestoreBackup(std::string& why) {
 }
 
 bool PreferenceStore::SaveBackup() {
+    FinishBackup(); // an earlier copy's failure is told, and the copy is made again
+    SaveBackupLater();
     FinishBackup();
-    if (!db_ || !problem_.empty()) return false;
-    if (backedUp_) return true; // a copy of the same commits would be the same file
-    std::string error;
-    if (!CopyTo(db_, error)) {
-        LogBackupFailure(error);
-        return false;
-    }
-    backedUp_ = true;
-    return true;
+    return db_ && problem_.empty() && backedUp_;
 }
 
 void PreferenceStore::SaveBackupLater() {
     TellBackupFailures();
+    // A copy of the same commits would be the same file.
     if (!db_ || !problem_.empty() || backedUp_) return;
     // A connection of its own, its snapshot taken here: this one goes on committing while the
     // copy is made, and the copy holds what was committed when it was asked for.

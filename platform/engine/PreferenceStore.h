@@ -97,7 +97,7 @@ private:
     void FallBackToMemory(const std::string& why);
     bool ReadOnlyInto(const std::string& uri);
 
-    // The copy behind SaveBackup, from the given connection; false with error when it failed.
+    // The copy behind SaveBackupLater, from the given connection; false with error when it failed.
     bool CopyTo(sqlite3* from, std::string& error) const;
     // Logs what the copies made in the background reported.
     void TellBackupFailures();
